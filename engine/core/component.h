@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/activity.h"
+#include "engine/core/sequence.h"
+
+namespace engine {
+
+class Node;
+class Scene;
+
+// Behaviour attached to a node. The scene calls the hooks; a component never calls its own.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    Node& node() const { return *node_; }
+    Scene& scene() const;
+
+    bool enabled = true;  // a disabled component gets no Update; its sequences go on
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void LateUpdate(float /*dt*/) {}  // after every Update and every sequence of the frame
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Anything still moving asks for the next frame, so an idle scene can sleep.
+    virtual void ReportActivity(Activity& /*activity*/) const {}
+
+    // Runs the sequence at once until its first wait. Refused (0) while the node is inactive.
+    SequenceId StartSequence(Sequence sequence);
+    void StopSequence(SequenceId id);
+    void StopAllSequences();
+    bool IsSequenceRunning(SequenceId id) const;
+
+private:
+    friend class Node;
+    friend class Scene;
+    Node* node_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    std::unique_ptr<SequenceRunner> sequences_;
+};
+
+}  // namespace engine

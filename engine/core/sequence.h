@@ -1,0 +1,126 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "engine/core/activity.h"
+
+namespace engine {
+
+class SequenceRunner;
+
+// A timed sequence: a coroutine that waits a number of seconds or one frame between its steps.
+// Its owner's runner resumes it; destroying the Sequence destroys the coroutine and its locals.
+class [[nodiscard]] Sequence {
+public:
+    enum class WaitKind { None, Frame, Seconds };
+
+    struct promise_type {
+        // Written out: g++ 12 skips default member initialisers of coroutine promises.
+        promise_type() noexcept
+            : runner(nullptr), child(), continuation(), waitKind(WaitKind::None), waitSeconds(0), waited(0),
+              suspendFrame(0) {}
+
+        Sequence get_return_object() noexcept { return Sequence(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                auto next = h.promise().continuation;
+                return next ? next : std::noop_coroutine();
+            }
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept { std::terminate(); }
+
+        SequenceRunner* runner;
+        std::coroutine_handle<promise_type> child;  // the sequence this one awaits
+        std::coroutine_handle<> continuation;       // the sequence awaiting this one
+        WaitKind waitKind;
+        double waitSeconds;
+        double waited;
+        std::int64_t suspendFrame;
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Sequence() = default;
+    explicit Sequence(Handle h) : handle_(h) {}
+    Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Sequence& operator=(Sequence&& other) noexcept;
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+    ~Sequence();
+
+    bool Done() const { return !handle_ || handle_.done(); }
+    Handle handle() const { return handle_; }
+
+    // Awaiting a sequence runs it at once until its first wait; the awaiting one goes on when it ends.
+    struct Awaiter {
+        Handle child;
+        bool await_ready() const noexcept { return !child || child.done(); }
+        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        void await_resume() const noexcept;
+        Handle parent;
+    };
+    Awaiter operator co_await() const& noexcept { return Awaiter{handle_, {}}; }
+
+private:
+    Handle handle_;
+};
+
+// co_await Wait(0.2f): resumes on the first frame at which the frames since the wait add up to the duration.
+struct Wait {
+    explicit Wait(float s) : seconds(s) {}
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// co_await NextFrame(): resumes on the next frame.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+using SequenceId = std::uint64_t;
+
+// The sequences of one owner. They run right away until their first wait and are then resumed by Tick.
+class SequenceRunner {
+public:
+    SequenceRunner() = default;
+    SequenceRunner(const SequenceRunner&) = delete;
+    SequenceRunner& operator=(const SequenceRunner&) = delete;
+    ~SequenceRunner();
+
+    SequenceId Start(Sequence sequence, std::int64_t currentFrame);
+    void Stop(SequenceId id);
+    void StopAll();
+    bool IsRunning(SequenceId id) const;
+    bool Empty() const { return tasks_.empty(); }
+
+    void Tick(std::int64_t frame, float dt);
+    void ReportActivity(Activity& activity) const;
+    std::int64_t frame() const { return frame_; }
+
+private:
+    struct Task {
+        Sequence sequence;
+        SequenceId id;
+        bool stopped;
+    };
+    void Sweep();
+
+    std::vector<Task> tasks_;
+    SequenceId nextId_ = 1;
+    std::int64_t frame_ = 0;
+    int busy_ = 0;  // > 0 while one of ours may be on the stack: removal waits
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct TrailPoint {
+    Vec3 position;  // world
+    float age;      // seconds since recorded
+};
+
+// A fading ribbon behind a moving node: points older than `time` drop off.
+class Trail : public Component {
+public:
+    float time = 0.3f;
+    float startWidth = 0.2f, endWidth = 0.0f;  // world units
+    Color startColor{1, 1, 1, 1};
+    Color endColor{1, 1, 1, 0};
+    float minVertexDistance = 0.05f;
+
+    const std::vector<TrailPoint>& points() const { return points_; }
+    void Clear() { points_.clear(); }
+
+    void OnEnable() override;
+    void LateUpdate(float dt) override;
+    void ReportActivity(Activity& activity) const override;
+
+private:
+    std::vector<TrailPoint> points_;
+};
+
+}  // namespace engine

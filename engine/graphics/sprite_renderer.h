@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/graphic.h"
+
+namespace engine {
+
+// A picture in the world, in the node's x/y plane facing the camera.
+class SpriteRenderer : public Graphic {
+public:
+    std::string sprite = "circle";  // a picture name
+    Vec2 size{1, 1};                // world units
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/graphic.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+// A UI label: UTF-8 text laid inside its rect, centred vertically, wrapped at the rect's width.
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 48;  // canvas units
+    bool bold = false;
+    TextAlign alignment = TextAlign::Center;
+};
+
+}  // namespace engine
