@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include <string_view>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -28,7 +28,7 @@ public:
     float sizeMin = 0.08f, sizeMax = 0.18f;
     float gravity = 6.0f;  // world units per second squared, downward
     Color startColor{1, 1, 1, 1};
-    std::string_view sprite = "circle";
+    std::string sprite = "circle";
 
     const std::vector<Particle>& particles() const { return particles_; }
     bool playing() const { return !particles_.empty(); }
