@@ -1,0 +1,102 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// "X,Y@SECONDS"
+bool ParseTap(std::string_view text, ScriptedTap& tap) {
+    const std::size_t comma = text.find(',');
+    const std::size_t at = text.find('@');
+    if (comma == std::string_view::npos || at == std::string_view::npos || at < comma) return false;
+    return ParseNumber(text.substr(0, comma), tap.at.x) && ParseNumber(text.substr(comma + 1, at - comma - 1), tap.at.y) &&
+           ParseNumber(text.substr(at + 1), tap.time) && tap.time >= 0;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "Usage: turnstone [options]\n"
+           "  --save-dir DIR          keep the save file in DIR (default: $XDG_DATA_HOME/turnstone)\n"
+           "  --content-dir DIR       read levels and layouts from DIR\n"
+           "  --seed N                seed the random source, for a repeatable game\n"
+           "  --screenshot FILE       draw offscreen and write the frame as PNG, no display needed\n"
+           "  --at SECONDS            game time of the screenshot (default 0)\n"
+           "  --tap X,Y@SECONDS       tap at canvas point X,Y (1080 x 1920 units from the lower-left corner)\n"
+           "                          at that game time; may repeat\n"
+           "  --headless              run without a window or drawing\n"
+           "  --frames N              stop after N frames\n"
+           "  --analytics-log FILE    write analytics events to FILE as JSON lines\n"
+           "  --version               print the version\n"
+           "  --help                  print this help\n";
+}
+
+ParsedOptions ParseOptions(std::span<const std::string_view> args) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    bool atGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view flag = args[i];
+        const auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        const auto fail = [&](std::string message) {
+            parsed.error = std::move(message);
+            return parsed;
+        };
+        if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else if (flag == "--version") {
+            o.version = true;
+        } else if (flag == "--headless") {
+            o.headless = true;
+        } else if (flag == "--save-dir" || flag == "--content-dir" || flag == "--screenshot" ||
+                   flag == "--analytics-log") {
+            const auto v = value();
+            if (!v || v->empty()) return fail(std::string(flag) + " needs a path");
+            const std::filesystem::path path(*v);
+            if (flag == "--save-dir") o.saveDir = path;
+            if (flag == "--content-dir") o.contentDir = path;
+            if (flag == "--screenshot") o.screenshot = path;
+            if (flag == "--analytics-log") o.analyticsLog = path;
+        } else if (flag == "--seed") {
+            const auto v = value();
+            std::uint32_t seed = 0;
+            if (!v || !ParseNumber(*v, seed)) return fail("--seed needs a whole number from 0 to 4294967295");
+            o.seed = seed;
+        } else if (flag == "--at") {
+            const auto v = value();
+            if (!v || !ParseNumber(*v, o.screenshotAt) || o.screenshotAt < 0) {
+                return fail("--at needs a number of seconds, 0 or more");
+            }
+            atGiven = true;
+        } else if (flag == "--tap") {
+            const auto v = value();
+            ScriptedTap tap{};
+            if (!v || !ParseTap(*v, tap)) return fail("--tap needs X,Y@SECONDS, for example 540,960@1.5");
+            o.taps.push_back(tap);
+        } else if (flag == "--frames") {
+            const auto v = value();
+            int frames = 0;
+            if (!v || !ParseNumber(*v, frames) || frames < 1) return fail("--frames needs a whole number, 1 or more");
+            o.frames = frames;
+        } else {
+            return fail("unknown option: " + std::string(flag));
+        }
+    }
+    if (atGiven && !o.screenshot) return {o, "--at goes with --screenshot"};
+    if (o.headless && o.screenshot) return {o, "--headless draws nothing; --screenshot alone runs without a display"};
+    if (o.headless && !o.frames) return {o, "--headless needs --frames N"};
+    return parsed;
+}
+
+}  // namespace app

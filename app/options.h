@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace app {
+
+struct ScriptedTap {
+    engine::Vec2 at;  // canvas units from the lower-left corner
+    double time;      // seconds of game time
+};
+
+struct Options {
+    std::optional<std::filesystem::path> saveDir;
+    std::optional<std::filesystem::path> contentDir;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::filesystem::path> screenshot;
+    double screenshotAt = 0;
+    std::vector<ScriptedTap> taps;
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<std::filesystem::path> analyticsLog;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line is good
+};
+
+ParsedOptions ParseOptions(std::span<const std::string_view> args);
+std::string Usage();
+
+}  // namespace app
