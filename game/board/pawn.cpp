@@ -1,0 +1,61 @@
+#include "game/board/pawn.h"
+
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/core/scene.h"
+
+namespace game {
+namespace {
+
+// Angles stay in [-180, 180), so two half-turns come back to the very number they started from.
+float Wrapped(float degrees) { return degrees - 360.0f * std::floor((degrees + 180.0f) / 360.0f); }
+
+}  // namespace
+
+void Pawn::Awake() {
+    meshTrans = node().Find("mesh");
+    anim = meshTrans ? meshTrans->GetComponent<engine::Animator>() : nullptr;
+}
+
+void Pawn::Flip() {
+    const float initial = meshTrans->localEulerAngles.x;
+    StartSequence(Turn(initial, initial - 180));
+}
+
+void Pawn::DoubleFlip() { StartSequence(FlipAndBack()); }
+
+engine::Sequence Pawn::Turn(float initial, float final) {
+    float t = 0;
+    while (t < flipDuration) {
+        meshTrans->localEulerAngles.x = initial + engine::Clamp01(t / flipDuration) * (final - initial);
+        meshTrans->localPosition = {0, 0, -zMax * zCurve.Evaluate(t / flipDuration)};
+        t += scene().clock.deltaTime;
+        co_await engine::NextFrame();
+    }
+    meshTrans->localEulerAngles.x = Wrapped(final);
+    meshTrans->localPosition = {};
+}
+
+engine::Sequence Pawn::FlipAndBack() {
+    const float initial = meshTrans->localEulerAngles.x;
+    co_await Turn(initial, initial - 180);
+    co_await Turn(initial - 180, initial);
+}
+
+void Pawn::Shake() { anim->Play("pawn_shake", 0, 0); }
+
+void Pawn::ShakeSlow() { anim->Play("pawn_shakeslow", 0, scene().random.Value()); }
+
+void Pawn::ShakeHint() { anim->Play("pawn_shakehint", 0, 0); }
+
+void Pawn::StopShaking() { anim->Play("pawn_idle", 0, 0); }
+
+void Pawn::ShakeFaster() { anim->speed *= 2; }
+
+void Pawn::ResetPositionRotation() {
+    meshTrans->localPosition = {};
+    meshTrans->localEulerAngles = {-90, 0, 0};
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+// Every tunable of the scene, named once, with the reason for its number.
+namespace game::scene {
+
+using engine::Color;
+using engine::Rgb;
+
+// Layer 8: the first one free of the engine's own; touch targets alone live there.
+inline constexpr int kTouchTileLayer = 8;
+inline constexpr const char* kTouchTileLayerName = "TouchTile";
+
+// Camera: far enough back that a 6-column board plus a margin fills the 1080-unit width.
+inline constexpr engine::Vec3 kCameraPosition{0, 0, -10};
+inline constexpr float kCameraFieldOfView = 68;  // vertical: tan(34 deg) * 0.5625 * 10 = 3.8 units each side
+inline constexpr Color kBackgroundColor = Rgb(0x1d2b3a);
+
+// The board sits a little above the screen's centre, leaving room for the title and the bar below.
+inline constexpr float kGlobalYOffset = 0.6f;
+// New pawns enter from just above the top row, so a refill reads as a short drop.
+inline constexpr float kSpawnYOffset = 1.5f;
+
+// Pawn body: a disc nearly filling its cell, thick enough for its rim to show mid-turn.
+inline constexpr float kPawnRadius = 0.44f;
+inline constexpr float kPawnThickness = 0.14f;
+// The collider is one unit tall so pawns stack exactly one cell apart, and narrower than a cell so
+// neighbouring columns never touch.
+inline constexpr engine::Vec3 kPawnColliderSize{0.9f, 1.0f, 0.4f};
+// Lift toward the camera at the middle of a half-turn: enough to pass over the neighbours.
+inline constexpr float kPawnZMax = 0.6f;
+
+// Face colours by PawnColor: black, white, blue, orange.
+inline constexpr Color kPawnColors[4] = {Rgb(0x2b2b33), Rgb(0xf2efe6), Rgb(0x3d7dd8), Rgb(0xf08c2e)};
+// Halo and blast colours follow the faces, brighter so they read over them.
+inline constexpr Color kHaloColors[4] = {Rgb(0x8a8aa0), Rgb(0xfffbe8), Rgb(0x7fb4ff), Rgb(0xffbb6b)};
+inline constexpr Color kPiecesColors[4] = {Rgb(0x55556a), Rgb(0xffffff), Rgb(0x5e9cf0), Rgb(0xffa347)};
+
+// Touch targets sit behind the pawns, so a tap addresses the cell whatever the pawn is doing.
+inline constexpr float kTouchTileZ = 0.5f;
+inline constexpr float kHaloZ = 0.249f;
+inline constexpr float kHaloSize = 1.25f;
+
+// Title: near the top of the canvas, large enough to read at arm's length on a phone.
+inline constexpr const char* kTitleText = "Turnstone";
+inline constexpr float kTitleY = -260;  // anchored from the top edge
+inline constexpr float kTitleFontSize = 120;
+inline constexpr Color kTitleColor = Rgb(0xf2efe6);
+
+}  // namespace game::scene
