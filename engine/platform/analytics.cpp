@@ -1,0 +1,30 @@
+#include "engine/platform/analytics.h"
+
+#include <cerrno>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+std::unique_ptr<JsonLinesAnalytics> JsonLinesAnalytics::Open(const std::filesystem::path& file, std::string& error) {
+    // Appending keeps the events of earlier runs.
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    if (!out) {
+        error = "cannot open analytics log " + file.string() + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    return std::unique_ptr<JsonLinesAnalytics>(new JsonLinesAnalytics(std::move(out)));
+}
+
+void JsonLinesAnalytics::Send(const AnalyticsEvent& event) {
+    nlohmann::ordered_json line = {{"event", event.name}};
+    for (const auto& [key, value] : event.fields) {
+        // The event name keeps its key even if a field claims it too.
+        std::visit([&line, &key](const auto& v) { line.emplace(key, v); }, value);
+    }
+    // A name with broken UTF-8 must not cost the event.
+    out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out_.flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/platform/analytics.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/engine/platform/temp_dir.h"
+
+namespace engine {
+namespace {
+
+using JsonLinesAnalyticsTest = TempDirTest;
+
+std::vector<nlohmann::ordered_json> ReadLines(const std::filesystem::path& file) {
+    std::vector<nlohmann::ordered_json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
+    return lines;
+}
+
+const AnalyticsEvent kStarted{"game_started", {{"level", "00007"}}};
+const AnalyticsEvent kFinished{"game_finished", {{"completed", true}, {"score", 7.0}, {"level", "00007"},
+                                                 {"moves", std::int64_t{12}}}};
+
+// A string literal must not slip into the bool alternative.
+TEST(AnalyticsValue, TextStaysTextAndWholeNumbersStayWhole) {
+    EXPECT_TRUE(std::holds_alternative<std::string>(kStarted.fields[0].second));
+    EXPECT_TRUE(std::holds_alternative<std::int64_t>(AnalyticsValue(12)));
+}
+
+TEST_F(JsonLinesAnalyticsTest, WritesOneObjectPerEventAsSoonAsItIsSent) {
+    const std::filesystem::path file = dir() / "events.jsonl";
+    std::string error;
+    const auto sink = JsonLinesAnalytics::Open(file, error);
+    ASSERT_NE(sink, nullptr) << error;
+    sink->Send(kStarted);
+    sink->Send(kFinished);
+
+    // Read while the sink is still open: each event is on disk once Send returns.
+    const auto lines = ReadLines(file);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], nlohmann::ordered_json::parse(R"({"event": "game_started", "level": "00007"})"));
+    const nlohmann::ordered_json& finished = lines[1];
+    ASSERT_EQ(finished.size(), 5u);
+    const std::vector<std::string> keys = {"event", "completed", "score", "level", "moves"};
+    std::size_t i = 0;
+    for (const auto& [key, value] : finished.items()) EXPECT_EQ(key, keys[i++]);
+    EXPECT_EQ(finished["event"], "game_finished");
+    EXPECT_EQ(finished["completed"], true);
+    EXPECT_TRUE(finished["score"].is_number_float());
+    EXPECT_EQ(finished["score"], 7.0);
+    EXPECT_TRUE(finished["moves"].is_number_integer());
+    EXPECT_EQ(finished["moves"], 12);
+}
+
+TEST_F(JsonLinesAnalyticsTest, KeepsTheEventsOfEarlierRuns) {
+    const std::filesystem::path file = dir() / "events.jsonl";
+    for (int run = 0; run < 2; ++run) {
+        std::string error;
+        const auto sink = JsonLinesAnalytics::Open(file, error);
+        ASSERT_NE(sink, nullptr) << error;
+        sink->Send(kStarted);
+    }
+    EXPECT_EQ(ReadLines(file).size(), 2u);
+}
+
+TEST_F(JsonLinesAnalyticsTest, FailsToOpenWithTheFileNamed) {
+    const std::filesystem::path file = dir() / "missing" / "events.jsonl";
+    std::string error;
+    EXPECT_EQ(JsonLinesAnalytics::Open(file, error), nullptr);
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace engine

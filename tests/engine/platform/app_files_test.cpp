@@ -1,0 +1,70 @@
+#include "engine/platform/app_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "tests/engine/platform/temp_dir.h"
+
+namespace engine {
+namespace {
+
+struct FilesDirectoryCase {
+    const char* what;
+    std::optional<std::filesystem::path> overrideDir;
+    std::map<std::string, std::string> env;
+    std::filesystem::path expected;
+};
+
+TEST(AppFilesDirectory, ChoosesOverrideThenAbsoluteXdgThenHome) {
+    const FilesDirectoryCase cases[] = {
+        {"override wins", "/saves/here", {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/ann"}}, "/saves/here"},
+        {"relative override kept as given", "saves", {{"HOME", "/home/ann"}}, "saves"},
+        {"absolute XDG", std::nullopt, {{"XDG_DATA_HOME", "/xdg/data"}, {"HOME", "/home/ann"}}, "/xdg/data/turnstone"},
+        {"relative XDG ignored", std::nullopt, {{"XDG_DATA_HOME", "xdg"}, {"HOME", "/home/ann"}},
+         "/home/ann/.local/share/turnstone"},
+        {"empty XDG ignored", std::nullopt, {{"XDG_DATA_HOME", ""}, {"HOME", "/home/ann"}},
+         "/home/ann/.local/share/turnstone"},
+        {"HOME only", std::nullopt, {{"HOME", "/home/ann"}}, "/home/ann/.local/share/turnstone"},
+    };
+    for (const FilesDirectoryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto getenv = [&c](const char* name) -> const char* {
+            const auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(AppFilesDirectory(c.overrideDir, getenv), c.expected);
+    }
+}
+
+TEST(AppFilesDirectory, WithoutHomeStillNamesAnAbsoluteFolder) {
+    const std::filesystem::path dir = AppFilesDirectory(std::nullopt, [](const char*) { return nullptr; });
+    EXPECT_TRUE(dir.is_absolute()) << dir;
+    EXPECT_TRUE(dir.string().ends_with(".local/share/turnstone")) << dir;
+}
+
+using EnsureDirectoryTest = TempDirTest;
+
+TEST_F(EnsureDirectoryTest, CreatesNestedFoldersAndAcceptsExistingOnes) {
+    const std::filesystem::path nested = dir() / "a" / "b" / "c";
+    std::string error;
+    ASSERT_TRUE(EnsureDirectory(nested, error)) << error;
+    EXPECT_TRUE(std::filesystem::is_directory(nested));
+    EXPECT_TRUE(EnsureDirectory(nested, error)) << error;
+    EXPECT_EQ(error, "");
+}
+
+TEST_F(EnsureDirectoryTest, FailsWithThePathWhenAFileIsInTheWay) {
+    std::ofstream(dir() / "taken") << "x";
+    for (const std::filesystem::path& blocked : {dir() / "taken", dir() / "taken" / "below"}) {
+        SCOPED_TRACE(blocked.string());
+        std::string error;
+        EXPECT_FALSE(EnsureDirectory(blocked, error));
+        EXPECT_NE(error.find(blocked.string()), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace engine
