@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Clicked when the pointer is pressed and released inside the node's drawn rect.
+// Clicked when the pointer is pressed and released over the node's drawn rect (see UiEvents for who wins).
 class Button : public Component {
 public:
     std::function<void()> onClick;
@@ -16,6 +16,8 @@ public:
     void Bind(T& target, void (T::*operation)()) {
         onClick = [&target, operation] { (target.*operation)(); };
     }
+
+    void OnDisable() override;  // a button switched off or destroyed mid-press clicks nothing
 };
 
 }  // namespace engine

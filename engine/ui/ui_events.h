@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/system.h"
+
+namespace engine {
+
+class Button;
+class Scene;
+class ScrollRect;
+
+// Routes the pointer to the UI before components update: presses and clicks to buttons, drags to scroll rects.
+// The press goes to whatever is drawn last under the pointer (see CanvasesInDrawOrder) among: interactable
+// buttons, interactable scroll rects, and canvas groups that block raycasts — a group's rect is opaque, so a
+// popup with a CanvasGroup swallows presses meant for what lies beneath it. Content outside a scroll rect's
+// rect is not hit. A click needs the release over the pressed button, still topmost and interactable.
+class UiEvents : public System {
+public:
+    // Past this distance from the press point a press inside a scroll rect becomes a drag and clicks nothing.
+    static constexpr float kDragThreshold = 20;
+
+    explicit UiEvents(Scene& scene) : scene_(scene) {}
+
+    void EarlyUpdate(float dt) override;
+
+    // About the latest press, until the next one (so they still answer in the frame of its release): whether it
+    // began over a button, and whether it began over any UI that takes the pointer.
+    bool PressOverButton() const { return pressOverButton_; }
+    bool PressOverUi() const { return pressOverUi_; }
+
+private:
+    friend class Button;
+    friend class ScrollRect;
+    void Forget(const Button& button);
+    void Forget(const ScrollRect& scroll);
+
+    void Press(Vec2 at);
+    void Drag(Vec2 at, float dt);
+    void Release(Vec2 at);
+
+    Scene& scene_;
+    Button* pressed_ = nullptr;   // cleared by the button's OnDisable, so never dangling
+    ScrollRect* scroll_ = nullptr;  // likewise
+    Vec2 pressPoint_;
+    bool dragging_ = false;
+    bool pressOverButton_ = false;
+    bool pressOverUi_ = false;
+};
+
+}  // namespace engine
