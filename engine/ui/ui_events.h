@@ -11,9 +11,10 @@ class ScrollRect;
 
 // Routes the pointer to the UI before components update: presses and clicks to buttons, drags to scroll rects.
 // The press goes to whatever is drawn last under the pointer (see CanvasesInDrawOrder) among: interactable
-// buttons, interactable scroll rects, and canvas groups that block raycasts — a group's rect is opaque, so a
-// popup with a CanvasGroup swallows presses meant for what lies beneath it. Content outside a scroll rect's
-// rect is not hit. A click needs the release over the pressed button, still topmost and interactable.
+// buttons, interactable scroll rects, and the rects of canvas groups that block raycasts — such a rect is opaque,
+// so a popup panel with a CanvasGroup swallows presses meant for the buttons beneath it. Content outside a scroll
+// rect's rect is not hit. A click needs the release (in the same frame or later) over the pressed button, still
+// topmost and interactable.
 class UiEvents : public System {
 public:
     // Past this distance from the press point a press inside a scroll rect becomes a drag and clicks nothing.
@@ -39,8 +40,9 @@ private:
     void Release(Vec2 at);
 
     Scene& scene_;
-    Button* pressed_ = nullptr;   // cleared by the button's OnDisable, so never dangling
-    ScrollRect* scroll_ = nullptr;  // likewise
+    // Both are cleared by their component's OnDisable, so they never dangle.
+    Button* pressed_ = nullptr;
+    ScrollRect* scroll_ = nullptr;
     Vec2 pressPoint_;
     bool dragging_ = false;
     bool pressOverButton_ = false;

@@ -110,13 +110,15 @@ TEST_F(ScrollTest, FlingCoastsSlowerAndSlowerThenLetsTheSceneSleep) {
     EXPECT_LE(content.anchoredPosition.y, 1200);
 }
 
-TEST_F(ScrollTest, PressHoldsACoastingList) {
+TEST_F(ScrollTest, PressStopsACoastingList) {
     DragHeld(kCanvasCentre, {0, 200}, 5);
     Release();
     world.scene.Frame(kFrame);
     world.scene.input.Press(kCanvasCentre);
     world.scene.Frame(kFrame);
     const float held = content.anchoredPosition.y;
+    EXPECT_TRUE(world.scene.Frame(kFrame).Idle());
+    Release();
     EXPECT_TRUE(world.scene.Frame(kFrame).Idle());
     EXPECT_FLOAT_EQ(content.anchoredPosition.y, held);
 }
