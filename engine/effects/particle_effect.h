@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -13,9 +12,10 @@ struct Particle {
     Vec3 position;  // world
     Vec3 velocity;  // world units per second
     Color color;    // current, with fading applied
-    float size;     // world units
+    float size;     // world units, current
     float age;
     float lifetime;
+    float startSize;  // drawn at the burst; `size` shrinks from it
 };
 
 // A burst that plays each time its node is activated and switches its own node off when the last
@@ -27,7 +27,7 @@ public:
     float speedMin = 2.0f, speedMax = 5.0f;
     float sizeMin = 0.08f, sizeMax = 0.18f;
     float gravity = 6.0f;  // world units per second squared, downward
-    Color startColor{1, 1, 1, 1};
+    Color startColor{1, 1, 1, 1};  // read at activation
     std::string sprite = "circle";
 
     const std::vector<Particle>& particles() const { return particles_; }
@@ -35,10 +35,12 @@ public:
 
     void OnEnable() override;
     void Update(float dt) override;
+    void OnDisable() override;
     void ReportActivity(Activity& activity) const override;
 
 private:
     std::vector<Particle> particles_;
+    Color burstColor_;
 };
 
 }  // namespace engine

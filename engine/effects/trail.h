@@ -21,6 +21,7 @@ public:
     Color endColor{1, 1, 1, 0};
     float minVertexDistance = 0.05f;
 
+    // Oldest first; the newest point is the last place the node was recorded.
     const std::vector<TrailPoint>& points() const { return points_; }
     void Clear() { points_.clear(); }
 
@@ -30,6 +31,9 @@ public:
 
 private:
     std::vector<TrailPoint> points_;
+    // Kept after its point has aged away, so a node at rest lets its trail run out instead of restarting it.
+    Vec3 lastRecorded_;
+    bool hasRecorded_ = false;
 };
 
 }  // namespace engine
