@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+// A box in its node's local space. While enabled on an active node it is hit by ray casts and, unless it is a
+// trigger, stops falling bodies (see PhysicsWorld).
+class BoxCollider : public Component {
+public:
+    Vec3 center;
+    Vec3 size{1, 1, 1};
+    bool isTrigger = false;  // hit by ray casts, never solid
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+};
+
+}  // namespace engine
