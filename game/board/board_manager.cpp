@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/raycast.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/world/camera.h"
@@ -162,6 +163,7 @@ engine::Sequence BoardManager::FlipAndBlast(CellPos cell) {
     state.y = 1 - state.y;
     pawn->Flip();
     engine::Node* halo = halosGO[r][c];
+    halo->GetComponent<engine::SpriteRenderer>()->color = haloColors[static_cast<std::size_t>(state.Color())];
     halo->SetActive(true);
     halo->GetComponent<engine::Animator>()->Play("halo_pop");
     co_await engine::Wait(pawn->flipDuration + kAfterFlip);

@@ -8,6 +8,9 @@ namespace game::scene {
 using engine::Color;
 using engine::Rgb;
 
+// Smooth motion on phones without draining them faster than the eye can tell.
+inline constexpr int kTargetFrameRate = 60;
+
 // Layer 8: the first one free of the engine's own; touch targets alone live there.
 inline constexpr int kTouchTileLayer = 8;
 inline constexpr const char* kTouchTileLayerName = "TouchTile";
@@ -21,6 +24,9 @@ inline constexpr Color kBackgroundColor = Rgb(0x1d2b3a);
 inline constexpr float kGlobalYOffset = 0.6f;
 // New pawns enter from just above the top row, so a refill reads as a short drop.
 inline constexpr float kSpawnYOffset = 1.5f;
+
+// Wider than any board, one unit tall: the bottom row rests on its top.
+inline constexpr engine::Vec3 kBottomBlockerSize{8, 1, 1};
 
 // Pawn body: a disc nearly filling its cell, thick enough for its rim to show mid-turn.
 inline constexpr float kPawnRadius = 0.44f;
@@ -37,9 +43,8 @@ inline constexpr Color kPawnColors[4] = {Rgb(0x2b2b33), Rgb(0xf2efe6), Rgb(0x3d7
 inline constexpr Color kHaloColors[4] = {Rgb(0x8a8aa0), Rgb(0xfffbe8), Rgb(0x7fb4ff), Rgb(0xffbb6b)};
 inline constexpr Color kPiecesColors[4] = {Rgb(0x55556a), Rgb(0xffffff), Rgb(0x5e9cf0), Rgb(0xffa347)};
 
-// Touch targets sit behind the pawns, so a tap addresses the cell whatever the pawn is doing.
-inline constexpr float kTouchTileZ = 0.5f;
-inline constexpr float kHaloZ = 0.249f;
+inline constexpr Color kBombColor = Rgb(0xffd24a);
+
 inline constexpr float kHaloSize = 1.25f;
 
 // Title: near the top of the canvas, large enough to read at arm's length on a phone.

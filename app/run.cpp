@@ -1,0 +1,47 @@
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include "app/content_root.h"
+#include "app/runs.h"
+#include "engine/platform/app_files.h"
+#include "engine/platform/assets.h"
+#include "engine/platform/platform.h"
+
+namespace app {
+namespace {
+
+std::filesystem::path ExecutablePath(const char* argv0) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::absolute(argv0, ec) : self;
+}
+
+}  // namespace
+
+int Run(const Options& options, const char* argv0) {
+    const std::vector<std::filesystem::path> candidates =
+        options.contentDir ? std::vector{*options.contentDir} : ContentCandidates(ExecutablePath(argv0));
+    const auto contentRoot = engine::Assets::FindContentRoot(candidates);
+    if (!contentRoot) {
+        std::fprintf(stderr, "turnstone: content folder not found; looked in: %s\n", LookedIn(candidates).c_str());
+        return 1;
+    }
+
+    std::unique_ptr<engine::AnalyticsSink> analytics = std::make_unique<engine::NullAnalytics>();
+    if (options.analyticsLog) {
+        std::string error;
+        auto file = engine::JsonLinesAnalytics::Open(*options.analyticsLog, error);
+        if (!file) {
+            std::fprintf(stderr, "turnstone: %s\n", error.c_str());
+            return 1;
+        }
+        analytics = std::move(file);
+    }
+    engine::Platform platform = engine::DesktopPlatform(engine::AppFilesDirectory(options.saveDir), *analytics);
+
+    const game::GameConfig config{options.seed, *contentRoot, &platform};
+    return options.headless || options.screenshot ? RunOffscreen(options, config) : RunWindow(options, config);
+}
+
+}  // namespace app

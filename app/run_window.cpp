@@ -1,0 +1,133 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "app/runs.h"
+#include "app/tap_script.h"
+#include "engine/render/window_renderer.h"
+
+namespace app {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+// A hitch while things move is shown as a slower frame, not a jump.
+constexpr float kMaxActiveFrame = 0.1f;
+// The longest sleep when nothing is due, so the wall clock is read now and then.
+constexpr double kMaxSleep = 1.0;
+
+bool KeyOf(SDL_Keycode code, engine::Key& key) {
+    switch (code) {
+        case SDLK_r: key = engine::Key::R; return true;
+        case SDLK_s: key = engine::Key::S; return true;
+        case SDLK_n: key = engine::Key::N; return true;
+        case SDLK_ESCAPE: key = engine::Key::Escape; return true;
+        case SDLK_AC_BACK: key = engine::Key::Escape; return true;
+        case SDLK_SPACE: key = engine::Key::Space; return true;
+        default: return false;
+    }
+}
+
+// Feeds one event to the game's input; false when the window closes.
+bool Dispatch(const SDL_Event& e, engine::WindowRenderer& renderer, engine::Input& input) {
+    switch (e.type) {
+        case SDL_QUIT: return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) input.Press(renderer.WindowToScreenPoint(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) input.Release(renderer.WindowToScreenPoint(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (input.pointerHeld) input.Move(renderer.WindowToScreenPoint(e.motion.x, e.motion.y));
+            break;
+        case SDL_KEYDOWN: {
+            engine::Key key{};
+            if (e.key.repeat == 0 && KeyOf(e.key.keysym.sym, key)) input.PressKey(key);
+            break;
+        }
+        default: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunWindow(const Options& options, const game::GameConfig& config) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr,
+                     "turnstone: no display to open a window on (%s).\n"
+                     "Start it from a desktop session, or draw without one: turnstone --screenshot out.png --at 1.5\n",
+                     SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("Turnstone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                                          kWindowHeight, SDL_WINDOW_RESIZABLE);
+    if (window == nullptr) {
+        std::fprintf(stderr, "turnstone: cannot open a window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    int status = 0;
+    {
+        std::string error;
+        auto renderer = engine::WindowRenderer::Create(window, error);
+        if (!renderer) {
+            std::fprintf(stderr, "turnstone: %s\n", error.c_str());
+            status = 1;
+        } else {
+            game::Game game(config);
+            engine::Scene& scene = game.scene();
+            TapScript taps(options.taps);
+            auto last = SteadyClock::now();
+            bool running = true;
+            bool wasActive = true;
+            bool redraw = true;  // the window needs the last frame again, or a timed wake-up may change it
+            long frames = 0;
+            while (running) {
+                SDL_Event event;
+                while (SDL_PollEvent(&event)) {
+                    redraw = true;
+                    running = Dispatch(event, *renderer, scene.input) && running;
+                }
+                const auto now = SteadyClock::now();
+                float dt = std::chrono::duration<float>(now - last).count();
+                last = now;
+                // After a sleep the whole span counts, so waits due during it end on time.
+                if (wasActive) dt = std::min(dt, kMaxActiveFrame);
+                taps.Feed(scene.input, scene.clock.time + dt);
+                const engine::Activity activity = game.Frame(dt);
+                if (wasActive || redraw) {
+                    renderer->Draw(scene);
+                    renderer->Present();
+                    redraw = false;
+                }
+                ++frames;
+                if (options.frames && frames >= *options.frames) break;
+                wasActive = !activity.Idle() || !taps.Done();
+                if (wasActive) {
+                    const auto frameTime = std::chrono::duration<double>(1.0 / std::max(1, scene.targetFrameRate));
+                    const auto left = now + std::chrono::duration_cast<SteadyClock::duration>(frameTime) - SteadyClock::now();
+                    if (left > SteadyClock::duration::zero()) {
+                        SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+                    }
+                } else if (activity.wakeIn < kMaxSleep) {
+                    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(activity.wakeIn * 1000)));
+                    redraw = true;
+                } else {
+                    SDL_WaitEventTimeout(nullptr, static_cast<int>(kMaxSleep * 1000));
+                }
+            }
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace app

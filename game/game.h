@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/scene.h"
+
+namespace engine {
+struct Platform;
+}
+
+namespace game {
+
+struct GameConfig {
+    std::optional<std::uint32_t> seed;  // a random one when absent
+    std::filesystem::path contentRoot;
+    engine::Platform* platform = nullptr;
+};
+
+// Builds the scene and owns everything in it; destroying it clears every manager's instance.
+class Game {
+public:
+    explicit Game(const GameConfig& config);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    engine::Scene& scene() { return scene_; }
+    const GameConfig& config() const { return config_; }
+    engine::Activity Frame(float dt) { return scene_.Frame(dt); }
+
+private:
+    GameConfig config_;
+    engine::Scene scene_;
+};
+
+}  // namespace game

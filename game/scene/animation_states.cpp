@@ -1,0 +1,79 @@
+#include "game/scene/animation_states.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace game::scene {
+namespace {
+
+using engine::AnimatedProperty;
+using engine::AnimationCurve;
+using engine::AnimatorState;
+using engine::Keyframe;
+
+// A curve through (time, value) points with tangents that follow the neighbours, for wobbles.
+AnimationCurve Through(std::initializer_list<std::pair<float, float>> points) {
+    std::vector<Keyframe> keys;
+    const std::vector<std::pair<float, float>> p(points);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& prev = p[i == 0 ? i : i - 1];
+        const auto& next = p[i + 1 == p.size() ? i : i + 1];
+        const float slope = next.first > prev.first ? (next.second - prev.second) / (next.first - prev.first) : 0;
+        keys.push_back({p[i].first, p[i].second, slope, slope});
+    }
+    return AnimationCurve(std::move(keys));
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> PawnStates() {
+    static const auto states = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "pawn";
+        // A lit pawn in a spreading group trembles quickly about its vertical axis.
+        c->states.push_back(AnimatorState{
+            "pawn_shake", 0.24f, true,
+            {{AnimatedProperty::RotationZ, Through({{0, 0}, {0.25f, 9}, {0.75f, -9}, {1, 0}})},
+             {AnimatedProperty::Scale, Through({{0, 1}, {0.5f, 1.05f}, {1, 1}})}},
+            {}});
+        // A slow sway while a booster waits for its target; started at a random phase so pawns differ.
+        c->states.push_back(AnimatorState{
+            "pawn_shakeslow", 1.2f, true,
+            {{AnimatedProperty::RotationZ, Through({{0, 0}, {0.25f, 5}, {0.75f, -5}, {1, 0}})}},
+            {}});
+        // The hint: a short shiver, then a pause, repeated until the player moves.
+        c->states.push_back(AnimatorState{
+            "pawn_shakehint", 1.5f, true,
+            {{AnimatedProperty::RotationZ,
+              Through({{0, 0}, {0.06f, 12}, {0.12f, -12}, {0.18f, 9}, {0.24f, -6}, {0.3f, 0}, {1, 0}})},
+             {AnimatedProperty::Scale, Through({{0, 1}, {0.15f, 1.1f}, {0.3f, 1}, {1, 1}})}},
+            {}});
+        c->states.push_back(AnimatorState{"pawn_idle", 0, false, {}, {}});
+        return c;
+    }();
+    return states;
+}
+
+std::shared_ptr<const engine::AnimatorController> HaloStates() {
+    static const auto states = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "halo";
+        // Pops slightly past its size and settles, as the pawn under it lights up.
+        c->states.push_back(AnimatorState{
+            "halo_pop", 0.25f, false,
+            {{AnimatedProperty::Scale, Through({{0, 0.3f}, {0.6f, 1.15f}, {1, 1}})},
+             {AnimatedProperty::Alpha, Through({{0, 0}, {0.4f, 1}, {1, 1}})}},
+            {}});
+        c->states.push_back(AnimatorState{
+            "halo_out", 0.3f, false,
+            {{AnimatedProperty::Scale, Through({{0, 1}, {1, 1.35f}})},
+             {AnimatedProperty::Alpha, Through({{0, 1}, {1, 0}})}},
+            {}});
+        return c;
+    }();
+    return states;
+}
+
+engine::AnimationCurve PawnLiftCurve() { return AnimationCurve({{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}}); }
+
+}  // namespace game::scene

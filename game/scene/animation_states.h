@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/animation_curve.h"
+#include "engine/animation/animator_state.h"
+
+namespace game::scene {
+
+// "pawn_shake", "pawn_shakeslow", "pawn_shakehint", "pawn_idle".
+std::shared_ptr<const engine::AnimatorController> PawnStates();
+// "halo_pop", "halo_out".
+std::shared_ptr<const engine::AnimatorController> HaloStates();
+// The lift of a half-turn over [0, 1]: none at either end, all of kPawnZMax halfway.
+engine::AnimationCurve PawnLiftCurve();
+
+}  // namespace game::scene

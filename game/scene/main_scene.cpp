@@ -1,0 +1,87 @@
+#include "game/scene/main_scene.h"
+
+#include "engine/physics/box_collider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/world/camera.h"
+#include "game/board/board_manager.h"
+#include "game/scene/board_templates.h"
+#include "game/scene/scene_values.h"
+
+namespace game::scene {
+namespace {
+
+ColorScheme MakeColorScheme() {
+    ColorScheme scheme;
+    scheme.planeMat = std::make_shared<engine::Material>("plane", kBackgroundColor);
+    const char* names[4] = {"pawn_black", "pawn_white", "pawn_blue", "pawn_orange"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        scheme.pawnMat[i] = std::make_shared<engine::Material>(names[i], kPawnColors[i]);
+        scheme.haloColor[i] = kHaloColors[i];
+        scheme.piecesColor[i] = kPiecesColors[i];
+    }
+    return scheme;
+}
+
+void BuildCamera(engine::Scene& scene) {
+    engine::Node& node = scene.root().CreateChild("Main Camera");
+    node.localPosition = kCameraPosition;
+    auto& camera = node.AddComponent<engine::Camera>();
+    camera.fieldOfView = kCameraFieldOfView;
+    camera.backgroundColor = kBackgroundColor;
+}
+
+void BuildCanvas(engine::Scene& scene) {
+    engine::Node& canvas = scene.root().CreateChild("Canvas");
+    canvas.layer = engine::Layers::kUi;
+    canvas.AddComponent<engine::Canvas>();
+    auto& full = canvas.AddComponent<engine::RectTransform>();
+    full.anchorMin = {0, 0};
+    full.anchorMax = {1, 1};
+    full.sizeDelta = {0, 0};
+
+    engine::Node& title = canvas.CreateChild("Title");
+    title.layer = engine::Layers::kUi;
+    auto& rect = title.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {1, 1};
+    rect.anchoredPosition = {0, kTitleY};
+    rect.sizeDelta = {0, kTitleFontSize * 1.5f};
+    auto& text = title.AddComponent<engine::Text>();
+    text.text = kTitleText;
+    text.fontSize = kTitleFontSize;
+    text.bold = true;
+    text.color = kTitleColor;
+}
+
+void BuildBoard(engine::Scene& scene) {
+    engine::Node& blocker = scene.root().CreateChild("BottomBlocker");
+    blocker.AddComponent<engine::BoxCollider>().size = kBottomBlockerSize;
+
+    engine::Node& managers = scene.root().CreateChild("Managers");
+    auto& board = managers.AddComponent<BoardManager>();
+    board.pawnTemplate = BuildPawn;
+    board.touchTileTemplate = BuildTouchTile;
+    board.haloTemplate = BuildHalo;
+    board.explosionTemplate = BuildExplosion;
+    board.bombTemplate = BuildBomb;
+    board.colorScheme = MakeColorScheme();
+    board.bottomBlockerTrans = &blocker;
+    board.spawnYOffset = kSpawnYOffset;
+    board.globalYOffset = kGlobalYOffset;
+    board.Init();
+    board.EnableAction();
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Scene& scene) {
+    scene.layers.Name(kTouchTileLayer, kTouchTileLayerName);
+    scene.targetFrameRate = kTargetFrameRate;
+    BuildCamera(scene);
+    BuildBoard(scene);
+    BuildCanvas(scene);
+}
+
+}  // namespace game::scene
