@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The font file fontconfig matches for a pattern such as "sans-serif" or "sans-serif:bold", looked up among
+// the system's fonts, or only in the given directories when there are any. Empty, with a message naming
+// the pattern, when nothing matches.
+std::string FindFontFile(const std::string& pattern, const std::vector<std::string>& directories, std::string& error);
+
+}  // namespace engine

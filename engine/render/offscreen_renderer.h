@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/renderer_options.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class Painter;
+class Scene;
+
+// Draws a scene into a W x H pixel image in memory: no display needed. Pixel (0, 0) is the top-left one.
+class OffscreenRenderer {
+public:
+    // Null, with the reason in `error`, when the surface or the fonts cannot be had.
+    static std::unique_ptr<OffscreenRenderer> Create(int width, int height, std::string& error,
+                                                     const RendererOptions& options = {});
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+    ~OffscreenRenderer();
+
+    void Draw(Scene& scene);
+    Color PixelAt(int x, int y) const;  // black outside the image
+    bool SavePng(const std::string& path, std::string& error) const;
+
+    int width() const;
+    int height() const;
+    // Where a screen point of the last drawn scene lands, in pixels.
+    Vec2 ScreenToPixel(Vec2 screenPoint) const;
+
+private:
+    OffscreenRenderer() = default;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Where the renderer's fonts come from.
+struct RendererOptions {
+    std::string fontPattern = "sans-serif";           // fontconfig pattern of the regular face
+    std::string boldFontPattern = "sans-serif:bold";  // and of the bold one
+    std::vector<std::string> fontDirectories;         // search only these; empty: the system's fonts
+};
+
+}  // namespace engine

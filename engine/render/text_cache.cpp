@@ -1,0 +1,74 @@
+#include "engine/render/text_cache.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace engine {
+
+FontSet::FontSet(std::string regularPath, std::string boldPath)
+    : ttfOpen_(TTF_Init() == 0), paths_{std::move(regularPath), std::move(boldPath)} {}
+
+FontSet::~FontSet() {
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    if (ttfOpen_) TTF_Quit();
+}
+
+TTF_Font* FontSet::Get(int pixelSize, bool bold, std::string& error) {
+    const auto key = std::make_pair(pixelSize, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(Path(bold).c_str(), pixelSize);
+    if (font == nullptr) {
+        error = TTF_GetError();
+        return nullptr;
+    }
+    fonts_.emplace(key, font);
+    return font;
+}
+
+std::size_t TextCache::KeyHash::operator()(const TextKey& k) const {
+    std::size_t h = std::hash<std::string>{}(k.text);
+    for (const std::size_t part : {static_cast<std::size_t>(k.pixelSize), static_cast<std::size_t>(k.bold),
+                                   static_cast<std::size_t>(k.wrapWidth), static_cast<std::size_t>(k.alignment)}) {
+        h = h * 1000003u ^ part;
+    }
+    return h;
+}
+
+TextCache::~TextCache() {
+    for (auto& [key, image] : entries_) SDL_DestroyTexture(image.texture);
+}
+
+const TextImage* TextCache::Get(const TextKey& key) {
+    if (auto it = index_.find(key); it != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return entries_.front().second.texture ? &entries_.front().second : nullptr;
+    }
+    entries_.emplace_front(key, Make(key));
+    index_.emplace(key, entries_.begin());
+    while (entries_.size() > capacity_) {
+        SDL_DestroyTexture(entries_.back().second.texture);
+        index_.erase(entries_.back().first);
+        entries_.pop_back();
+    }
+    return entries_.front().second.texture ? &entries_.front().second : nullptr;
+}
+
+TextImage TextCache::Make(const TextKey& key) {
+    std::string error;
+    TTF_Font* font = key.text.empty() ? nullptr : fonts_.Get(key.pixelSize, key.bold, error);
+    if (font == nullptr) return {};
+    const int align = key.alignment == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                      : key.alignment == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                          : TTF_WRAPPED_ALIGN_CENTER;
+    TTF_SetFontWrappedAlign(font, align);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white, static_cast<Uint32>(std::max(key.wrapWidth, 0)));
+    if (surface == nullptr) return {};
+    TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/node.h"
+#include "engine/render/painter.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+Rect Upright(Rect r) {
+    if (r.width < 0) r = {r.x + r.width, r.y, -r.width, r.height};
+    if (r.height < 0) r = {r.x, r.y + r.height, r.width, -r.height};
+    return r;
+}
+
+SDL_Color Faded(Color c, float alpha) { return ToSdlColor({c.r, c.g, c.b, c.a * alpha}); }
+
+}  // namespace
+
+void Painter::DrawCanvas(const Node& root) {
+    DrawUiNode(root, root.parent() ? EffectiveAlpha(*root.parent()) : 1.0f);
+}
+
+// Depth-first in child order, so later siblings draw on top; the alpha gathers the canvas groups on the way.
+void Painter::DrawUiNode(const Node& node, float alpha) {
+    if (!node.activeInHierarchy() || node.destroyed()) return;
+    if (const auto* group = node.GetComponent<CanvasGroup>()) alpha *= group->alpha;
+    if (alpha <= 0) return;
+    for (const auto& owned : node.components()) {
+        if (!owned->enabled) continue;
+        if (const auto* image = dynamic_cast<const Image*>(owned.get())) {
+            DrawImage(*image, alpha);
+        } else if (const auto* text = dynamic_cast<const Text*>(owned.get())) {
+            DrawText(*text, alpha);
+        }
+    }
+    // A scroll view shows its content only inside its own rect.
+    const auto* scroll = node.GetComponent<ScrollRect>();
+    const auto* rt = node.GetComponent<RectTransform>();
+    const PixelRect outer = clip_;
+    if (scroll != nullptr && rt != nullptr) {
+        const PixelRect view = letterbox_.ToPixels(Upright(rt->DrawnRect()));
+        SDL_Rect a{clip_.x, clip_.y, clip_.width, clip_.height}, b{view.x, view.y, view.width, view.height}, both{};
+        if (!SDL_IntersectRect(&a, &b, &both)) return;
+        clip_ = {both.x, both.y, both.w, both.h};
+        SetClip(nullptr);
+    }
+    for (const auto& child : node.children()) DrawUiNode(*child, alpha);
+    if (!(clip_ == outer)) {
+        clip_ = outer;
+        SetClip(nullptr);
+    }
+}
+
+void Painter::DrawImage(const Image& image, float alpha) {
+    const auto* rt = image.node().GetComponent<RectTransform>();
+    if (rt == nullptr) return;
+    Rect r = Upright(rt->DrawnRect());
+    const PictureTextures& picture = PictureFor(image.sprite);
+    if (image.preserveAspect) {
+        // Pictures are square: the largest square centred in the rect.
+        const float side = std::min(r.width, r.height);
+        r = {r.x + (r.width - side) * 0.5f, r.y + (r.height - side) * 0.5f, side, side};
+    }
+    const PixelRect pixels = letterbox_.ToPixels(r);
+    const SDL_Color tint = Faded(image.color, alpha);
+    const float fill = Clamp01(image.fillAmount);
+    if (image.fillMethod == FillMethod::None || fill >= 1) {
+        DrawPicture(picture, pixels, tint);
+        return;
+    }
+    if (fill <= 0) return;
+    if (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical) {
+        // Cutting the drawn picture is the same as clipping it: the fill grows from the left, or from the bottom.
+        PixelRect kept = pixels;
+        if (image.fillMethod == FillMethod::Horizontal) {
+            kept.width = PixelEdge(static_cast<float>(pixels.x) + static_cast<float>(pixels.width) * fill) - pixels.x;
+        } else {
+            const int top = PixelEdge(static_cast<float>(pixels.y + pixels.height) - static_cast<float>(pixels.height) * fill);
+            kept = {pixels.x, top, pixels.width, pixels.y + pixels.height - top};
+        }
+        if (kept.width <= 0 || kept.height <= 0) return;
+        SetClip(&kept);
+        DrawPicture(picture, pixels, tint);
+        SetClip(nullptr);
+        return;
+    }
+    // Radial: a pie from 12 o'clock, clockwise, its edge running along the rect.
+    const Vec2 topLeft = letterbox_.ToPixel({r.x, r.y + r.height});
+    const Vec2 size{r.width * letterbox_.scale, r.height * letterbox_.scale};
+    const Vec2 centre = topLeft + size * 0.5f;
+    const float end = fill * 2 * kPi;
+    const float corner = std::atan2(size.x, size.y);
+    const float turns[] = {corner, kPi - corner, kPi + corner, 2 * kPi - corner};
+    std::vector<float> angles{0};
+    for (const float a : turns) {
+        if (a < end) angles.push_back(a);
+    }
+    angles.push_back(end);
+    if (!picture.solid && picture.levels.empty()) return;
+    SDL_Texture* texture = picture.solid ? nullptr : LevelFor(picture, std::max(size.x, size.y)).texture;
+    const auto vertexAt = [&](Vec2 p) {
+        return SDL_Vertex{{p.x, p.y}, tint, {(p.x - topLeft.x) / size.x, (p.y - topLeft.y) / size.y}};
+    };
+    vertices_.assign({vertexAt(centre)});
+    indices_.clear();
+    for (const float a : angles) {
+        const Vec2 d{std::sin(a), -std::cos(a)};
+        const float reach = std::min(std::abs(d.x) > 1e-6f ? size.x * 0.5f / std::abs(d.x) : 1e9f,
+                                     std::abs(d.y) > 1e-6f ? size.y * 0.5f / std::abs(d.y) : 1e9f);
+        vertices_.push_back(vertexAt(centre + d * reach));
+        const int last = static_cast<int>(vertices_.size()) - 1;
+        if (last >= 2) indices_.insert(indices_.end(), {0, last - 1, last});
+    }
+    if (tint.a > 0) DrawGeometry(texture, vertices_, indices_);
+}
+
+void Painter::DrawText(const Text& text, float alpha) {
+    const auto* rt = text.node().GetComponent<RectTransform>();
+    if (rt == nullptr || text.text.empty()) return;
+    const SDL_Color tint = Faded(text.color, alpha);
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize * letterbox_.scale));
+    if (pixelSize < 1 || tint.a == 0) return;
+    // Laid out at the unscaled size; a scaled node stretches the finished picture, so a pop animation
+    // neither opens new font sizes nor fills the cache.
+    const int wrap = static_cast<int>(std::lround(rt->CanvasRect().width * letterbox_.scale));
+    const TextImage* picture = texts_.Get({text.text, pixelSize, text.bold, std::max(wrap, 0), text.alignment});
+    if (picture == nullptr) return;
+    const Vec2 scale = rt->CanvasScale();
+    const float width = static_cast<float>(picture->width) * std::abs(scale.x);
+    const float height = static_cast<float>(picture->height) * std::abs(scale.y);
+    const Rect r = Upright(rt->DrawnRect());
+    const Vec2 topLeft = letterbox_.ToPixel({r.x, r.y + r.height});
+    const Vec2 box{r.width * letterbox_.scale, r.height * letterbox_.scale};
+    const float slack = box.x - width;
+    const float left = topLeft.x + (text.alignment == TextAlign::Left    ? 0
+                                    : text.alignment == TextAlign::Right ? slack
+                                                                         : slack * 0.5f);
+    const float top = topLeft.y + (box.y - height) * 0.5f;
+    const int x0 = PixelEdge(left), y0 = PixelEdge(top);
+    const SDL_Rect dst{x0, y0, std::max(PixelEdge(left + width) - x0, 1), std::max(PixelEdge(top + height) - y0, 1)};
+    TintTexture(picture->texture, tint);
+    SDL_RenderCopy(renderer_, picture->texture, nullptr, &dst);
+}
+
+}  // namespace engine

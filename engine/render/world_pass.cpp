@@ -1,0 +1,224 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/effects/particle_effect.h"
+#include "engine/effects/trail.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/render/painter.h"
+#include "engine/world/camera.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDiscSegments = 40;
+constexpr float kRimShade = 0.7f;
+
+// Twice the signed area in pixels; positive when a face wound about its outward normal faces the camera.
+float Winding(const Vec2* p, std::size_t count) {
+    float sum = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 a = p[i], b = p[(i + 1) % count];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return sum;
+}
+
+Color Shaded(Color c, float shade) { return {c.r * shade, c.g * shade, c.b * shade, c.a}; }
+
+Color SlotColor(const MeshRenderer& mesh, std::size_t slot, std::string_view property = "_Color") {
+    if (mesh.sharedMaterials.empty()) return {};
+    const auto& material = mesh.sharedMaterials[std::min(slot, mesh.sharedMaterials.size() - 1)];
+    return material ? material->GetColor(property) : Color{};
+}
+
+}  // namespace
+
+bool Painter::Project(const Camera& camera, const Vec3* world, std::size_t count, Vec2* pixels, float* depths) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec3 s = camera.WorldToScreenPoint(world[i]);
+        if (s.z <= camera.nearClip) return false;
+        pixels[i] = letterbox_.ToPixel({s.x, s.y});
+        if (depths != nullptr) depths[i] = s.z;
+    }
+    return true;
+}
+
+void Painter::DrawWorld(Scene& scene) {
+    const Camera* camera = Camera::Main(scene);
+    if (camera == nullptr || !camera->node().activeInHierarchy()) return;
+    FillRect(area_, ToSdlColor(camera->backgroundColor));
+    for (auto& item : items_) item.depth = camera->WorldToScreenPoint(item.component->node().WorldPosition()).z;
+    std::stable_sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
+    for (const auto& item : items_) {
+        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.component)) {
+            DrawMesh(*mesh, *camera);
+        } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.component)) {
+            DrawSprite(*sprite, *camera);
+        } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(item.component)) {
+            DrawParticles(*effect, *camera);
+        } else if (const auto* trail = dynamic_cast<const Trail*>(item.component)) {
+            DrawTrail(*trail, *camera);
+        }
+    }
+}
+
+void Painter::DrawMesh(const MeshRenderer& mesh, const Camera& camera) {
+    switch (mesh.shape) {
+        case MeshShape::Disc: DrawDisc(mesh, camera); break;
+        case MeshShape::Quad: DrawQuad(mesh, camera); break;
+        case MeshShape::Box: DrawBox(mesh, camera); break;
+    }
+}
+
+void Painter::DrawDisc(const MeshRenderer& mesh, const Camera& camera) {
+    // Rims wound about +y, so the +y cap, the -y cap reversed and each side quad all face the camera when
+    // their winding on screen is positive.
+    const Mat4 world = mesh.node().WorldMatrix();
+    const float half = mesh.thickness * 0.5f;
+    std::array<Vec3, 2 * kDiscSegments> points;
+    for (int i = 0; i < kDiscSegments; ++i) {
+        const float angle = -2.0f * kPi * static_cast<float>(i) / kDiscSegments;
+        const float x = mesh.radius * std::cos(angle), z = mesh.radius * std::sin(angle);
+        points[static_cast<std::size_t>(i)] = world.TransformPoint({x, half, z});
+        points[static_cast<std::size_t>(i + kDiscSegments)] = world.TransformPoint({x, -half, z});
+    }
+    std::array<Vec2, 2 * kDiscSegments> pixels;
+    if (!Project(camera, points.data(), points.size(), pixels.data())) return;
+    const Vec2* top = pixels.data();
+    const Vec2* bottom = pixels.data() + kDiscSegments;
+
+    const float topWinding = Winding(top, kDiscSegments);
+    const bool topFaces = topWinding > 0;
+    const bool bottomFaces = Winding(bottom, kDiscSegments) < 0;
+    const Color face = SlotColor(mesh, bottomFaces && !topFaces ? 1 : 0);
+    const SDL_Color rim = ToSdlColor(Shaded(face, kRimShade));
+    for (int i = 0; i < kDiscSegments; ++i) {
+        const int j = (i + 1) % kDiscSegments;
+        const Vec2 side[4] = {top[i], bottom[i], bottom[j], top[j]};
+        if (Winding(side, 4) > 0) FillConvex(side, 4, rim);
+    }
+    if (topFaces) FillConvex(top, kDiscSegments, ToSdlColor(SlotColor(mesh, 0)));
+    if (bottomFaces) FillConvex(bottom, kDiscSegments, ToSdlColor(SlotColor(mesh, 1)));
+}
+
+void Painter::DrawQuad(const MeshRenderer& mesh, const Camera& camera) {
+    const Mat4 world = mesh.node().WorldMatrix();
+    const float hx = mesh.size.x * 0.5f, hy = mesh.size.y * 0.5f;
+    // Wound about -z: bottom-left, top-left, top-right, bottom-right.
+    const Vec3 corners[4] = {world.TransformPoint({-hx, -hy, 0}), world.TransformPoint({-hx, hy, 0}),
+                             world.TransformPoint({hx, hy, 0}), world.TransformPoint({hx, -hy, 0})};
+    Vec2 p[4];
+    if (!Project(camera, corners, 4, p) || Winding(p, 4) <= 0) return;
+    const auto& material = mesh.sharedMaterials.empty() ? nullptr : mesh.sharedMaterials.front();
+    const bool gradient = material && material->HasColor("_Color1") && material->HasColor("_Color2");
+    if (!gradient) {
+        FillConvex(p, 4, ToSdlColor(SlotColor(mesh, 0)));
+        return;
+    }
+    const Color topColor = material->GetColor("_Color1"), bottomColor = material->GetColor("_Color2");
+    constexpr float kLevel = 0.01f;
+    const bool upright = std::abs(p[1].y - p[2].y) < kLevel && std::abs(p[0].y - p[3].y) < kLevel &&
+                         std::abs(p[0].x - p[1].x) < kLevel && std::abs(p[2].x - p[3].x) < kLevel;
+    if (upright) {
+        const bool flipped = p[1].y > p[0].y;  // turned upside down about z
+        const int left = PixelEdge(std::min(p[0].x, p[2].x)), right = PixelEdge(std::max(p[0].x, p[2].x));
+        const int topRow = PixelEdge(std::min(p[0].y, p[1].y)), bottomRow = PixelEdge(std::max(p[0].y, p[1].y));
+        FillVerticalGradient({left, topRow, right - left, bottomRow - topRow}, flipped ? bottomColor : topColor,
+                             flipped ? topColor : bottomColor);
+        return;
+    }
+    const SDL_Color colors[4] = {ToSdlColor(bottomColor), ToSdlColor(topColor), ToSdlColor(topColor),
+                                 ToSdlColor(bottomColor)};
+    vertices_.clear();
+    for (int i = 0; i < 4; ++i) vertices_.push_back({{p[i].x, p[i].y}, colors[i], {0, 0}});
+    indices_.assign({0, 1, 2, 0, 2, 3});
+    DrawGeometry(nullptr, vertices_, indices_);
+}
+
+void Painter::DrawBox(const MeshRenderer& mesh, const Camera& camera) {
+    const Mat4 world = mesh.node().WorldMatrix();
+    const Vec3 h = mesh.size * 0.5f;
+    // Corner k has x, y, z signs from its bits 0, 1, 2; each face is wound about its outward normal.
+    static constexpr int kFaces[6][4] = {{0, 2, 3, 1}, {5, 7, 6, 4}, {0, 4, 6, 2},
+                                         {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}};
+    std::array<Vec3, 8> corners;
+    for (int k = 0; k < 8; ++k) {
+        corners[static_cast<std::size_t>(k)] =
+            world.TransformPoint({k & 1 ? h.x : -h.x, k & 2 ? h.y : -h.y, k & 4 ? h.z : -h.z});
+    }
+    std::array<Vec2, 8> pixels;
+    if (!Project(camera, corners.data(), corners.size(), pixels.data())) return;
+    const Color color = SlotColor(mesh, 0);
+    const Vec3 eye = camera.node().WorldPosition();
+    for (const auto& face : kFaces) {
+        const Vec2 p[4] = {pixels[face[0]], pixels[face[1]], pixels[face[2]], pixels[face[3]]};
+        if (Winding(p, 4) <= 0) continue;
+        // Faces turned away from the eye darken, so the box reads as a solid.
+        const Vec3 a = corners[face[0]], b = corners[face[1]], c = corners[face[2]];
+        const Vec3 normal = Normalized(Cross(b - a, c - a));
+        const Vec3 centre = (a + c) * 0.5f;
+        const float facing = std::abs(Dot(normal, Normalized(eye - centre)));
+        FillConvex(p, 4, ToSdlColor(Shaded(color, 0.55f + 0.45f * facing)));
+    }
+}
+
+void Painter::DrawSprite(const SpriteRenderer& sprite, const Camera& camera) {
+    const Mat4 world = sprite.node().WorldMatrix();
+    const float hx = sprite.size.x * 0.5f, hy = sprite.size.y * 0.5f;
+    const Vec3 corners[4] = {world.TransformPoint({-hx, hy, 0}), world.TransformPoint({hx, hy, 0}),
+                             world.TransformPoint({hx, -hy, 0}), world.TransformPoint({-hx, -hy, 0})};
+    Vec2 p[4];
+    if (!Project(camera, corners, 4, p)) return;
+    DrawPictureQuad(PictureFor(sprite.sprite), p, ToSdlColor(sprite.color));
+}
+
+void Painter::DrawParticles(const ParticleEffect& effect, const Camera& camera) {
+    const PictureTextures& picture = PictureFor(effect.sprite);
+    const float pixelsAtDepthOne = camera.FocalLength() * letterbox_.scale;
+    for (const Particle& particle : effect.particles()) {
+        Vec2 centre;
+        float depth = 0;
+        if (!Project(camera, &particle.position, 1, &centre, &depth)) continue;
+        const float radius = std::max(particle.size * 0.5f * pixelsAtDepthOne / depth, 0.5f);
+        const int left = static_cast<int>(std::lround(centre.x - radius));
+        const int top = static_cast<int>(std::lround(centre.y - radius));
+        const int across = std::max(static_cast<int>(std::lround(2 * radius)), 1);
+        DrawPicture(picture, {left, top, across, across}, ToSdlColor(particle.color));
+    }
+}
+
+void Painter::DrawTrail(const Trail& trail, const Camera& camera) {
+    const auto& points = trail.points();
+    if (points.size() < 2) return;
+    const float pixelsAtDepthOne = camera.FocalLength() * letterbox_.scale;
+    std::vector<Vec2> centres(points.size());
+    std::vector<float> depths(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!Project(camera, &points[i].position, 1, &centres[i], &depths[i])) return;
+    }
+    vertices_.clear();
+    indices_.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float t = trail.time > 0 ? Clamp01(points[i].age / trail.time) : 1.0f;
+        const float halfWidth = Lerp(trail.startWidth, trail.endWidth, t) * 0.5f * pixelsAtDepthOne / depths[i];
+        // Across the ribbon: perpendicular to the direction through the neighbours.
+        const Vec2 along = centres[std::min(i + 1, points.size() - 1)] - centres[i == 0 ? 0 : i - 1];
+        const float length = std::sqrt(along.x * along.x + along.y * along.y);
+        const Vec2 across = length > 0 ? Vec2{-along.y / length, along.x / length} : Vec2{0, 0};
+        const SDL_Color color = ToSdlColor(Lerp(trail.startColor, trail.endColor, t));
+        const Vec2 l = centres[i] + across * halfWidth, r = centres[i] - across * halfWidth;
+        vertices_.push_back({{l.x, l.y}, color, {0, 0}});
+        vertices_.push_back({{r.x, r.y}, color, {0, 0}});
+        if (i > 0) {
+            const int k = static_cast<int>(2 * i);
+            indices_.insert(indices_.end(), {k - 2, k - 1, k, k - 1, k + 1, k});
+        }
+    }
+    DrawGeometry(nullptr, vertices_, indices_);
+}
+
+}  // namespace engine

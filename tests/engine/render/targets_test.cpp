@@ -1,0 +1,113 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/render/window_renderer.h"
+#include "render_fixture.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TempDir(const char* name) {
+    const fs::path dir = fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+TEST_F(RenderTest, AnotherAspectGetsBlackBarsAroundTheScreen) {
+    std::string error;
+    auto square = OffscreenRenderer::Create(300, 300, error);
+    ASSERT_TRUE(square) << error;
+    square->Draw(scene);
+    // 1080 x 1920 into 300 x 300: 168.75 pixels wide, centred.
+    EXPECT_TRUE(Near(square->PixelAt(10, 150), Rgb(0x000000)));
+    EXPECT_TRUE(Near(square->PixelAt(290, 150), Rgb(0x000000)));
+    EXPECT_TRUE(Near(square->PixelAt(150, 150), kBackground));
+    EXPECT_TRUE(Near(square->PixelAt(67, 150), kBackground));
+    EXPECT_TRUE(Near(square->PixelAt(64, 150), Rgb(0x000000)));
+}
+
+TEST_F(RenderTest, SavePngWritesTheImageAtItsSize) {
+    renderer->Draw(scene);
+    const fs::path dir = TempDir("render-png");
+    const std::string path = (dir / "shot.png").string();
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(path, error)) << error;
+
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&image, path.c_str()), 0) << image.message;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    ASSERT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0) << image.message;
+    EXPECT_EQ(image.width, 270u);
+    EXPECT_EQ(image.height, 480u);
+    EXPECT_EQ(pixels[0], 0x20);
+    EXPECT_EQ(pixels[1], 0x30);
+    EXPECT_EQ(pixels[2], 0x40);
+    fs::remove_all(dir);
+}
+
+TEST_F(RenderTest, SavePngIntoAMissingFolderSaysWhere) {
+    std::string error;
+    EXPECT_FALSE(renderer->SavePng("/nonexistent-folder/shot.png", error));
+    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+}
+
+TEST(RendererCreation, NoMatchingFontFailsNamingThePattern) {
+    const fs::path empty = TempDir("render-no-fonts");
+    RendererOptions options;
+    options.fontDirectories = {empty.string()};
+    std::string error;
+    EXPECT_FALSE(OffscreenRenderer::Create(64, 64, error, options));
+    EXPECT_NE(error.find("\"sans-serif\""), std::string::npos) << error;
+    fs::remove_all(empty);
+}
+
+TEST(RendererCreation, ASizeOfNothingIsRefused) {
+    std::string error;
+    EXPECT_FALSE(OffscreenRenderer::Create(0, 100, error));
+    EXPECT_FALSE(error.empty());
+}
+
+// A window on SDL's dummy video driver: no display needed.
+class WindowTarget : public testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow("render test", 0, 0, 400, 400, 0);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        if (window != nullptr) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Window* window = nullptr;
+};
+
+TEST_F(WindowTarget, DrawsPresentsAndMapsWindowPointsToScreenPoints) {
+    std::string error;
+    auto renderer = WindowRenderer::Create(window, error);
+    ASSERT_TRUE(renderer) << error;
+    Scene scene;
+    renderer->Draw(scene);
+    renderer->Present();
+    // 1080 x 1920 into 400 x 400: 225 pixels wide from x 87.5, 0.208 pixels per screen point.
+    const Vec2 centre = renderer->WindowToScreenPoint(199, 199);
+    EXPECT_NEAR(centre.x, 540, 3);
+    EXPECT_NEAR(centre.y, 960, 3);
+    const Vec2 lowerLeft = renderer->WindowToScreenPoint(88, 399);
+    EXPECT_NEAR(lowerLeft.x, 0, 5);
+    EXPECT_NEAR(lowerLeft.y, 0, 5);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "render_fixture.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed = Rgb(0xd03020), kBlue = Rgb(0x2040c0);
+
+class UiRender : public RenderTest {
+protected:
+    Node& AddCanvas(int sortingOrder = 0) {
+        Node& node = scene.root().CreateChild("canvas");
+        node.AddComponent<Canvas>().sortingOrder = sortingOrder;
+        return node;
+    }
+    // A rect of the given size whose centre sits at `centre` on the screen.
+    Node& AddRect(Node& parent, Vec2 centre, Vec2 size) {
+        Node& node = parent.CreateChild("rect");
+        auto& rt = node.AddComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = {0, 0};
+        rt.anchoredPosition = centre;
+        rt.sizeDelta = size;
+        return node;
+    }
+    Image& AddImage(Node& parent, Vec2 centre, Vec2 size, Color color, const char* sprite = "square") {
+        auto& image = AddRect(parent, centre, size).AddComponent<Image>();
+        image.color = color;
+        image.sprite = sprite;
+        return image;
+    }
+};
+
+TEST_F(UiRender, AnImageFillsItsRectWithItsColourAndAGroupAtAlphaZeroHidesIt) {
+    Node& canvas = AddCanvas();
+    Image& image = AddImage(canvas, {300, 1400}, {200, 120}, kRed);
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtScreen({300, 1400}), kRed));
+    EXPECT_TRUE(Near(PixelAtScreen({300, 1480}), kBackground));
+
+    auto& group = image.node().AddComponent<CanvasGroup>();
+    group.alpha = 0.5f;
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtScreen({300, 1400}), Lerp(kBackground, kRed, 0.5f), 2.5f / 255));
+
+    group.alpha = 1;
+    canvas.AddComponent<CanvasGroup>().alpha = 0;
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtScreen({300, 1400}), kBackground));
+}
+
+TEST_F(UiRender, LaterSiblingsDrawOnTopAndHigherCanvasOrdersOverLowerOnes) {
+    Node& upper = AddCanvas(1);
+    Node& lower = AddCanvas(0);
+    AddImage(upper, {300, 600}, {100, 100}, kBlue);
+    AddImage(lower, {300, 600}, {300, 300}, kRed);
+    AddImage(lower, {700, 600}, {300, 300}, kRed);
+    AddImage(lower, {700, 600}, {100, 100}, kBlue);
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtScreen({300, 600}), kBlue));
+    EXPECT_TRUE(Near(PixelAtScreen({700, 600}), kBlue));
+    EXPECT_TRUE(Near(PixelAtScreen({700, 720}), kRed));
+}
+
+TEST_F(UiRender, AnUnknownPictureNameDrawsASquare) {
+    AddImage(AddCanvas(), {540, 960}, {200, 200}, kBlue, "no such picture");
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtScreen({540 + 95, 960 + 95}), kBlue));
+}
+
+TEST_F(UiRender, APictureIsTintedAndKeepsItsAspectWhenAsked) {
+    Image& image = AddImage(AddCanvas(), {540, 960}, {600, 200}, kRed, "circle");
+    image.preserveAspect = true;
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtScreen({540, 960}), kRed, 3.0f / 255));
+    EXPECT_TRUE(Near(PixelAtScreen({540 + 150, 960}), kBackground));  // stretched, the circle would reach here
+}
+
+struct FillCase {
+    FillMethod method;
+    float amount;
+    Vec2 filled, empty;  // offsets from the centre of a 400 x 400 rect
+};
+
+class UiFill : public UiRender, public testing::WithParamInterface<FillCase> {};
+
+TEST_P(UiFill, CutsTheImageByItsFillAmount) {
+    const FillCase& c = GetParam();
+    Image& image = AddImage(AddCanvas(), {540, 960}, {400, 400}, kRed);
+    image.fillMethod = c.method;
+    image.fillAmount = c.amount;
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtScreen(Vec2{540, 960} + c.filled), kRed));
+    EXPECT_TRUE(Near(PixelAtScreen(Vec2{540, 960} + c.empty), kBackground));
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, UiFill,
+                         testing::Values(FillCase{FillMethod::Horizontal, 0.5f, {-100, 0}, {100, 0}},
+                                         FillCase{FillMethod::Vertical, 0.25f, {0, -150}, {0, -20}},
+                                         FillCase{FillMethod::Radial, 0.25f, {100, 100}, {-100, 100}},
+                                         FillCase{FillMethod::Radial, 0.75f, {-100, -100}, {-100, 100}},
+                                         FillCase{FillMethod::Vertical, 1, {0, 190}, {0, 210}}));
+
+TEST_F(UiRender, ScrollContentShowsOnlyInsideTheScrollView) {
+    Node& view = AddRect(AddCanvas(), {540, 960}, {400, 400});
+    view.AddComponent<ScrollRect>();
+    AddImage(view, {0, 0}, {2000, 2000}, kRed);
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtScreen({540, 960}), kRed));
+    EXPECT_TRUE(Near(PixelAtScreen({540, 1200}), kBackground));
+}
+
+TEST_F(UiRender, TextDrawsInsideItsRect) {
+    Node& node = AddRect(AddCanvas(), {540, 960}, {800, 200});
+    auto& text = node.AddComponent<Text>();
+    text.text = "Turnstone 42 ×";
+    text.fontSize = 80;
+    text.color = Rgb(0xffffff);
+    renderer->Draw(scene);
+    int lit = 0, outside = 0;
+    for (int y = 0; y < renderer->height(); ++y) {
+        for (int x = 0; x < renderer->width(); ++x) {
+            if (Near(renderer->PixelAt(x, y), kBackground)) continue;
+            const bool inRect = x >= 35 && x < 235 && y >= 215 && y < 265;
+            (inRect ? lit : outside) += 1;
+        }
+    }
+    EXPECT_GT(lit, 200);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiRender, TextWrapsAtTheRectWidthAndStaysCentredVertically) {
+    Node& node = AddRect(AddCanvas(), {540, 960}, {400, 600});
+    auto& text = node.AddComponent<Text>();
+    text.text = "many words that cannot fit on one line";
+    text.fontSize = 60;
+    renderer->Draw(scene);
+    int top = renderer->height(), bottom = -1, left = renderer->width(), right = -1;
+    for (int y = 0; y < renderer->height(); ++y) {
+        for (int x = 0; x < renderer->width(); ++x) {
+            if (Near(renderer->PixelAt(x, y), kBackground)) continue;
+            top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+        }
+    }
+    // The rect is 100 x 150 pixels around (135, 240): several lines, no wider than it.
+    EXPECT_GE(left, 85);
+    EXPECT_LE(right, 185);
+    EXPECT_GT(bottom - top, 40);
+    EXPECT_NEAR((top + bottom) * 0.5, 240, 6);
+}
+
+}  // namespace
+}  // namespace engine

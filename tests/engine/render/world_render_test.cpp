@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/effects/particle_effect.h"
+#include "engine/effects/trail.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "render_fixture.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kFace0 = Rgb(0xe04030), kFace1 = Rgb(0x30a050), kFace2 = Rgb(0x3050d0), kFace3 = Rgb(0xf0c020);
+
+class WorldRender : public RenderTest {
+protected:
+    Node& AddDisc(Vec3 position, Vec3 euler, Color slot0, Color slot1) {
+        Node& node = scene.root().CreateChild("disc");
+        node.localPosition = position;
+        node.localEulerAngles = euler;
+        auto& mesh = node.AddComponent<MeshRenderer>();
+        mesh.shape = MeshShape::Disc;
+        mesh.radius = 0.5f;
+        mesh.thickness = 0.1f;
+        mesh.sharedMaterials = {std::make_shared<Material>("a", slot0), std::make_shared<Material>("b", slot1)};
+        return node;
+    }
+};
+
+TEST_F(WorldRender, ATurnedDiscShowsTheFaceTowardTheCameraAndTheBackgroundAroundIt) {
+    Node& left = AddDisc({-1.5f, 0, 0}, {-90, 0, 0}, kFace0, kFace1);
+    Node& right = AddDisc({1.5f, 0.5f, 0}, {90, 0, 0}, kFace2, kFace3);
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtWorld(left.WorldPosition()), kFace0));
+    EXPECT_TRUE(Near(PixelAtWorld(right.WorldPosition()), kFace3));
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), kBackground));
+    EXPECT_TRUE(Near(PixelAtWorld({-1.5f, 0.7f, 0}), kBackground));
+    EXPECT_TRUE(Near(renderer->PixelAt(0, 0), kBackground));
+}
+
+TEST_F(WorldRender, ATurnIsDrawnByItsProjectedHeightAndALiftGrowsByPerspective) {
+    // Half-way through a turn the face is half as tall; lifted toward the camera it is wider than its radius.
+    AddDisc({-1.5f, 0, 0}, {-30, 0, 0}, kFace0, kFace1);
+    AddDisc({0, 0, -2}, {-90, 0, 0}, kFace2, kFace3);
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtWorld({-1.5f, 0.2f, 0}), kFace0));
+    EXPECT_TRUE(Near(PixelAtWorld({-1.5f, 0.4f, 0}), kBackground));
+    EXPECT_FALSE(Near(PixelAtWorld({-1.5f, -0.25f, 0}), kFace0));  // the rim band shows below the face
+    EXPECT_TRUE(Near(PixelAtWorld({0.56f, 0, 0}), kFace2));
+}
+
+TEST_F(WorldRender, EdgeOnADiscShowsOnlyItsDarkerRim) {
+    AddDisc({0, 0, 0}, {0, 0, 0}, kFace0, kFace1);
+    renderer->Draw(scene);
+    const Color rim = PixelAtWorld({0, 0, -0.5f});
+    EXPECT_FALSE(Near(rim, kBackground));
+    EXPECT_LT(rim.r, kFace0.r);
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0.2f, 0}), kBackground));
+}
+
+TEST_F(WorldRender, NearerThingsDrawOverFartherOnesWhateverTheTreeOrder) {
+    AddDisc({0, 0, -1}, {-90, 0, 0}, kFace0, kFace1);
+    AddDisc({0.5f, 0, 1}, {-90, 0, 0}, kFace2, kFace3);
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtWorld({0.1f, 0, -1}), kFace0));
+    EXPECT_TRUE(Near(PixelAtWorld({0.8f, 0, 1}), kFace2));
+}
+
+TEST_F(WorldRender, AQuadFillsItsRectWithItsTopToBottomGradient) {
+    Node& node = scene.root().CreateChild("backdrop");
+    node.localPosition = {0, 0, 5};
+    auto& quad = node.AddComponent<MeshRenderer>();
+    quad.shape = MeshShape::Quad;
+    quad.size = {4, 4, 0};
+    auto material = std::make_shared<Material>();
+    material->SetColor("_Color1", Rgb(0xff0000));
+    material->SetColor("_Color2", Rgb(0x0000ff));
+    quad.sharedMaterials = {material};
+    renderer->Draw(scene);
+    const Color top = PixelAtWorld({0, 1.95f, 5}), middle = PixelAtWorld({0, 0, 5}), bottom = PixelAtWorld({0, -1.95f, 5});
+    EXPECT_GT(top.r, 0.95f);
+    EXPECT_GT(bottom.b, 0.95f);
+    EXPECT_NEAR(middle.r, 0.5f, 0.02f);
+    EXPECT_NEAR(middle.b, 0.5f, 0.02f);
+    EXPECT_TRUE(Near(PixelAtWorld({2.1f, 0, 5}), kBackground));
+}
+
+TEST_F(WorldRender, ABoxShowsItsCameraFacingSide) {
+    Node& node = scene.root().CreateChild("box");
+    auto& box = node.AddComponent<MeshRenderer>();
+    box.shape = MeshShape::Box;
+    box.size = {1, 1, 1};
+    box.sharedMaterials = {std::make_shared<Material>("box", kFace1)};
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0, -0.5f}), kFace1));
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0.8f, 0}), kBackground));
+}
+
+TEST_F(WorldRender, ASpriteIsItsPictureTintedAndSizedInWorldUnits) {
+    Node& node = scene.root().CreateChild("sprite");
+    node.localPosition = {1, -1, 0};
+    auto& sprite = node.AddComponent<SpriteRenderer>();
+    sprite.sprite = "ring";
+    sprite.size = {2, 2};
+    sprite.color = kFace3;
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtWorld({1, -1, 0}), kBackground));  // the ring's hole
+    EXPECT_TRUE(Near(PixelAtWorld({1 + 0.86f, -1, 0}), kFace3, 0.03f));
+    EXPECT_TRUE(Near(PixelAtWorld({1 + 1.1f, -1, 0}), kBackground));
+}
+
+TEST_F(WorldRender, AParticleBurstDrawsTintedDotsAtItsParticles) {
+    Node& node = scene.root().CreateChild("burst");
+    node.SetActive(false);
+    auto& burst = node.AddComponent<ParticleEffect>();
+    burst.startColor = kFace1;
+    burst.sizeMin = burst.sizeMax = 0.3f;
+    node.SetActive(true);  // plays: every particle still at the node
+    ASSERT_FALSE(burst.particles().empty());
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtWorld(burst.particles().front().position), kFace1, 0.03f));
+}
+
+TEST_F(WorldRender, ATrailIsARibbonAlongItsPoints) {
+    Node& node = scene.root().CreateChild("comet");
+    auto& trail = node.AddComponent<Trail>();
+    trail.time = 10;
+    trail.startWidth = trail.endWidth = 0.3f;
+    trail.startColor = trail.endColor = kFace0;
+    for (int i = 0; i <= 4; ++i) {
+        node.localPosition = {-2.0f + static_cast<float>(i), 1, 0};
+        scene.Frame(1.0f / 60);
+    }
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtWorld({-0.5f, 1, 0}), kFace0));
+    EXPECT_TRUE(Near(PixelAtWorld({-0.5f, 1.4f, 0}), kBackground));
+}
+
+TEST_F(WorldRender, WithoutACameraTheScreenStaysBlack) {
+    Scene empty;
+    renderer->Draw(empty);
+    EXPECT_TRUE(Near(renderer->PixelAt(135, 240), Rgb(0x000000)));
+}
+
+}  // namespace
+}  // namespace engine
