@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/runs.h"
@@ -56,14 +57,22 @@ bool Dispatch(const SDL_Event& e, engine::WindowRenderer& renderer, engine::Inpu
     return true;
 }
 
+// SDL falls back to drivers that draw nowhere; a player asking for a window wants a real one.
+bool DrawsNowhere(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return std::getenv("SDL_VIDEODRIVER") == nullptr && (name == "offscreen" || name == "dummy");
+}
+
 }  // namespace
 
 int RunWindow(const Options& options, const game::GameConfig& config) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    const bool ready = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (!ready || DrawsNowhere(SDL_GetCurrentVideoDriver())) {
         std::fprintf(stderr,
                      "turnstone: no display to open a window on (%s).\n"
                      "Start it from a desktop session, or draw without one: turnstone --screenshot out.png --at 1.5\n",
-                     SDL_GetError());
+                     ready ? "no X11 or Wayland display found" : SDL_GetError());
+        if (ready) SDL_Quit();
         return 1;
     }
     SDL_Window* window = SDL_CreateWindow("Turnstone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
