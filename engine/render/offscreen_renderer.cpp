@@ -21,22 +21,20 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int heig
                 " image: " + SDL_GetError();
         return nullptr;
     }
-    target->renderer_ = SDL_CreateSoftwareRenderer(target->surface_);
-    target->painter_ = Painter::Create(target->renderer_, options, error);
+    target->painter_ = Painter::Create(target->surface_, options, error);
     if (!target->painter_) return nullptr;
     return target;
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
     painter_.reset();
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
 }
 
 int OffscreenRenderer::width() const { return surface_->w; }
 int OffscreenRenderer::height() const { return surface_->h; }
 
-void OffscreenRenderer::Draw(Scene& scene) { painter_->Draw(scene, surface_->w, surface_->h); }
+void OffscreenRenderer::Draw(Scene& scene) { painter_->Draw(scene); }
 
 Vec2 OffscreenRenderer::ScreenToPixel(Vec2 screenPoint) const { return painter_->letterbox().ToPixel(screenPoint); }
 

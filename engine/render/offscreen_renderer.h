@@ -6,7 +6,6 @@
 #include "engine/core/math.h"
 #include "engine/render/renderer_options.h"
 
-struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace engine {
@@ -36,7 +35,6 @@ public:
 private:
     OffscreenRenderer() = default;
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
 };
 

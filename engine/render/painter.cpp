@@ -20,6 +20,10 @@ namespace {
 constexpr int kPictureSize = 256;
 constexpr int kSmallestLevel = 16;
 constexpr std::size_t kTextCapacity = 256;
+// Samples per pixel row along smooth edges.
+constexpr int kSubRows = 4;
+// About four full screens of resampled pictures.
+constexpr std::size_t kSizedPixelBudget = 8u << 20;
 
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
@@ -27,52 +31,28 @@ bool Solid(const Picture& picture) {
     return std::all_of(picture.pixels.begin(), picture.pixels.end(), [](std::uint32_t p) { return p == 0xffffffffu; });
 }
 
-SDL_Texture* Upload(SDL_Renderer* renderer, const Picture& picture) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.size, picture.size);
-    if (texture == nullptr) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), picture.size * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
-
-void UseColor(SDL_Renderer* renderer, SDL_Color c) {
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
-
-// First and last pixel row or column whose centre lies in [from, to).
-int FirstCentre(float from) { return PixelEdge(from); }
-int LastCentre(float to) { return PixelEdge(to) - 1; }
+Tint ToTint(SDL_Color c) { return {c.r, c.g, c.b, c.a}; }
 
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-}  // namespace
-
-void TintTexture(SDL_Texture* texture, SDL_Color c) {
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
+
+}  // namespace
 
 SDL_Color ToSdlColor(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-const PictureTextures::Level& LevelFor(const PictureTextures& picture, float pixels) {
-    for (auto it = picture.levels.rbegin(); it != picture.levels.rend(); ++it) {
-        if (static_cast<float>(it->size) >= pixels) return *it;
-    }
-    return picture.levels.front();
-}
-
-std::unique_ptr<Painter> Painter::Create(SDL_Renderer* renderer, const RendererOptions& options, std::string& error) {
-    if (renderer == nullptr) {
-        error = std::string("cannot create the software renderer: ") + SDL_GetError();
+std::unique_ptr<Painter> Painter::Create(SDL_Surface* target, const RendererOptions& options, std::string& error) {
+    if (target == nullptr || target->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        error = "the renderer draws into 32-bit ARGB surfaces only";
         return nullptr;
     }
-    const std::string regular = FindFontFile(options.fontPattern, options.fontDirectories, error);
-    if (regular.empty()) return nullptr;
-    const std::string bold = FindFontFile(options.boldFontPattern, options.fontDirectories, error);
-    if (bold.empty()) return nullptr;
-    auto fonts = std::make_unique<FontSet>(regular, bold);
+    const auto files = FindFontFiles({options.fontPattern, options.boldFontPattern}, options.fontDirectories, error);
+    if (files.empty()) return nullptr;
+    auto fonts = std::make_unique<FontSet>(files[0], files[1]);
     for (const bool isBold : {false, true}) {
         std::string ttfError;
         if (fonts->Get(24, isBold, ttfError) == nullptr) {
@@ -81,55 +61,85 @@ std::unique_ptr<Painter> Painter::Create(SDL_Renderer* renderer, const RendererO
             return nullptr;
         }
     }
-    return std::unique_ptr<Painter>(new Painter(renderer, std::move(fonts)));
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    if (renderer == nullptr) {
+        error = std::string("cannot create the software renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    return std::unique_ptr<Painter>(new Painter(target, renderer, std::move(fonts)));
 }
 
-Painter::Painter(SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)), texts_(renderer, *fonts_, kTextCapacity) {}
+Painter::Painter(SDL_Surface* target, SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts)
+    : target_(target), renderer_(renderer), fonts_(std::move(fonts)), texts_(*fonts_, kTextCapacity),
+      sized_(kSizedPixelBudget) {}
 
 Painter::~Painter() {
     for (auto& [name, picture] : pictures_) {
-        for (auto& level : picture.levels) SDL_DestroyTexture(level.texture);
+        for (SDL_Texture* texture : picture.textures) {
+            if (texture != nullptr) SDL_DestroyTexture(texture);
+        }
     }
+    SDL_DestroyRenderer(renderer_);
 }
 
-// Each picture is drawn the first time it is needed, then kept for the renderer's life.
-const PictureTextures& Painter::PictureFor(std::string_view name) {
+// Each picture is drawn the first time it is needed, then kept for the painter's life.
+PictureEntry& Painter::PictureFor(std::string_view name) {
     if (!HasPicture(name)) name = "square";
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
-    PictureTextures& entry = pictures_[std::string(name)];
+    PictureEntry& entry = pictures_[std::string(name)];
     Picture picture = engine::DrawPicture(name, kPictureSize);
-    entry.solid = Solid(picture);  // drawn as plain fills, no texture needed
+    entry.solid = Solid(picture);  // drawn as plain fills, no pixels needed
     while (!entry.solid) {
-        if (SDL_Texture* texture = Upload(renderer_, picture)) entry.levels.push_back({texture, picture.size, picture.border});
+        entry.levels.push_back({Premultiplied(picture), picture.border});
         if (picture.size <= kSmallestLevel) break;
         picture = Halve(picture);
     }
+    entry.textures.assign(entry.levels.size(), nullptr);
     return entry;
 }
 
-void Painter::Draw(Scene& scene, int width, int height) {
-    letterbox_ = Letterbox::Fit(scene.screenSize, width, height);
-    area_ = letterbox_.Area();
+SDL_Texture* Painter::TextureFor(PictureEntry& picture, float pixels) {
+    if (picture.levels.empty()) return nullptr;
+    const PictureLevel& level = LevelFor(picture.levels, pixels);
+    const auto index = static_cast<std::size_t>(&level - picture.levels.data());
+    SDL_Texture*& texture = picture.textures[index];
+    if (texture == nullptr) {
+        const std::vector<std::uint32_t> straight = Straight(level.image);
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, level.image.width,
+                                    level.image.height);
+        if (texture == nullptr) return nullptr;
+        SDL_UpdateTexture(texture, nullptr, straight.data(), level.image.width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return texture;
+}
+
+void Painter::Draw(Scene& scene) {
+    letterbox_ = Letterbox::Fit(scene.screenSize, target_->w, target_->h);
+    area_ = Intersection(letterbox_.Area(), {0, 0, target_->w, target_->h});
     clip_ = area_;
+    // The bars only: the screen itself is painted over whole by the world pass.
     SDL_RenderSetClipRect(renderer_, nullptr);
-    UseColor(renderer_, {0, 0, 0, 255});
-    SDL_RenderClear(renderer_);
+    drawClip_ = {0, 0, target_->w, target_->h};
+    const SDL_Color black{0, 0, 0, 255};
+    FillRect({0, 0, target_->w, area_.y}, black);
+    FillRect({0, area_.y + area_.height, target_->w, target_->h - area_.y - area_.height}, black);
+    FillRect({0, area_.y, area_.x, area_.height}, black);
+    FillRect({area_.x + area_.width, area_.y, target_->w - area_.x - area_.width, area_.height}, black);
     SetClip(nullptr);
 
     items_.clear();
     Collect(scene.root());
     DrawWorld(scene);
     for (const Canvas* canvas : CanvasesInDrawOrder(scene)) DrawCanvas(canvas->node());
-    SDL_RenderFlush(renderer_);
+    Flush();
 }
 
 // The world's drawables; a canvas's tree is the UI pass's.
 void Painter::Collect(const Node& node) {
     if (!node.activeInHierarchy() || node.destroyed()) return;
     for (const auto& owned : node.components()) {
-        const Component* c = owned.get();
-        if (dynamic_cast<const Canvas*>(c)) return;
+        if (dynamic_cast<const Canvas*>(owned.get())) return;
     }
     for (const auto& owned : node.components()) {
         const Component* c = owned.get();
@@ -143,74 +153,113 @@ void Painter::Collect(const Node& node) {
 }
 
 void Painter::SetClip(const PixelRect* rect) {
-    SDL_Rect clip{clip_.x, clip_.y, clip_.width, clip_.height};
-    if (rect != nullptr) {
-        const SDL_Rect wanted{rect->x, rect->y, rect->width, rect->height};
-        if (!SDL_IntersectRect(&clip, &wanted, &clip)) clip = {clip_.x, clip_.y, 0, 0};
-    }
+    drawClip_ = rect != nullptr ? Intersection(clip_, *rect) : clip_;
+    const SDL_Rect clip{drawClip_.x, drawClip_.y, drawClip_.width, drawClip_.height};
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-void Painter::FillConvex(const Vec2* points, std::size_t count, SDL_Color color) {
+void Painter::FillConvex(const Vec2* points, std::size_t count, SDL_Color color, bool smooth) {
     if (count < 3 || color.a == 0) return;
     float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
     for (std::size_t i = 0; i < count; ++i) {
         top = std::min(top, points[i].y);
         bottom = std::max(bottom, points[i].y);
     }
-    const int firstRow = std::max(FirstCentre(top), area_.y);
-    const int lastRow = std::min(LastCentre(bottom), area_.y + area_.height - 1);
-    if (lastRow < firstRow) return;
-    const auto rows = static_cast<std::size_t>(lastRow - firstRow + 1);
-    spanLeft_.assign(rows, std::numeric_limits<float>::max());
-    spanRight_.assign(rows, std::numeric_limits<float>::lowest());
-    // Each edge writes where it crosses the rows it spans: convex, so every row has a left and a right.
+    // Sampled on rows a 1/steps of a pixel apart: one per pixel row (its centre), or four for smooth edges.
+    const int steps = smooth ? kSubRows : 1;
+    const auto step = 1.0f / static_cast<float>(steps);
+    const int firstRow = std::max(static_cast<int>(std::floor(top)), drawClip_.y);
+    const int endRow = std::min(static_cast<int>(std::ceil(bottom)), drawClip_.y + drawClip_.height);
+    if (endRow <= firstRow) return;
+    const auto samples = static_cast<std::size_t>((endRow - firstRow) * steps);
+    spanLeft_.assign(samples, std::numeric_limits<float>::max());
+    spanRight_.assign(samples, std::numeric_limits<float>::lowest());
+    const auto sampleY = [&](std::size_t k) { return static_cast<float>(firstRow) + (static_cast<float>(k) + 0.5f) * step; };
+    // Each edge writes where it crosses the samples it spans: convex, so every sample has a left and a right.
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 a = points[i], b = points[(i + 1) % count];
         if (a.y == b.y) continue;
         const float slope = (b.x - a.x) / (b.y - a.y);
-        const int from = std::max(FirstCentre(std::min(a.y, b.y)), firstRow);
-        const int to = std::min(LastCentre(std::max(a.y, b.y)), lastRow);
-        for (int row = from; row <= to; ++row) {
-            const float x = a.x + (static_cast<float>(row) + 0.5f - a.y) * slope;
-            const auto r = static_cast<std::size_t>(row - firstRow);
-            spanLeft_[r] = std::min(spanLeft_[r], x);
-            spanRight_[r] = std::max(spanRight_[r], x);
+        const float low = std::min(a.y, b.y), high = std::max(a.y, b.y);
+        const float firstSample = std::ceil((low - static_cast<float>(firstRow)) * static_cast<float>(steps) - 0.5f);
+        for (auto k = static_cast<std::size_t>(std::max(firstSample, 0.0f)); k < samples; ++k) {
+            const float y = sampleY(k);
+            if (y >= high) break;
+            const float x = a.x + (y - a.y) * slope;
+            spanLeft_[k] = std::min(spanLeft_[k], x);
+            spanRight_[k] = std::max(spanRight_[k], x);
         }
     }
-    spans_.clear();
-    const int minX = area_.x, maxX = area_.x + area_.width - 1;
-    for (std::size_t r = 0; r < rows; ++r) {
-        const int from = std::max(FirstCentre(spanLeft_[r]), minX);
-        const int to = std::min(LastCentre(spanRight_[r]), maxX);
-        if (to >= from) spans_.push_back({from, firstRow + static_cast<int>(r), to - from + 1, 1});
+    Flush();
+    const PixelTarget target = Target();
+    const Tint tint = ToTint(color);
+    for (int row = firstRow; row < endRow; ++row) {
+        const std::size_t k0 = static_cast<std::size_t>((row - firstRow) * steps);
+        if (!smooth) {
+            if (spanRight_[k0] <= spanLeft_[k0]) continue;
+            const int from = PixelEdge(spanLeft_[k0]);
+            Fill(target, {from, row, PixelEdge(spanRight_[k0]) - from, 1}, tint);
+            continue;
+        }
+        // Inside every sample the row is solid; towards the edges each pixel is as covered as the samples say.
+        float outerLeft = std::numeric_limits<float>::max(), innerLeft = std::numeric_limits<float>::lowest();
+        float outerRight = std::numeric_limits<float>::lowest(), innerRight = std::numeric_limits<float>::max();
+        for (int j = 0; j < steps; ++j) {
+            const float l = spanLeft_[k0 + static_cast<std::size_t>(j)], r = spanRight_[k0 + static_cast<std::size_t>(j)];
+            outerLeft = std::min(outerLeft, l), innerLeft = std::max(innerLeft, l);
+            outerRight = std::max(outerRight, r), innerRight = std::min(innerRight, r);
+        }
+        if (outerRight <= outerLeft) continue;
+        int solidFrom = static_cast<int>(std::ceil(innerLeft)), solidTo = static_cast<int>(std::floor(innerRight));
+        if (innerLeft > innerRight || solidTo <= solidFrom) solidFrom = solidTo = static_cast<int>(std::ceil(outerRight));
+        Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, tint);
+        const auto cover = [&](int x) {
+            float sum = 0;
+            for (int j = 0; j < steps; ++j) {
+                const float l = spanLeft_[k0 + static_cast<std::size_t>(j)], r = spanRight_[k0 + static_cast<std::size_t>(j)];
+                sum += std::clamp(std::min(static_cast<float>(x + 1), r) - std::max(static_cast<float>(x), l), 0.0f, 1.0f);
+            }
+            Cover(target, x, row, tint, sum * step);
+        };
+        const int edgeFrom = std::max(static_cast<int>(std::floor(outerLeft)), drawClip_.x - 1);
+        const int edgeTo = std::min(static_cast<int>(std::ceil(outerRight)), drawClip_.x + drawClip_.width + 1);
+        for (int x = edgeFrom; x < std::min(solidFrom, edgeTo); ++x) cover(x);
+        for (int x = std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom); x < edgeTo; ++x) cover(x);
     }
-    if (spans_.empty()) return;
-    UseColor(renderer_, color);
-    SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
 }
 
+// Straight into the surface: SDL's own fill streams past the cache, several times slower for rows like these.
 void Painter::FillRect(const PixelRect& rect, SDL_Color color) {
     if (rect.width <= 0 || rect.height <= 0 || color.a == 0) return;
-    const SDL_Rect r{rect.x, rect.y, rect.width, rect.height};
-    UseColor(renderer_, color);
-    SDL_RenderFillRect(renderer_, &r);
+    Flush();
+    Fill(Target(), rect, ToTint(color));
+}
+
+void Painter::Flush() {
+    if (!queued_) return;
+    SDL_RenderFlush(renderer_);
+    queued_ = false;
+}
+
+PixelTarget Painter::Target() const {
+    return {static_cast<std::uint32_t*>(target_->pixels), target_->pitch / 4, drawClip_};
 }
 
 void Painter::FillVerticalGradient(const PixelRect& rect, Color top, Color bottom) {
     if (rect.width <= 0 || rect.height <= 0) return;
     // One fill per run of rows that round to the same colour: cheaper than shading triangles per pixel.
-    const int first = std::max(rect.y, area_.y), last = std::min(rect.y + rect.height, area_.y + area_.height) - 1;
+    const int first = std::max(rect.y, drawClip_.y);
+    const int end = std::min(rect.y + rect.height, drawClip_.y + drawClip_.height);
     int runStart = first;
     SDL_Color runColor{};
-    for (int row = first; row <= last + 1; ++row) {
+    for (int row = first; row <= end; ++row) {
         SDL_Color c{};
-        if (row <= last) {
+        if (row < end) {
             const float t = (static_cast<float>(row - rect.y) + 0.5f) / static_cast<float>(rect.height);
             c = ToSdlColor(Lerp(top, bottom, t));
         }
         if (row == first) runColor = c;
-        if (row > last || !SameColor(c, runColor)) {
+        if (row == end || !SameColor(c, runColor)) {
             FillRect({rect.x, runStart, rect.width, row - runStart}, runColor);
             runStart = row;
             runColor = c;
@@ -218,43 +267,37 @@ void Painter::FillVerticalGradient(const PixelRect& rect, Color top, Color botto
     }
 }
 
-void Painter::DrawPicture(const PictureTextures& picture, const PixelRect& rect, SDL_Color tint) {
+void Painter::DrawPixels(const PixelImage& image, int x, int y, SDL_Color tint) {
+    Flush();
+    Composite(Target(), x, y, image, ToTint(tint));
+}
+
+void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, SDL_Color tint) {
     if (rect.width <= 0 || rect.height <= 0 || tint.a == 0) return;
     if (picture.solid) {
         FillRect(rect, tint);
         return;
     }
     if (picture.levels.empty()) return;
-    const float across = static_cast<float>(std::max(rect.width, rect.height));
-    const bool sliced = picture.levels.front().border > 0 && rect.width != rect.height;
-    if (!sliced) {
-        const auto& level = LevelFor(picture, across);
+    const PixelRect visible = Intersection(rect, drawClip_);
+    if (visible.width <= 0 || visible.height <= 0) return;
+    // Far larger than the screen (a huge zoom): SDL scales straight into the target instead of a resampled copy.
+    const auto pixels = static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
+    if (pixels > static_cast<std::size_t>(4 * target_->w) * static_cast<std::size_t>(target_->h)) {
+        SDL_Texture* texture = TextureFor(picture, static_cast<float>(std::max(rect.width, rect.height)));
+        if (texture == nullptr) return;
         const SDL_Rect dst{rect.x, rect.y, rect.width, rect.height};
-        TintTexture(level.texture, tint);
-        SDL_RenderCopy(renderer_, level.texture, nullptr, &dst);
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+        queued_ = true;
         return;
     }
-    // Corners keep their shape, scaled as the picture would be at the rect's smaller side; the rest stretches.
-    const float corner = static_cast<float>(std::min(rect.width, rect.height)) *
-                         static_cast<float>(picture.levels.front().border) /
-                         static_cast<float>(picture.levels.front().size);
-    const auto& level = LevelFor(picture, static_cast<float>(std::min(rect.width, rect.height)));
-    const int c = static_cast<int>(std::lround(corner));
-    const int b = level.border, s = level.size;
-    const int srcX[4] = {0, b, s - b, s}, dstX[4] = {rect.x, rect.x + c, rect.x + rect.width - c, rect.x + rect.width};
-    const int dstY[4] = {rect.y, rect.y + c, rect.y + rect.height - c, rect.y + rect.height};
-    TintTexture(level.texture, tint);
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            const SDL_Rect src{srcX[col], srcX[row], srcX[col + 1] - srcX[col], srcX[row + 1] - srcX[row]};
-            const SDL_Rect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-            if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, level.texture, &src, &dst);
-        }
-    }
+    DrawPixels(sized_.Get(&picture, picture.levels, rect.width, rect.height), rect.x, rect.y, tint);
 }
 
-void Painter::DrawPictureQuad(const PictureTextures& picture, const Vec2 (&q)[4], SDL_Color tint) {
-    if (tint.a == 0 || (picture.levels.empty() && !picture.solid)) return;
+void Painter::DrawPictureQuad(PictureEntry& picture, const Vec2 (&q)[4], SDL_Color tint) {
+    if (tint.a == 0) return;
     constexpr float kLevel = 0.01f;
     const bool upright = std::abs(q[0].y - q[1].y) < kLevel && std::abs(q[3].y - q[2].y) < kLevel &&
                          std::abs(q[0].x - q[3].x) < kLevel && std::abs(q[1].x - q[2].x) < kLevel &&
@@ -269,7 +312,8 @@ void Painter::DrawPictureQuad(const PictureTextures& picture, const Vec2 (&q)[4]
         const Vec2 d = q[(i + 1) % 4] - q[i];
         across = std::max(across, std::sqrt(d.x * d.x + d.y * d.y));
     }
-    SDL_Texture* texture = picture.solid ? nullptr : LevelFor(picture, across).texture;
+    SDL_Texture* texture = picture.solid ? nullptr : TextureFor(picture, across);
+    if (texture == nullptr && !picture.solid) return;
     static constexpr float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
     vertices_.clear();
     for (int i = 0; i < 4; ++i) vertices_.push_back({{q[i].x, q[i].y}, tint, {u[i], v[i]}});
@@ -283,10 +327,12 @@ void Painter::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& 
         const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
         SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     } else {
-        TintTexture(texture, {255, 255, 255, 255});
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
     }
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    queued_ = true;
 }
 
 }  // namespace engine

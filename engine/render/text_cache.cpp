@@ -34,26 +34,22 @@ std::size_t TextCache::KeyHash::operator()(const TextKey& k) const {
     return h;
 }
 
-TextCache::~TextCache() {
-    for (auto& [key, image] : entries_) SDL_DestroyTexture(image.texture);
-}
-
-const TextImage* TextCache::Get(const TextKey& key) {
+const PixelImage* TextCache::Get(const TextKey& key) {
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
-        return entries_.front().second.texture ? &entries_.front().second : nullptr;
+    } else {
+        entries_.emplace_front(key, Make(key));
+        index_.emplace(key, entries_.begin());
+        while (entries_.size() > capacity_) {
+            index_.erase(entries_.back().first);
+            entries_.pop_back();
+        }
     }
-    entries_.emplace_front(key, Make(key));
-    index_.emplace(key, entries_.begin());
-    while (entries_.size() > capacity_) {
-        SDL_DestroyTexture(entries_.back().second.texture);
-        index_.erase(entries_.back().first);
-        entries_.pop_back();
-    }
-    return entries_.front().second.texture ? &entries_.front().second : nullptr;
+    const PixelImage& image = entries_.front().second;
+    return image.pixels.empty() ? nullptr : &image;
 }
 
-TextImage TextCache::Make(const TextKey& key) {
+PixelImage TextCache::Make(const TextKey& key) {
     std::string error;
     TTF_Font* font = key.text.empty() ? nullptr : fonts_.Get(key.pixelSize, key.bold, error);
     if (font == nullptr) return {};
@@ -65,9 +61,16 @@ TextImage TextCache::Make(const TextKey& key) {
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white, static_cast<Uint32>(std::max(key.wrapWidth, 0)));
     if (surface == nullptr) return {};
-    TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
-    if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    if (argb == nullptr) return {};
+    // White, so premultiplied every channel is the coverage.
+    PixelImage image{argb->w, argb->h, std::vector<std::uint32_t>(static_cast<std::size_t>(argb->w * argb->h))};
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) image.pixels[static_cast<std::size_t>(y * argb->w + x)] = (row[x] >> 24) * 0x01010101u;
+    }
+    SDL_FreeSurface(argb);
     return image;
 }
 

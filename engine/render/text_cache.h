@@ -1,6 +1,5 @@
 #pragma once
 
-#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstddef>
@@ -10,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/render/compositor.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -41,34 +41,24 @@ struct TextKey {
     friend bool operator==(const TextKey&, const TextKey&) = default;
 };
 
-// White text on transparent, to be tinted by colour modulation when drawn.
-struct TextImage {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
-};
-
-// Text pictures by key, the least recently used dropped beyond `capacity`.
+// Text pictures by key, white on transparent so one picture serves every colour, the least recently used
+// dropped beyond `capacity`.
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, FontSet& fonts, std::size_t capacity)
-        : renderer_(renderer), fonts_(fonts), capacity_(capacity) {}
-    TextCache(const TextCache&) = delete;
-    TextCache& operator=(const TextCache&) = delete;
-    ~TextCache();
+    TextCache(FontSet& fonts, std::size_t capacity) : fonts_(fonts), capacity_(capacity) {}
 
     // Null when the text draws nothing (empty, or the font failed).
-    const TextImage* Get(const TextKey& key);
+    const PixelImage* Get(const TextKey& key);
     std::size_t size() const { return entries_.size(); }
 
 private:
     struct KeyHash {
         std::size_t operator()(const TextKey& k) const;
     };
-    using Entry = std::pair<TextKey, TextImage>;
+    using Entry = std::pair<TextKey, PixelImage>;
 
-    TextImage Make(const TextKey& key);
+    PixelImage Make(const TextKey& key);
 
-    SDL_Renderer* renderer_;
     FontSet& fonts_;
     std::size_t capacity_;
     std::list<Entry> entries_;  // most recently used first

@@ -61,7 +61,7 @@ void Painter::DrawImage(const Image& image, float alpha) {
     const auto* rt = image.node().GetComponent<RectTransform>();
     if (rt == nullptr) return;
     Rect r = Upright(rt->DrawnRect());
-    const PictureTextures& picture = PictureFor(image.sprite);
+    PictureEntry& picture = PictureFor(image.sprite);
     if (image.preserveAspect) {
         // Pictures are square: the largest square centred in the rect.
         const float side = std::min(r.width, r.height);
@@ -90,20 +90,24 @@ void Painter::DrawImage(const Image& image, float alpha) {
         SetClip(nullptr);
         return;
     }
-    // Radial: a pie from 12 o'clock, clockwise, its edge running along the rect.
+    DrawRadial(picture, r, fill, tint);
+}
+
+// A pie from 12 o'clock, clockwise, its edge running along the rect.
+void Painter::DrawRadial(PictureEntry& picture, Rect r, float fill, SDL_Color tint) {
     const Vec2 topLeft = letterbox_.ToPixel({r.x, r.y + r.height});
     const Vec2 size{r.width * letterbox_.scale, r.height * letterbox_.scale};
+    if (size.x <= 0 || size.y <= 0 || tint.a == 0) return;
+    SDL_Texture* texture = picture.solid ? nullptr : TextureFor(picture, std::max(size.x, size.y));
+    if (texture == nullptr && !picture.solid) return;
     const Vec2 centre = topLeft + size * 0.5f;
     const float end = fill * 2 * kPi;
     const float corner = std::atan2(size.x, size.y);
-    const float turns[] = {corner, kPi - corner, kPi + corner, 2 * kPi - corner};
     std::vector<float> angles{0};
-    for (const float a : turns) {
+    for (const float a : {corner, kPi - corner, kPi + corner, 2 * kPi - corner}) {
         if (a < end) angles.push_back(a);
     }
     angles.push_back(end);
-    if (!picture.solid && picture.levels.empty()) return;
-    SDL_Texture* texture = picture.solid ? nullptr : LevelFor(picture, std::max(size.x, size.y)).texture;
     const auto vertexAt = [&](Vec2 p) {
         return SDL_Vertex{{p.x, p.y}, tint, {(p.x - topLeft.x) / size.x, (p.y - topLeft.y) / size.y}};
     };
@@ -117,7 +121,7 @@ void Painter::DrawImage(const Image& image, float alpha) {
         const int last = static_cast<int>(vertices_.size()) - 1;
         if (last >= 2) indices_.insert(indices_.end(), {0, last - 1, last});
     }
-    if (tint.a > 0) DrawGeometry(texture, vertices_, indices_);
+    DrawGeometry(texture, vertices_, indices_);
 }
 
 void Painter::DrawText(const Text& text, float alpha) {
@@ -129,7 +133,7 @@ void Painter::DrawText(const Text& text, float alpha) {
     // Laid out at the unscaled size; a scaled node stretches the finished picture, so a pop animation
     // neither opens new font sizes nor fills the cache.
     const int wrap = static_cast<int>(std::lround(rt->CanvasRect().width * letterbox_.scale));
-    const TextImage* picture = texts_.Get({text.text, pixelSize, text.bold, std::max(wrap, 0), text.alignment});
+    const PixelImage* picture = texts_.Get({text.text, pixelSize, text.bold, std::max(wrap, 0), text.alignment});
     if (picture == nullptr) return;
     const Vec2 scale = rt->CanvasScale();
     const float width = static_cast<float>(picture->width) * std::abs(scale.x);
@@ -143,9 +147,13 @@ void Painter::DrawText(const Text& text, float alpha) {
                                                                          : slack * 0.5f);
     const float top = topLeft.y + (box.y - height) * 0.5f;
     const int x0 = PixelEdge(left), y0 = PixelEdge(top);
-    const SDL_Rect dst{x0, y0, std::max(PixelEdge(left + width) - x0, 1), std::max(PixelEdge(top + height) - y0, 1)};
-    TintTexture(picture->texture, tint);
-    SDL_RenderCopy(renderer_, picture->texture, nullptr, &dst);
+    const int w = PixelEdge(left + width) - x0, h = PixelEdge(top + height) - y0;
+    if (w <= 0 || h <= 0) return;
+    if (w == picture->width && h == picture->height) {
+        DrawPixels(*picture, x0, y0, tint);
+    } else {
+        DrawPixels(Resample(*picture, w, h), x0, y0, tint);
+    }
 }
 
 }  // namespace engine

@@ -17,34 +17,62 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window* window, std::
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<WindowRenderer> target(new WindowRenderer());
     target->window_ = window;
-    target->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    target->painter_ = Painter::Create(target->renderer_, options, error);
-    if (!target->painter_) return nullptr;
+    target->options_ = options;
+    if (!target->Fit(error)) return nullptr;
     return target;
 }
 
 WindowRenderer::~WindowRenderer() {
     painter_.reset();
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (frame_ != nullptr) SDL_FreeSurface(frame_);
+}
+
+bool WindowRenderer::Fit(std::string& error) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (shown == nullptr) {
+        error = std::string("the window has no surface to draw on: ") + SDL_GetError();
+        return false;
+    }
+    if (frame_ != nullptr && frame_->w == shown->w && frame_->h == shown->h) return true;
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (frame == nullptr) {
+        error = std::string("cannot make a frame the window's size: ") + SDL_GetError();
+        return false;
+    }
+    auto painter = Painter::Create(frame, options_, error);
+    if (!painter) {
+        SDL_FreeSurface(frame);
+        return false;
+    }
+    painter_ = std::move(painter);
+    if (frame_ != nullptr) SDL_FreeSurface(frame_);
+    frame_ = frame;
+    SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
+    return true;
 }
 
 void WindowRenderer::Draw(Scene& scene) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    std::string error;
+    // A failed resize (out of memory) keeps the old size, shown clipped or with a margin, until the next try.
+    Fit(error);
     screenSize_ = scene.screenSize;
-    painter_->Draw(scene, width, height);
+    painter_->Draw(scene);
 }
 
-void WindowRenderer::Present() { SDL_RenderPresent(renderer_); }
+void WindowRenderer::Present() {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (shown == nullptr) return;
+    SDL_BlitSurface(frame_, nullptr, shown, nullptr);
+    SDL_UpdateWindowSurface(window_);
+}
 
 Vec2 WindowRenderer::WindowToScreenPoint(int px, int py) const {
-    int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
+    int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
     // Window coordinates may be coarser than pixels on a high-density display.
-    const float sx = windowWidth > 0 ? static_cast<float>(width) / static_cast<float>(windowWidth) : 1.0f;
-    const float sy = windowHeight > 0 ? static_cast<float>(height) / static_cast<float>(windowHeight) : 1.0f;
-    const Letterbox box = Letterbox::Fit(screenSize_, width, height);
+    const float sx = windowWidth > 0 ? static_cast<float>(frame_->w) / static_cast<float>(windowWidth) : 1.0f;
+    const float sy = windowHeight > 0 ? static_cast<float>(frame_->h) / static_cast<float>(windowHeight) : 1.0f;
+    const Letterbox box = Letterbox::Fit(screenSize_, frame_->w, frame_->h);
     return box.ToScreen({(static_cast<float>(px) + 0.5f) * sx, (static_cast<float>(py) + 0.5f) * sy});
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/render/renderer_options.h"
 
-struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
@@ -14,10 +14,11 @@ namespace engine {
 class Painter;
 class Scene;
 
-// Draws a scene into a window the app owns, through SDL's software renderer: no GPU driver is loaded.
+// Draws a scene into a window the app owns with SDL's software renderer, so no GPU driver is loaded: each frame
+// is drawn into an image the window's size, then copied to the window's own surface.
 class WindowRenderer {
 public:
-    // Null, with the reason in `error`, when the window has no drawable surface or the fonts cannot be had.
+    // Null, with the reason in `error`, when the window has no surface to show or the fonts cannot be had.
     static std::unique_ptr<WindowRenderer> Create(SDL_Window* window, std::string& error,
                                                   const RendererOptions& options = {});
     WindowRenderer(const WindowRenderer&) = delete;
@@ -31,8 +32,12 @@ public:
 
 private:
     WindowRenderer() = default;
+    // A frame the window's current pixel size, made anew when the window is resized.
+    bool Fit(std::string& error);
+
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    RendererOptions options_;
+    SDL_Surface* frame_ = nullptr;
     std::unique_ptr<Painter> painter_;
     Vec2 screenSize_{1080, 1920};
 };

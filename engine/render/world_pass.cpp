@@ -9,6 +9,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/render/painter.h"
+#include "engine/render/projection.h"
 #include "engine/world/camera.h"
 
 namespace engine {
@@ -27,6 +28,22 @@ float Winding(const Vec2* p, std::size_t count) {
     return sum;
 }
 
+// Andrew's monotone chain; `out` needs room for count + 1 points. Returns how many it wrote.
+std::size_t ConvexHull(Vec2* points, std::size_t count, Vec2* out) {
+    std::sort(points, points + count, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turn = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        while (k >= 2 && turn(out[k - 2], out[k - 1], points[i]) <= 0) --k;
+        out[k++] = points[i];
+    }
+    for (std::size_t i = count - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && turn(out[k - 2], out[k - 1], points[i]) <= 0) --k;
+        out[k++] = points[i];
+    }
+    return k > 1 ? k - 1 : k;
+}
+
 Color Shaded(Color c, float shade) { return {c.r * shade, c.g * shade, c.b * shade, c.a}; }
 
 Color SlotColor(const MeshRenderer& mesh, std::size_t slot, std::string_view property = "_Color") {
@@ -37,9 +54,9 @@ Color SlotColor(const MeshRenderer& mesh, std::size_t slot, std::string_view pro
 
 }  // namespace
 
-bool Painter::Project(const Camera& camera, const Vec3* world, std::size_t count, Vec2* pixels, float* depths) {
+bool Painter::Project(const Projection& camera, const Vec3* world, std::size_t count, Vec2* pixels, float* depths) const {
     for (std::size_t i = 0; i < count; ++i) {
-        const Vec3 s = camera.WorldToScreenPoint(world[i]);
+        const Vec3 s = camera.ToScreen(world[i]);
         if (s.z <= camera.nearClip) return false;
         pixels[i] = letterbox_.ToPixel({s.x, s.y});
         if (depths != nullptr) depths[i] = s.z;
@@ -48,25 +65,29 @@ bool Painter::Project(const Camera& camera, const Vec3* world, std::size_t count
 }
 
 void Painter::DrawWorld(Scene& scene) {
-    const Camera* camera = Camera::Main(scene);
-    if (camera == nullptr || !camera->node().activeInHierarchy()) return;
-    FillRect(area_, ToSdlColor(camera->backgroundColor));
-    for (auto& item : items_) item.depth = camera->WorldToScreenPoint(item.component->node().WorldPosition()).z;
+    const Camera* main = Camera::Main(scene);
+    if (main == nullptr || !main->node().activeInHierarchy()) {
+        FillRect(area_, {0, 0, 0, 255});
+        return;
+    }
+    FillRect(area_, ToSdlColor(main->backgroundColor));
+    const Projection camera = Projection::Of(*main);
+    for (auto& item : items_) item.depth = camera.ToScreen(item.component->node().WorldPosition()).z;
     std::stable_sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
     for (const auto& item : items_) {
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.component)) {
-            DrawMesh(*mesh, *camera);
+            DrawMesh(*mesh, camera);
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.component)) {
-            DrawSprite(*sprite, *camera);
+            DrawSprite(*sprite, camera);
         } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(item.component)) {
-            DrawParticles(*effect, *camera);
+            DrawParticles(*effect, camera);
         } else if (const auto* trail = dynamic_cast<const Trail*>(item.component)) {
-            DrawTrail(*trail, *camera);
+            DrawTrail(*trail, camera);
         }
     }
 }
 
-void Painter::DrawMesh(const MeshRenderer& mesh, const Camera& camera) {
+void Painter::DrawMesh(const MeshRenderer& mesh, const Projection& camera) {
     switch (mesh.shape) {
         case MeshShape::Disc: DrawDisc(mesh, camera); break;
         case MeshShape::Quad: DrawQuad(mesh, camera); break;
@@ -74,7 +95,7 @@ void Painter::DrawMesh(const MeshRenderer& mesh, const Camera& camera) {
     }
 }
 
-void Painter::DrawDisc(const MeshRenderer& mesh, const Camera& camera) {
+void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera) {
     // Rims wound about +y, so the +y cap, the -y cap reversed and each side quad all face the camera when
     // their winding on screen is positive.
     const Mat4 world = mesh.node().WorldMatrix();
@@ -91,21 +112,28 @@ void Painter::DrawDisc(const MeshRenderer& mesh, const Camera& camera) {
     const Vec2* top = pixels.data();
     const Vec2* bottom = pixels.data() + kDiscSegments;
 
-    const float topWinding = Winding(top, kDiscSegments);
-    const bool topFaces = topWinding > 0;
+    const bool topFaces = Winding(top, kDiscSegments) > 0;
     const bool bottomFaces = Winding(bottom, kDiscSegments) < 0;
     const Color face = SlotColor(mesh, bottomFaces && !topFaces ? 1 : 0);
     const SDL_Color rim = ToSdlColor(Shaded(face, kRimShade));
-    for (int i = 0; i < kDiscSegments; ++i) {
-        const int j = (i + 1) % kDiscSegments;
-        const Vec2 side[4] = {top[i], bottom[i], bottom[j], top[j]};
-        if (Winding(side, 4) > 0) FillConvex(side, 4, rim);
+    if (rim.a == 255) {
+        // Opaque: the rim is whatever of the outline the facing cap leaves, as a convex solid shows its hull.
+        std::array<Vec2, 2 * kDiscSegments> sorted = pixels;
+        std::array<Vec2, 2 * kDiscSegments + 1> hull;
+        FillConvex(hull.data(), ConvexHull(sorted.data(), sorted.size(), hull.data()), rim);
+    } else {
+        // See-through: each facing side quad once, so nothing blends twice.
+        for (int i = 0; i < kDiscSegments; ++i) {
+            const int j = (i + 1) % kDiscSegments;
+            const Vec2 side[4] = {top[i], bottom[i], bottom[j], top[j]};
+            if (Winding(side, 4) > 0) FillConvex(side, 4, rim, false);
+        }
     }
     if (topFaces) FillConvex(top, kDiscSegments, ToSdlColor(SlotColor(mesh, 0)));
     if (bottomFaces) FillConvex(bottom, kDiscSegments, ToSdlColor(SlotColor(mesh, 1)));
 }
 
-void Painter::DrawQuad(const MeshRenderer& mesh, const Camera& camera) {
+void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera) {
     const Mat4 world = mesh.node().WorldMatrix();
     const float hx = mesh.size.x * 0.5f, hy = mesh.size.y * 0.5f;
     // Wound about -z: bottom-left, top-left, top-right, bottom-right.
@@ -139,7 +167,7 @@ void Painter::DrawQuad(const MeshRenderer& mesh, const Camera& camera) {
     DrawGeometry(nullptr, vertices_, indices_);
 }
 
-void Painter::DrawBox(const MeshRenderer& mesh, const Camera& camera) {
+void Painter::DrawBox(const MeshRenderer& mesh, const Projection& camera) {
     const Mat4 world = mesh.node().WorldMatrix();
     const Vec3 h = mesh.size * 0.5f;
     // Corner k has x, y, z signs from its bits 0, 1, 2; each face is wound about its outward normal.
@@ -153,7 +181,7 @@ void Painter::DrawBox(const MeshRenderer& mesh, const Camera& camera) {
     std::array<Vec2, 8> pixels;
     if (!Project(camera, corners.data(), corners.size(), pixels.data())) return;
     const Color color = SlotColor(mesh, 0);
-    const Vec3 eye = camera.node().WorldPosition();
+    const Vec3 eye = camera.eye;
     for (const auto& face : kFaces) {
         const Vec2 p[4] = {pixels[face[0]], pixels[face[1]], pixels[face[2]], pixels[face[3]]};
         if (Winding(p, 4) <= 0) continue;
@@ -162,11 +190,11 @@ void Painter::DrawBox(const MeshRenderer& mesh, const Camera& camera) {
         const Vec3 normal = Normalized(Cross(b - a, c - a));
         const Vec3 centre = (a + c) * 0.5f;
         const float facing = std::abs(Dot(normal, Normalized(eye - centre)));
-        FillConvex(p, 4, ToSdlColor(Shaded(color, 0.55f + 0.45f * facing)));
+        FillConvex(p, 4, ToSdlColor(Shaded(color, 0.55f + 0.45f * facing)), false);
     }
 }
 
-void Painter::DrawSprite(const SpriteRenderer& sprite, const Camera& camera) {
+void Painter::DrawSprite(const SpriteRenderer& sprite, const Projection& camera) {
     const Mat4 world = sprite.node().WorldMatrix();
     const float hx = sprite.size.x * 0.5f, hy = sprite.size.y * 0.5f;
     const Vec3 corners[4] = {world.TransformPoint({-hx, hy, 0}), world.TransformPoint({hx, hy, 0}),
@@ -176,25 +204,24 @@ void Painter::DrawSprite(const SpriteRenderer& sprite, const Camera& camera) {
     DrawPictureQuad(PictureFor(sprite.sprite), p, ToSdlColor(sprite.color));
 }
 
-void Painter::DrawParticles(const ParticleEffect& effect, const Camera& camera) {
-    const PictureTextures& picture = PictureFor(effect.sprite);
-    const float pixelsAtDepthOne = camera.FocalLength() * letterbox_.scale;
+void Painter::DrawParticles(const ParticleEffect& effect, const Projection& camera) {
+    PictureEntry& picture = PictureFor(effect.sprite);
+    const float pixelsAtDepthOne = camera.focal * letterbox_.scale;
     for (const Particle& particle : effect.particles()) {
         Vec2 centre;
         float depth = 0;
         if (!Project(camera, &particle.position, 1, &centre, &depth)) continue;
         const float radius = std::max(particle.size * 0.5f * pixelsAtDepthOne / depth, 0.5f);
-        const int left = static_cast<int>(std::lround(centre.x - radius));
-        const int top = static_cast<int>(std::lround(centre.y - radius));
-        const int across = std::max(static_cast<int>(std::lround(2 * radius)), 1);
+        const int left = PixelEdge(centre.x - radius), top = PixelEdge(centre.y - radius);
+        const int across = std::max(PixelEdge(centre.x + radius) - left, 1);
         DrawPicture(picture, {left, top, across, across}, ToSdlColor(particle.color));
     }
 }
 
-void Painter::DrawTrail(const Trail& trail, const Camera& camera) {
+void Painter::DrawTrail(const Trail& trail, const Projection& camera) {
     const auto& points = trail.points();
     if (points.size() < 2) return;
-    const float pixelsAtDepthOne = camera.FocalLength() * letterbox_.scale;
+    const float pixelsAtDepthOne = camera.focal * letterbox_.scale;
     std::vector<Vec2> centres(points.size());
     std::vector<float> depths(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/render/font_lookup.h"
 #include "engine/render/window_renderer.h"
 #include "render_fixture.h"
 
@@ -69,6 +70,19 @@ TEST(RendererCreation, NoMatchingFontFailsNamingThePattern) {
     EXPECT_FALSE(OffscreenRenderer::Create(64, 64, error, options));
     EXPECT_NE(error.find("\"sans-serif\""), std::string::npos) << error;
     fs::remove_all(empty);
+}
+
+TEST(RendererCreation, FontsComeFromTheGivenDirectoriesAlone) {
+    std::string error;
+    const auto system = FindFontFiles({"sans-serif"}, {}, error);
+    ASSERT_EQ(system.size(), 1u) << error;
+    const fs::path folder = fs::path(system[0]).parent_path();
+    const auto own = FindFontFiles({"sans-serif", "sans-serif:bold"}, {folder.string()}, error);
+    ASSERT_EQ(own.size(), 2u) << error;
+    EXPECT_EQ(fs::path(own[0]).parent_path(), folder);
+    RendererOptions options;
+    options.fontDirectories = {folder.string()};
+    EXPECT_TRUE(OffscreenRenderer::Create(64, 64, error, options)) << error;
 }
 
 TEST(RendererCreation, ASizeOfNothingIsRefused) {

@@ -86,6 +86,21 @@ TEST_F(WorldRender, AQuadFillsItsRectWithItsTopToBottomGradient) {
     EXPECT_TRUE(Near(PixelAtWorld({2.1f, 0, 5}), kBackground));
 }
 
+TEST_F(WorldRender, AnEdgeBlendsByHowMuchOfEachPixelItCovers) {
+    // The quad's left edge lands on pixel 100.5 of the 270-pixel row: pixel 100 is half covered.
+    const float left = (100.5f / 0.25f - 540) * 10 / camera->FocalLength();
+    Node& node = scene.root().CreateChild("quad");
+    node.localPosition = {left + 0.5f, 0, 0};
+    auto& quad = node.AddComponent<MeshRenderer>();
+    quad.shape = MeshShape::Quad;
+    quad.size = {1, 1, 0};
+    quad.sharedMaterials = {std::make_shared<Material>("quad", kFace3)};
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(renderer->PixelAt(99, 240), kBackground));
+    EXPECT_TRUE(Near(renderer->PixelAt(100, 240), Lerp(kBackground, kFace3, 0.5f), 3.0f / 255));
+    EXPECT_TRUE(Near(renderer->PixelAt(101, 240), kFace3));
+}
+
 TEST_F(WorldRender, ABoxShowsItsCameraFacingSide) {
     Node& node = scene.root().CreateChild("box");
     auto& box = node.AddComponent<MeshRenderer>();

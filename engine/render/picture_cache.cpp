@@ -1,0 +1,47 @@
+#include "engine/render/picture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace engine {
+
+const PictureLevel& LevelFor(const std::vector<PictureLevel>& levels, float pixels) {
+    for (auto it = levels.rbegin(); it != levels.rend(); ++it) {
+        if (static_cast<float>(it->image.width) >= pixels) return *it;
+    }
+    return levels.front();
+}
+
+std::size_t PictureCache::KeyHash::operator()(const Key& k) const {
+    return std::hash<const void*>{}(k.owner) ^ (static_cast<std::size_t>(k.width) * 73856093u) ^
+           (static_cast<std::size_t>(k.height) * 19349663u);
+}
+
+const PixelImage& PictureCache::Get(const void* owner, const std::vector<PictureLevel>& levels, int width, int height) {
+    const Key key{owner, width, height};
+    if (auto it = index_.find(key); it != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return entries_.front().second;
+    }
+    // Into a rect of other proportions the frame keeps the size it has when the picture fills the smaller side.
+    const PictureLevel& largest = levels.front();
+    const bool sliced = largest.border > 0 && width != height;
+    const int shorter = std::min(width, height);
+    const PictureLevel& level = LevelFor(levels, static_cast<float>(sliced ? shorter : std::max(width, height)));
+    const int border = sliced ? static_cast<int>(std::lround(static_cast<float>(shorter) * static_cast<float>(largest.border) /
+                                                             static_cast<float>(largest.image.width)))
+                              : 0;
+    entries_.emplace_front(key, Resample(level.image, width, height, sliced ? level.border : 0, border));
+    index_.emplace(key, entries_.begin());
+    pixels_ += entries_.front().second.pixels.size();
+    // The newest stays even when it alone passes the budget.
+    while (pixels_ > budget_ && entries_.size() > 1) {
+        pixels_ -= entries_.back().second.pixels.size();
+        index_.erase(entries_.back().first);
+        entries_.pop_back();
+    }
+    return entries_.front().second;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/render/compositor.h"
+
+namespace engine {
+
+// One size of a picture; a picture keeps several, each half the one before.
+struct PictureLevel {
+    PixelImage image;
+    int border = 0;  // frame kept unstretched when drawn into a rect of other proportions
+};
+
+// Pictures resampled to the exact pixel size they are drawn at, so each draw is a plain composite. The least
+// recently used go once the kept pixels pass the budget.
+class PictureCache {
+public:
+    explicit PictureCache(std::size_t pixelBudget) : budget_(pixelBudget) {}
+
+    // `levels` largest first, never empty; `owner` tells pictures apart.
+    const PixelImage& Get(const void* owner, const std::vector<PictureLevel>& levels, int width, int height);
+    std::size_t pixels() const { return pixels_; }
+
+private:
+    struct Key {
+        const void* owner;
+        int width, height;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    using Entry = std::pair<Key, PixelImage>;
+
+    std::size_t budget_;
+    std::size_t pixels_ = 0;
+    std::list<Entry> entries_;  // most recently used first
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+};
+
+// The smallest level at least `pixels` across, or the largest.
+const PictureLevel& LevelFor(const std::vector<PictureLevel>& levels, float pixels);
+
+}  // namespace engine

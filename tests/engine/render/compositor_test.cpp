@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/compositor.h"
+#include "engine/render/picture_cache.h"
+
+namespace engine {
+namespace {
+
+std::uint32_t Argb(int a, int r, int g, int b) {
+    return static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 |
+           static_cast<std::uint32_t>(b);
+}
+int Ch(std::uint32_t p, int shift) { return static_cast<int>(p >> shift & 0xff); }
+
+// Premultiplied source, tinted, over the destination, in plain floating point.
+std::uint32_t Expected(std::uint32_t src, std::uint32_t dst, Tint t) {
+    const float ta = t.a / 255.0f;
+    const float mul[4] = {t.b / 255.0f * ta, t.g / 255.0f * ta, t.r / 255.0f * ta, ta};
+    const float alpha = Ch(src, 24) / 255.0f * ta;
+    std::uint32_t out = 0;
+    for (int k = 0; k < 4; ++k) {
+        const float c = Ch(src, 8 * k) * mul[k] + Ch(dst, 8 * k) * (1 - alpha);
+        out |= static_cast<std::uint32_t>(std::lround(c)) << (8 * k);
+    }
+    return out;
+}
+
+struct Canvas {
+    explicit Canvas(int width, int height, std::uint32_t fill) : width(width), pixels(width * height, fill) {}
+    PixelTarget Target(PixelRect clip) { return {pixels.data(), width, clip}; }
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    int width;
+    std::vector<std::uint32_t> pixels;
+};
+
+class CompositeWidth : public testing::TestWithParam<int> {};
+
+// Rows of every length run both the many-pixels-at-once path and the pixel-at-a-time tail.
+TEST_P(CompositeWidth, BlendsTintedPremultipliedPixelsLikeThePlainFormula) {
+    const int width = GetParam();
+    const std::uint32_t background = Argb(255, 20, 40, 200);
+    PixelImage image{width, 2, {}};
+    for (int i = 0; i < width * 2; ++i) {
+        const int a = (i * 37) % 256;
+        image.pixels.push_back(Argb(a, a * (i % 3) / 2, a / 2, a));  // premultiplied: no channel above alpha
+    }
+    for (const Tint tint : {Tint{}, Tint{255, 128, 0, 255}, Tint{90, 200, 255, 128}}) {
+        Canvas canvas(16, 4, background);
+        Composite(canvas.Target({0, 0, 16, 4}), 1, 1, image, tint);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t got = canvas.At(1 + x, 1 + y);
+                const std::uint32_t want = Expected(image.pixels[static_cast<std::size_t>(y * width + x)], background, tint);
+                for (int k = 0; k < 4; ++k) ASSERT_NEAR(Ch(got, 8 * k), Ch(want, 8 * k), 1) << x << "," << y;
+            }
+        }
+        EXPECT_EQ(canvas.At(0, 1), background);
+        EXPECT_EQ(canvas.At(1 + width, 1), background);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CompositeWidth, testing::Values(1, 3, 4, 5, 8, 13));
+
+TEST(Composite, StaysInsideTheClip) {
+    Canvas canvas(8, 8, Argb(255, 0, 0, 0));
+    const PixelImage white{4, 4, std::vector<std::uint32_t>(16, 0xffffffffu)};
+    Composite(canvas.Target({2, 2, 3, 3}), 0, 0, white, {});
+    EXPECT_EQ(canvas.At(3, 3), 0xffffffffu);
+    EXPECT_EQ(canvas.At(1, 3), Argb(255, 0, 0, 0));
+    EXPECT_EQ(canvas.At(3, 1), Argb(255, 0, 0, 0));
+    EXPECT_EQ(canvas.At(4, 4), Argb(255, 0, 0, 0));  // the image ends at 3
+}
+
+TEST(Fill, WritesOpaqueColoursExactlyAndBlendsTranslucentOnes) {
+    Canvas canvas(8, 2, Argb(255, 0, 0, 200));
+    Fill(canvas.Target({0, 0, 8, 2}), {1, 0, 3, 1}, {10, 20, 30, 255});
+    Fill(canvas.Target({0, 0, 8, 2}), {0, 1, 20, 5}, {255, 255, 255, 128});
+    EXPECT_EQ(canvas.At(2, 0), Argb(255, 10, 20, 30));
+    EXPECT_EQ(canvas.At(4, 0), Argb(255, 0, 0, 200));
+    EXPECT_NEAR(Ch(canvas.At(7, 1), 16), 128, 1);
+    EXPECT_NEAR(Ch(canvas.At(7, 1), 0), 228, 1);
+}
+
+TEST(Resample, KeepsABorderedPicturesCornersWhenStretched) {
+    const PixelImage rounded = Premultiplied(DrawPicture("rounded", 64));
+    const PixelImage wide = Resample(rounded, 200, 40, 16, 10);
+    const auto alpha = [&](int x, int y) { return Ch(wide.pixels[static_cast<std::size_t>(y * 200 + x)], 24); };
+    EXPECT_EQ(alpha(0, 0), 0);      // the corner is cut off
+    EXPECT_EQ(alpha(100, 0), 255);  // the straight top edge is not
+    EXPECT_EQ(alpha(0, 20), 255);
+    EXPECT_EQ(alpha(10, 10), 255);  // the curve ends where the corner's frame does
+    EXPECT_EQ(alpha(199, 39), 0);
+}
+
+TEST(PictureCache, KeepsOneResampledCopyPerSizeWithinItsBudget) {
+    const std::vector<PictureLevel> levels{{Premultiplied(DrawPicture("circle", 64)), 0},
+                                           {Premultiplied(DrawPicture("circle", 32)), 0}};
+    PictureCache cache(2800);
+    const PixelImage& first = cache.Get(&levels, levels, 40, 40);
+    EXPECT_EQ(&cache.Get(&levels, levels, 40, 40), &first);
+    EXPECT_EQ(first.width, 40);
+    EXPECT_EQ(cache.pixels(), 1600u);
+    cache.Get(&levels, levels, 30, 30);  // 2500 pixels in all, within 2800
+    cache.Get(&levels, levels, 20, 20);  // passes the budget: the 40 x 40 goes
+    EXPECT_EQ(cache.pixels(), 1300u);
+}
+
+}  // namespace
+}  // namespace engine
