@@ -104,7 +104,8 @@ struct Taps {
 std::vector<Taps> AxisTaps(int destLength, int sourceLength, int destBorder, int sourceBorder) {
     std::vector<Taps> taps(static_cast<std::size_t>(destLength));
     for (int d = 0; d < destLength; ++d) {
-        const float s = MapAxis(static_cast<float>(d) + 0.5f, destLength, sourceLength, destBorder, sourceBorder) - 0.5f;
+        const float s =
+            MapAxis(static_cast<float>(d) + 0.5f, destLength, sourceLength, destBorder, sourceBorder) - 0.5f;
         const float base = std::floor(s);
         const int i = static_cast<int>(base);
         taps[static_cast<std::size_t>(d)] = {std::clamp(i, 0, sourceLength - 1), std::clamp(i + 1, 0, sourceLength - 1),
@@ -150,8 +151,10 @@ PixelImage Resample(const PixelImage& source, int width, int height, int sourceB
             const std::uint32_t p01 = at(tx.first, ty.second), p11 = at(tx.second, ty.second);
             std::uint32_t result = 0;
             for (int shift = 0; shift < 32; shift += 8) {
-                const float top = Lerp(static_cast<float>(Channel(p00, shift)), static_cast<float>(Channel(p10, shift)), tx.weight);
-                const float bottom = Lerp(static_cast<float>(Channel(p01, shift)), static_cast<float>(Channel(p11, shift)), tx.weight);
+                const float top =
+                    Lerp(static_cast<float>(Channel(p00, shift)), static_cast<float>(Channel(p10, shift)), tx.weight);
+                const float bottom =
+                    Lerp(static_cast<float>(Channel(p01, shift)), static_cast<float>(Channel(p11, shift)), tx.weight);
                 result |= static_cast<std::uint32_t>(Lerp(top, bottom, ty.weight) + 0.5f) << shift;
             }
             out.pixels[static_cast<std::size_t>(y * width + x)] = result;
@@ -175,7 +178,8 @@ void Composite(const PixelTarget& target, int x, int y, const PixelImage& image,
     for (int row = top; row < bottom; ++row) {
         const auto* src = reinterpret_cast<const std::uint8_t*>(
             image.pixels.data() + static_cast<std::size_t>((row - y) * image.width + (left - x)));
-        auto* dst = reinterpret_cast<std::uint8_t*>(target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride + left);
+        auto* dst =
+            reinterpret_cast<std::uint8_t*>(target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride + left);
         if (tinted) {
             BlendRow<true>(src, dst, right - left, mul);
         } else {
@@ -186,8 +190,10 @@ void Composite(const PixelTarget& target, int x, int y, const PixelImage& image,
 
 void Fill(const PixelTarget& target, const PixelRect& rect, Tint color) {
     if (color.a == 0) return;
-    const int left = std::max(rect.x, target.clip.x), right = std::min(rect.x + rect.width, target.clip.x + target.clip.width);
-    const int top = std::max(rect.y, target.clip.y), bottom = std::min(rect.y + rect.height, target.clip.y + target.clip.height);
+    const int left = std::max(rect.x, target.clip.x),
+              right = std::min(rect.x + rect.width, target.clip.x + target.clip.width);
+    const int top = std::max(rect.y, target.clip.y),
+              bottom = std::min(rect.y + rect.height, target.clip.y + target.clip.height);
     if (left >= right || top >= bottom) return;
     if (color.a == 255) {
         const std::uint32_t word = 0xffu << 24 | std::uint32_t{color.r} << 16 | std::uint32_t{color.g} << 8 | color.b;
@@ -203,7 +209,8 @@ void Fill(const PixelTarget& target, const PixelRect& rect, Tint color) {
     premultiplied[kA] = color.a;
     const auto keep = static_cast<std::uint16_t>(255 - color.a);
     for (int row = top; row < bottom; ++row) {
-        auto* dst = reinterpret_cast<std::uint8_t*>(target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride + left);
+        auto* dst =
+            reinterpret_cast<std::uint8_t*>(target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride + left);
         BlendSolidRow(dst, right - left, premultiplied, keep);
     }
 }

@@ -8,7 +8,8 @@ Letterbox Letterbox::Fit(Vec2 screenSize, int targetWidth, int targetHeight) {
     Letterbox box;
     box.screenSize = screenSize;
     if (screenSize.x <= 0 || screenSize.y <= 0) return box;
-    box.scale = std::min(static_cast<float>(targetWidth) / screenSize.x, static_cast<float>(targetHeight) / screenSize.y);
+    box.scale =
+        std::min(static_cast<float>(targetWidth) / screenSize.x, static_cast<float>(targetHeight) / screenSize.y);
     box.offset = {(static_cast<float>(targetWidth) - screenSize.x * box.scale) * 0.5f,
                   (static_cast<float>(targetHeight) - screenSize.y * box.scale) * 0.5f};
     return box;

@@ -11,7 +11,8 @@ namespace engine {
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int height, std::string& error,
                                                              const RendererOptions& options) {
     if (width <= 0 || height <= 0) {
-        error = "an offscreen image needs a positive size, not " + std::to_string(width) + " x " + std::to_string(height);
+        error =
+            "an offscreen image needs a positive size, not " + std::to_string(width) + " x " + std::to_string(height);
         return nullptr;
     }
     std::unique_ptr<OffscreenRenderer> target(new OffscreenRenderer());
@@ -52,7 +53,8 @@ bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) con
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(surface_->w) * static_cast<std::size_t>(surface_->h) * 3);
     std::size_t i = 0;
     for (int y = 0; y < surface_->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
         for (int x = 0; x < surface_->w; ++x) {
             Uint8 a = 0;
             SDL_GetRGBA(row[x], surface_->format, &rgb[i], &rgb[i + 1], &rgb[i + 2], &a);

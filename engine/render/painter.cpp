@@ -70,7 +70,10 @@ std::unique_ptr<Painter> Painter::Create(SDL_Surface* target, const RendererOpti
 }
 
 Painter::Painter(SDL_Surface* target, SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts)
-    : target_(target), renderer_(renderer), fonts_(std::move(fonts)), texts_(*fonts_, kTextCapacity),
+    : target_(target),
+      renderer_(renderer),
+      fonts_(std::move(fonts)),
+      texts_(*fonts_, kTextCapacity),
       sized_(kSizedPixelBudget) {}
 
 Painter::~Painter() {
@@ -174,7 +177,9 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, SDL_Color color,
     const auto samples = static_cast<std::size_t>((endRow - firstRow) * steps);
     spanLeft_.assign(samples, std::numeric_limits<float>::max());
     spanRight_.assign(samples, std::numeric_limits<float>::lowest());
-    const auto sampleY = [&](std::size_t k) { return static_cast<float>(firstRow) + (static_cast<float>(k) + 0.5f) * step; };
+    const auto sampleY = [&](std::size_t k) {
+        return static_cast<float>(firstRow) + (static_cast<float>(k) + 0.5f) * step;
+    };
     // Each edge writes where it crosses the samples it spans: convex, so every sample has a left and a right.
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 a = points[i], b = points[(i + 1) % count];
@@ -205,19 +210,23 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, SDL_Color color,
         float outerLeft = std::numeric_limits<float>::max(), innerLeft = std::numeric_limits<float>::lowest();
         float outerRight = std::numeric_limits<float>::lowest(), innerRight = std::numeric_limits<float>::max();
         for (int j = 0; j < steps; ++j) {
-            const float l = spanLeft_[k0 + static_cast<std::size_t>(j)], r = spanRight_[k0 + static_cast<std::size_t>(j)];
+            const float l = spanLeft_[k0 + static_cast<std::size_t>(j)],
+                        r = spanRight_[k0 + static_cast<std::size_t>(j)];
             outerLeft = std::min(outerLeft, l), innerLeft = std::max(innerLeft, l);
             outerRight = std::max(outerRight, r), innerRight = std::min(innerRight, r);
         }
         if (outerRight <= outerLeft) continue;
         int solidFrom = static_cast<int>(std::ceil(innerLeft)), solidTo = static_cast<int>(std::floor(innerRight));
-        if (innerLeft > innerRight || solidTo <= solidFrom) solidFrom = solidTo = static_cast<int>(std::ceil(outerRight));
+        if (innerLeft > innerRight || solidTo <= solidFrom)
+            solidFrom = solidTo = static_cast<int>(std::ceil(outerRight));
         Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, tint);
         const auto cover = [&](int x) {
             float sum = 0;
             for (int j = 0; j < steps; ++j) {
-                const float l = spanLeft_[k0 + static_cast<std::size_t>(j)], r = spanRight_[k0 + static_cast<std::size_t>(j)];
-                sum += std::clamp(std::min(static_cast<float>(x + 1), r) - std::max(static_cast<float>(x), l), 0.0f, 1.0f);
+                const float l = spanLeft_[k0 + static_cast<std::size_t>(j)],
+                            r = spanRight_[k0 + static_cast<std::size_t>(j)];
+                sum +=
+                    std::clamp(std::min(static_cast<float>(x + 1), r) - std::max(static_cast<float>(x), l), 0.0f, 1.0f);
             }
             Cover(target, x, row, tint, sum * step);
         };
@@ -300,8 +309,8 @@ void Painter::DrawPictureQuad(PictureEntry& picture, const Vec2 (&q)[4], SDL_Col
     if (tint.a == 0) return;
     constexpr float kLevel = 0.01f;
     const bool upright = std::abs(q[0].y - q[1].y) < kLevel && std::abs(q[3].y - q[2].y) < kLevel &&
-                         std::abs(q[0].x - q[3].x) < kLevel && std::abs(q[1].x - q[2].x) < kLevel &&
-                         q[0].x < q[1].x && q[0].y < q[3].y;
+                         std::abs(q[0].x - q[3].x) < kLevel && std::abs(q[1].x - q[2].x) < kLevel && q[0].x < q[1].x &&
+                         q[0].y < q[3].y;
     if (upright) {
         const int left = PixelEdge(q[0].x), top = PixelEdge(q[0].y);
         DrawPicture(picture, {left, top, PixelEdge(q[2].x) - left, PixelEdge(q[2].y) - top}, tint);
@@ -321,10 +330,12 @@ void Painter::DrawPictureQuad(PictureEntry& picture, const Vec2 (&q)[4], SDL_Col
     DrawGeometry(texture, vertices_, indices_);
 }
 
-void Painter::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+void Painter::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                           const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
     if (texture == nullptr) {
-        const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+        const bool opaque =
+            std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
         SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     } else {
         SDL_SetTextureColorMod(texture, 255, 255, 255);

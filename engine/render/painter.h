@@ -71,7 +71,8 @@ private:
     void DrawParticles(const ParticleEffect& effect, const Projection& camera);
     void DrawTrail(const Trail& trail, const Projection& camera);
     // Projects world points to pixels; false when any lies at or behind the near plane.
-    bool Project(const Projection& camera, const Vec3* world, std::size_t count, Vec2* pixels, float* depths = nullptr) const;
+    bool Project(const Projection& camera, const Vec3* world, std::size_t count, Vec2* pixels,
+                 float* depths = nullptr) const;
 
     // UI pass (ui_pass.cpp).
     void DrawCanvas(const Node& root);

@@ -29,9 +29,10 @@ const PixelImage& PictureCache::Get(const void* owner, const std::vector<Picture
     const bool sliced = largest.border > 0 && width != height;
     const int shorter = std::min(width, height);
     const PictureLevel& level = LevelFor(levels, static_cast<float>(sliced ? shorter : std::max(width, height)));
-    const int border = sliced ? static_cast<int>(std::lround(static_cast<float>(shorter) * static_cast<float>(largest.border) /
-                                                             static_cast<float>(largest.image.width)))
-                              : 0;
+    const int border =
+        sliced ? static_cast<int>(std::lround(static_cast<float>(shorter) * static_cast<float>(largest.border) /
+                                              static_cast<float>(largest.image.width)))
+               : 0;
     entries_.emplace_front(key, Resample(level.image, width, height, sliced ? level.border : 0, border));
     index_.emplace(key, entries_.begin());
     pixels_ += entries_.front().second.pixels.size();

@@ -188,7 +188,8 @@ void DrawHeart(Canvas& c) {
     }
     std::swap(outline[3], outline[4]);  // tip, right touch, right lobe, left lobe, left touch
     c.Fill([&](Vec2 p) {
-        return std::min({Polygon(p, outline), Circle(p, {lobeX, lobeY}, lobeRadius), Circle(p, {-lobeX, lobeY}, lobeRadius)});
+        return std::min(
+            {Polygon(p, outline), Circle(p, {lobeX, lobeY}, lobeRadius), Circle(p, {-lobeX, lobeY}, lobeRadius)});
     });
 }
 
@@ -212,9 +213,11 @@ void DrawChest(Canvas& c) {
     }
     c.Fill([](Vec2 p) { return RoundedBox(p, {0, 0.18f + dy}, {0.9f, 0.035f}, 0); }, 0.6f);
     c.Fill([](Vec2 p) { return RoundedBox(p, {0, 0.12f + dy}, {0.15f, 0.18f}, 0.04f); }, 0.62f);
-    c.Fill([](Vec2 p) {
-        return std::min(Circle(p, {0, 0.16f + dy}, 0.05f), RoundedBox(p, {0, 0.07f + dy}, {0.024f, 0.065f}, 0));
-    }, kDeep);
+    c.Fill(
+        [](Vec2 p) {
+            return std::min(Circle(p, {0, 0.16f + dy}, 0.05f), RoundedBox(p, {0, 0.07f + dy}, {0.024f, 0.065f}, 0));
+        },
+        kDeep);
 }
 
 void DrawLock(Canvas& c) {
@@ -222,13 +225,16 @@ void DrawLock(Canvas& c) {
     const Vec2 bow{0, 0.18f + dy};
     c.Fill([=](Vec2 p) {
         const float arch = std::max(std::abs(Len(p - bow) - 0.45f) - 0.09f, bow.y - p.y);
-        const float legs = std::min(RoundedBox(p, {-0.45f, dy}, {0.09f, 0.2f}, 0), RoundedBox(p, {0.45f, dy}, {0.09f, 0.2f}, 0));
+        const float legs =
+            std::min(RoundedBox(p, {-0.45f, dy}, {0.09f, 0.2f}, 0), RoundedBox(p, {0.45f, dy}, {0.09f, 0.2f}, 0));
         return std::min(arch, legs);
     });
     c.Fill([](Vec2 p) { return RoundedBox(p, {0, -0.42f + dy}, {0.74f, 0.5f}, 0.14f); });
-    c.Fill([](Vec2 p) {
-        return std::min(Circle(p, {0, -0.32f + dy}, 0.12f), RoundedBox(p, {0, -0.5f + dy}, {0.05f, 0.16f}, 0.02f));
-    }, kDeep);
+    c.Fill(
+        [](Vec2 p) {
+            return std::min(Circle(p, {0, -0.32f + dy}, 0.12f), RoundedBox(p, {0, -0.5f + dy}, {0.05f, 0.16f}, 0.02f));
+        },
+        kDeep);
 }
 
 void DrawTick(Canvas& c) {
@@ -238,7 +244,8 @@ void DrawTick(Canvas& c) {
 
 void DrawCross(Canvas& c) {
     c.Fill([](Vec2 p) {
-        return std::min(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.15f), Segment(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.15f));
+        return std::min(Segment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.15f),
+                        Segment(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.15f));
     });
 }
 
@@ -270,11 +277,10 @@ struct Drawing {
 
 const std::vector<Drawing>& Drawings() {
     static const std::vector<Drawing> drawings{
-        {"square", DrawSquare, 0},    {"rounded", DrawRounded, 0.25f}, {"circle", DrawCircle, 0},
-        {"ring", DrawRing, 0},        {"halo", DrawHalo, 0},           {"spark", DrawSpark, 0},
-        {"star", DrawStar, 0},        {"heart", DrawHeart, 0},         {"coin", DrawCoin, 0},
-        {"chest", DrawChest, 0},      {"lock", DrawLock, 0},           {"tick", DrawTick, 0},
-        {"cross", DrawCross, 0},      {"emblem", DrawEmblem, 0},
+        {"square", DrawSquare, 0}, {"rounded", DrawRounded, 0.25f}, {"circle", DrawCircle, 0}, {"ring", DrawRing, 0},
+        {"halo", DrawHalo, 0},     {"spark", DrawSpark, 0},         {"star", DrawStar, 0},     {"heart", DrawHeart, 0},
+        {"coin", DrawCoin, 0},     {"chest", DrawChest, 0},         {"lock", DrawLock, 0},     {"tick", DrawTick, 0},
+        {"cross", DrawCross, 0},   {"emblem", DrawEmblem, 0},
     };
     return drawings;
 }
@@ -314,7 +320,8 @@ Picture Halve(const Picture& picture) {
         for (int x = 0; x < size; ++x) {
             float a = 0, r = 0, g = 0, b = 0;
             for (int k = 0; k < 4; ++k) {
-                const int sx = std::min(2 * x + k % 2, picture.size - 1), sy = std::min(2 * y + k / 2, picture.size - 1);
+                const int sx = std::min(2 * x + k % 2, picture.size - 1),
+                          sy = std::min(2 * y + k / 2, picture.size - 1);
                 const std::uint32_t p = picture.At(sx, sy);
                 const float pa = static_cast<float>(p >> 24);
                 a += pa;
@@ -322,9 +329,11 @@ Picture Halve(const Picture& picture) {
                 g += pa * static_cast<float>(p >> 8 & 0xff);
                 b += pa * static_cast<float>(p & 0xff);
             }
-            const auto channel = [&](float sum) { return a > 0 ? static_cast<std::uint32_t>(std::lround(sum / a)) : 255u; };
-            half.pixels[static_cast<std::size_t>(y * size + x)] = static_cast<std::uint32_t>(std::lround(a / 4)) << 24 |
-                                                                  channel(r) << 16 | channel(g) << 8 | channel(b);
+            const auto channel = [&](float sum) {
+                return a > 0 ? static_cast<std::uint32_t>(std::lround(sum / a)) : 255u;
+            };
+            half.pixels[static_cast<std::size_t>(y * size + x)] =
+                static_cast<std::uint32_t>(std::lround(a / 4)) << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
         }
     }
     return half;

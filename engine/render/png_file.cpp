@@ -6,7 +6,8 @@
 
 namespace engine {
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb, std::string& error) {
+bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
+              std::string& error) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;

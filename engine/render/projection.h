@@ -13,7 +13,7 @@ struct Projection {
     float focal = 1;  // screen points per world unit at depth 1
     Vec2 half;        // the screen's centre
     float nearClip = 0;
-    Vec3 eye;         // the camera's world position
+    Vec3 eye;  // the camera's world position
 
     static Projection Of(const Camera& camera);
 

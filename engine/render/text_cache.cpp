@@ -67,8 +67,10 @@ PixelImage TextCache::Make(const TextKey& key) {
     // White, so premultiplied every channel is the coverage.
     PixelImage image{argb->w, argb->h, std::vector<std::uint32_t>(static_cast<std::size_t>(argb->w * argb->h))};
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) image.pixels[static_cast<std::size_t>(y * argb->w + x)] = (row[x] >> 24) * 0x01010101u;
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            image.pixels[static_cast<std::size_t>(y * argb->w + x)] = (row[x] >> 24) * 0x01010101u;
     }
     SDL_FreeSurface(argb);
     return image;

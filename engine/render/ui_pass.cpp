@@ -22,9 +22,7 @@ SDL_Color Faded(Color c, float alpha) { return ToSdlColor({c.r, c.g, c.b, c.a * 
 
 }  // namespace
 
-void Painter::DrawCanvas(const Node& root) {
-    DrawUiNode(root, root.parent() ? EffectiveAlpha(*root.parent()) : 1.0f);
-}
+void Painter::DrawCanvas(const Node& root) { DrawUiNode(root, root.parent() ? EffectiveAlpha(*root.parent()) : 1.0f); }
 
 // Depth-first in child order, so later siblings draw on top; the alpha gathers the canvas groups on the way.
 void Painter::DrawUiNode(const Node& node, float alpha) {
@@ -81,7 +79,8 @@ void Painter::DrawImage(const Image& image, float alpha) {
         if (image.fillMethod == FillMethod::Horizontal) {
             kept.width = PixelEdge(static_cast<float>(pixels.x) + static_cast<float>(pixels.width) * fill) - pixels.x;
         } else {
-            const int top = PixelEdge(static_cast<float>(pixels.y + pixels.height) - static_cast<float>(pixels.height) * fill);
+            const int top =
+                PixelEdge(static_cast<float>(pixels.y + pixels.height) - static_cast<float>(pixels.height) * fill);
             kept = {pixels.x, top, pixels.width, pixels.y + pixels.height - top};
         }
         if (kept.width <= 0 || kept.height <= 0) return;

@@ -54,7 +54,8 @@ Color SlotColor(const MeshRenderer& mesh, std::size_t slot, std::string_view pro
 
 }  // namespace
 
-bool Painter::Project(const Projection& camera, const Vec3* world, std::size_t count, Vec2* pixels, float* depths) const {
+bool Painter::Project(const Projection& camera, const Vec3* world, std::size_t count, Vec2* pixels,
+                      float* depths) const {
     for (std::size_t i = 0; i < count; ++i) {
         const Vec3 s = camera.ToScreen(world[i]);
         if (s.z <= camera.nearClip) return false;
@@ -73,7 +74,8 @@ void Painter::DrawWorld(Scene& scene) {
     FillRect(area_, ToSdlColor(main->backgroundColor));
     const Projection camera = Projection::Of(*main);
     for (auto& item : items_) item.depth = camera.ToScreen(item.component->node().WorldPosition()).z;
-    std::stable_sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
     for (const auto& item : items_) {
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.component)) {
             DrawMesh(*mesh, camera);
@@ -89,9 +91,15 @@ void Painter::DrawWorld(Scene& scene) {
 
 void Painter::DrawMesh(const MeshRenderer& mesh, const Projection& camera) {
     switch (mesh.shape) {
-        case MeshShape::Disc: DrawDisc(mesh, camera); break;
-        case MeshShape::Quad: DrawQuad(mesh, camera); break;
-        case MeshShape::Box: DrawBox(mesh, camera); break;
+        case MeshShape::Disc:
+            DrawDisc(mesh, camera);
+            break;
+        case MeshShape::Quad:
+            DrawQuad(mesh, camera);
+            break;
+        case MeshShape::Box:
+            DrawBox(mesh, camera);
+            break;
     }
 }
 

@@ -1,18 +1,19 @@
+#include "engine/render/compositor.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/compositor.h"
 #include "engine/render/picture_cache.h"
 
 namespace engine {
 namespace {
 
 std::uint32_t Argb(int a, int r, int g, int b) {
-    return static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 |
-           static_cast<std::uint32_t>(b);
+    return static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(r) << 16 |
+           static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b);
 }
 int Ch(std::uint32_t p, int shift) { return static_cast<int>(p >> shift & 0xff); }
 
@@ -54,7 +55,8 @@ TEST_P(CompositeWidth, BlendsTintedPremultipliedPixelsLikeThePlainFormula) {
         for (int y = 0; y < 2; ++y) {
             for (int x = 0; x < width; ++x) {
                 const std::uint32_t got = canvas.At(1 + x, 1 + y);
-                const std::uint32_t want = Expected(image.pixels[static_cast<std::size_t>(y * width + x)], background, tint);
+                const std::uint32_t want =
+                    Expected(image.pixels[static_cast<std::size_t>(y * width + x)], background, tint);
                 for (int k = 0; k < 4; ++k) ASSERT_NEAR(Ch(got, 8 * k), Ch(want, 8 * k), 1) << x << "," << y;
             }
         }

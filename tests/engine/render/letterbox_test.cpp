@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/render/letterbox.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {

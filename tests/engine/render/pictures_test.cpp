@@ -1,8 +1,8 @@
+#include "engine/render/pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "engine/render/pictures.h"
 
 namespace engine {
 namespace {
@@ -45,13 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Probe{"circle", 0.9f, 0.9f, 0, 0}, Probe{"ring", 0, 0, 0, 0}, Probe{"ring", 0.86f, 0, 255, 255},
                     Probe{"halo", 0, 0, 0, 10}, Probe{"halo", 0.72f, 0, 200, 255}, Probe{"spark", 0, 0, 220, 255},
                     Probe{"spark", 0.7f, 0, 1, 40}, Probe{"star", 0, 0.8f, 255, 255}, Probe{"star", 0.5f, 0.6f, 0, 0},
-                    Probe{"heart", 0, -0.6f, 255, 255}, Probe{"heart", 0, 0.75f, 0, 0},
-                    Probe{"coin", 0, 0, 255, 255}, Probe{"chest", 0, -0.5f, 255, 255}, Probe{"chest", 0, 0.9f, 0, 0},
+                    Probe{"heart", 0, -0.6f, 255, 255}, Probe{"heart", 0, 0.75f, 0, 0}, Probe{"coin", 0, 0, 255, 255},
+                    Probe{"chest", 0, -0.5f, 255, 255}, Probe{"chest", 0, 0.9f, 0, 0},
                     Probe{"lock", 0, -0.5f, 255, 255}, Probe{"lock", 0, 0.28f, 0, 0},
                     Probe{"lock", -0.45f, 0.2f, 255, 255}, Probe{"tick", -0.2f, -0.4f, 255, 255},
-                    Probe{"tick", 0.5f, -0.5f, 0, 0}, Probe{"cross", 0, 0, 255, 255},
-                    Probe{"cross", 0, 0.6f, 0, 0}, Probe{"emblem", 0, 0.6f, 255, 255},
-                    Probe{"emblem", 0.9f, -0.9f, 0, 0}),
+                    Probe{"tick", 0.5f, -0.5f, 0, 0}, Probe{"cross", 0, 0, 255, 255}, Probe{"cross", 0, 0.6f, 0, 0},
+                    Probe{"emblem", 0, 0.6f, 255, 255}, Probe{"emblem", 0.9f, -0.9f, 0, 0}),
     [](const testing::TestParamInfo<Probe>& info) { return info.param.name + std::to_string(info.index); });
 
 TEST(Pictures, ShapesAreWhiteAndDetailsAFixedDarkerGrey) {
@@ -63,7 +62,7 @@ TEST(Pictures, ShapesAreWhiteAndDetailsAFixedDarkerGrey) {
         }
     }
     EXPECT_EQ(Grey(DrawPicture("circle", kSize), 0, 0), 255);
-    EXPECT_LT(Grey(DrawPicture("coin", kSize), 0, 0), 230);  // the star in the middle
+    EXPECT_LT(Grey(DrawPicture("coin", kSize), 0, 0), 230);       // the star in the middle
     EXPECT_LT(Grey(DrawPicture("lock", kSize), 0, -0.22f), 120);  // the keyhole
 }
 

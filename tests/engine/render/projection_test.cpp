@@ -1,7 +1,8 @@
+#include "engine/render/projection.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
-#include "engine/render/projection.h"
 #include "engine/world/camera.h"
 
 namespace engine {

@@ -78,7 +78,8 @@ TEST_F(WorldRender, AQuadFillsItsRectWithItsTopToBottomGradient) {
     material->SetColor("_Color2", Rgb(0x0000ff));
     quad.sharedMaterials = {material};
     renderer->Draw(scene);
-    const Color top = PixelAtWorld({0, 1.95f, 5}), middle = PixelAtWorld({0, 0, 5}), bottom = PixelAtWorld({0, -1.95f, 5});
+    const Color top = PixelAtWorld({0, 1.95f, 5}), middle = PixelAtWorld({0, 0, 5}),
+                bottom = PixelAtWorld({0, -1.95f, 5});
     EXPECT_GT(top.r, 0.95f);
     EXPECT_GT(bottom.b, 0.95f);
     EXPECT_NEAR(middle.r, 0.5f, 0.02f);
@@ -123,6 +124,20 @@ TEST_F(WorldRender, ASpriteIsItsPictureTintedAndSizedInWorldUnits) {
     EXPECT_TRUE(Near(PixelAtWorld({1, -1, 0}), kBackground));  // the ring's hole
     EXPECT_TRUE(Near(PixelAtWorld({1 + 0.86f, -1, 0}), kFace3, 0.03f));
     EXPECT_TRUE(Near(PixelAtWorld({1 + 1.1f, -1, 0}), kBackground));
+}
+
+TEST_F(WorldRender, ASpriteTurnedInItsPlaneTurnsItsPicture) {
+    Node& node = scene.root().CreateChild("sprite");
+    node.localEulerAngles = {0, 0, 45};
+    auto& sprite = node.AddComponent<SpriteRenderer>();
+    sprite.sprite = "star";
+    sprite.size = {2, 2};
+    sprite.color = kFace1;
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), kFace1, 0.03f));
+    // The star's top point now leans to the upper left, and the lower half is clear straight below.
+    EXPECT_TRUE(Near(PixelAtWorld({-0.55f, 0.5f, 0}), kFace1, 0.03f));
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0.75f, 0}), kBackground, 0.03f));
 }
 
 TEST_F(WorldRender, AParticleBurstDrawsTintedDotsAtItsParticles) {
