@@ -157,5 +157,39 @@ TEST_F(UiRender, TextWrapsAtTheRectWidthAndStaysCentredVertically) {
     EXPECT_NEAR((top + bottom) * 0.5, 240, 6);
 }
 
+struct AlignCase {
+    TextAlign alignment;
+    int edge;  // where the lit pixels start (left), centre (centre) or end (right), within a few pixels
+};
+
+class UiTextAlign : public UiRender, public testing::WithParamInterface<AlignCase> {};
+
+TEST_P(UiTextAlign, PlacesTheLineAtItsSideOfTheRect) {
+    // The rect runs from pixel 35 to 235; a short word is about 40 pixels wide.
+    Node& node = AddRect(AddCanvas(), {540, 960}, {800, 200});
+    auto& text = node.AddComponent<Text>();
+    text.text = "Tap";
+    text.fontSize = 80;
+    text.alignment = GetParam().alignment;
+    renderer->Draw(scene);
+    int left = renderer->width(), right = -1;
+    for (int x = 0; x < renderer->width(); ++x) {
+        for (int y = 200; y < 280; ++y) {
+            if (Near(renderer->PixelAt(x, y), kBackground)) continue;
+            left = std::min(left, x), right = std::max(right, x);
+        }
+    }
+    const TextAlign alignment = GetParam().alignment;
+    const int measured = alignment == TextAlign::Left    ? left
+                         : alignment == TextAlign::Right ? right
+                                                         : (left + right) / 2;
+    EXPECT_NEAR(measured, GetParam().edge, 4);
+    EXPECT_LT(right - left, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, UiTextAlign,
+                         testing::Values(AlignCase{TextAlign::Left, 35}, AlignCase{TextAlign::Center, 135},
+                                         AlignCase{TextAlign::Right, 234}));
+
 }  // namespace
 }  // namespace engine
