@@ -15,6 +15,8 @@ struct CurveCase {
     float expected;
 };
 
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
+
 // Expected values worked by hand from the Hermite basis at s: h00 = 2s³ - 3s² + 1, h10 = s³ - 2s² + s,
 // h01 = -2s³ + 3s², h11 = s³ - s².
 std::vector<CurveCase> CurveCases() {

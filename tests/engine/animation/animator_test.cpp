@@ -208,6 +208,9 @@ struct PropertyCase {
     std::function<void(Snapshot&)> expect;  // from the untouched node, with the track at 0.5
 };
 
+// Test lists show the case by name; the default printer would dump its bytes.
+void PrintTo(const PropertyCase& c, std::ostream* os) { *os << c.name; }
+
 class AnimatedPropertyTarget : public ::testing::TestWithParam<PropertyCase> {};
 
 TEST_P(AnimatedPropertyTarget, TrackWritesItsOwnFieldOnly) {
@@ -308,6 +311,8 @@ struct ActivityCase {
     std::function<void(Animator&)> setUp;
     bool asksForFrames;
 };
+
+void PrintTo(const ActivityCase& c, std::ostream* os) { *os << c.name; }
 
 class AnimatorActivity : public AnimatorTest, public ::testing::WithParamInterface<ActivityCase> {};
 

@@ -10,6 +10,8 @@ struct FitCase {
     PixelRect area;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
 class LetterboxFit : public testing::TestWithParam<FitCase> {};
 
 TEST_P(LetterboxFit, CentresThePortraitScreenKeepingItsAspect) {

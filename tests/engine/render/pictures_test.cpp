@@ -28,6 +28,8 @@ struct Probe {
     int minAlpha, maxAlpha;
 };
 
+void PrintTo(const Probe& p, std::ostream* os) { *os << p.name << " at " << p.u << "," << p.v; }
+
 class PictureShape : public testing::TestWithParam<Probe> {};
 
 TEST_P(PictureShape, HasItsShapeWhereExpected) {
