@@ -3,16 +3,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 
 namespace engine {
 
 class Scene;
 
-// The root of a UI tree. It covers the reference canvas of 1080 x 1920 units; higher orders draw on top.
+// The root of a UI tree. It covers the scene's screen, the 1080 x 1920 unit canvas; higher orders draw on top.
 class Canvas : public Component {
 public:
-    Vec2 referenceResolution{1080, 1920};
     int sortingOrder = 0;
 
     void Awake() override;  // brings up the pointer dispatch (UiEvents)
