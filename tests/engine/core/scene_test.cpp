@@ -30,8 +30,8 @@ struct FindsChild : Component {
 };
 
 TEST(Scene, LifecycleRunsInOrderAndWaitsForActivation) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     Node& a = scene.root().CreateChild("a");
     a.AddComponent<Log>(log, "a");
     Node& b = scene.root().CreateChild("b");
@@ -61,8 +61,8 @@ TEST(Scene, TemplatesWakeOnceTheirWholeSubtreeExists) {
 }
 
 TEST(Scene, DestroyTakesTheSubtreeAtTheEndOfTheFrame) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     struct DestroysInUpdate : Component {
         Node* target = nullptr;
         void Update(float) override {

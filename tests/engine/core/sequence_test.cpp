@@ -66,10 +66,10 @@ Sequence HoldSentinel(int& destroyed, bool& ranPastWait) {
 }
 
 TEST(Sequence, StopAllDestroysLocalsMidFlightAndNothingAfterTheWaitRuns) {
-    Scene scene;
-    auto& owner = scene.root().CreateChild("owner").AddComponent<Recorder>();
     int destroyed = 0;
     bool ranPastWait = false;
+    Scene scene;
+    auto& owner = scene.root().CreateChild("owner").AddComponent<Recorder>();
     owner.StartSequence(HoldSentinel(destroyed, ranPastWait));
     scene.Frame(kFrame);
     EXPECT_EQ(destroyed, 0);
@@ -80,9 +80,9 @@ TEST(Sequence, StopAllDestroysLocalsMidFlightAndNothingAfterTheWaitRuns) {
 }
 
 TEST(Sequence, DiesWithItsOwnerAndWithItsNodeSwitchedOff) {
-    Scene scene;
     int destroyed = 0;
     bool ranPastWait = false;
+    Scene scene;
     Node& a = scene.root().CreateChild("a");
     a.AddComponent<Recorder>().StartSequence(HoldSentinel(destroyed, ranPastWait));
     Node& b = scene.root().CreateChild("b");
@@ -113,9 +113,9 @@ Sequence Outer(std::vector<int>& log) {
 }
 
 TEST(Sequence, AwaitingASequenceRunsItFirst) {
+    std::vector<int> log;
     Scene scene;
     auto& owner = scene.root().CreateChild("owner").AddComponent<Recorder>();
-    std::vector<int> log;
     owner.StartSequence(Outer(log));
     EXPECT_EQ(log, (std::vector<int>{0, 1}));
     for (int i = 0; i < 6; ++i) scene.Frame(kFrame);
@@ -143,10 +143,10 @@ TEST(Sequence, StoppingItselfFromInsideIsSafe) {
 }
 
 TEST(Sequence, IdleSceneReportsTheNextWakeUp) {
-    Scene scene;
-    auto& owner = scene.root().CreateChild("owner").AddComponent<Recorder>();
     int destroyed = 0;
     bool ran = false;
+    Scene scene;
+    auto& owner = scene.root().CreateChild("owner").AddComponent<Recorder>();
     owner.StartSequence(HoldSentinel(destroyed, ran));
     const Activity activity = scene.Frame(kFrame);
     EXPECT_TRUE(activity.Idle());
