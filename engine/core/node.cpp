@@ -19,17 +19,6 @@ Node& Node::CreateChild(std::string childName) {
     return *children_.back();
 }
 
-void Node::SetParent(Node& newParent) {
-    if (&newParent == parent_ || parent_ == nullptr) return;
-    auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
-    std::unique_ptr<Node> self = std::move(*it);
-    siblings.erase(it);
-    parent_ = &newParent;
-    newParent.children_.push_back(std::move(self));
-    PropagateActive(newParent.activeInHierarchy_);
-}
-
 Node* Node::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view head = path.substr(0, slash);

@@ -32,7 +32,6 @@ public:
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
 
     Node& CreateChild(std::string childName);
-    void SetParent(Node& newParent);  // keeps the local transform
     // Direct child by name, or a "a/b/c" path; nodes waiting for destruction are not found.
     Node* Find(std::string_view path) const;
 

@@ -23,7 +23,6 @@ public:
 
     // Oldest first; the newest point is the last place the node was recorded.
     const std::vector<TrailPoint>& points() const { return points_; }
-    void Clear() { points_.clear(); }
 
     void OnEnable() override;
     void LateUpdate(float dt) override;

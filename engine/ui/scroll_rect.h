@@ -25,7 +25,6 @@ public:
     void SetHorizontalNormalizedPosition(float value);
 
     Vec2 velocity() const { return velocity_; }  // of the content, in its parent's units per second
-    void StopMovement() { velocity_ = {}; }
 
     void LateUpdate(float dt) override;
     void OnDisable() override;

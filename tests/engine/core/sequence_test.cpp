@@ -153,6 +153,23 @@ TEST(Sequence, IdleSceneReportsTheNextWakeUp) {
     EXPECT_NEAR(activity.wakeIn, 1.0 - kFrame, 1e-6);
 }
 
+TEST(Sequence, StoppingOneLeavesTheOthersRunning) {
+    int destroyed = 0;
+    bool firstRan = false, secondRan = false;
+    Scene scene;
+    auto& owner = scene.root().CreateChild("owner").AddComponent<Recorder>();
+    const SequenceId first = owner.StartSequence(HoldSentinel(destroyed, firstRan));
+    const SequenceId second = owner.StartSequence(HoldSentinel(destroyed, secondRan));
+    owner.StopSequence(first);
+    EXPECT_FALSE(owner.IsSequenceRunning(first));
+    EXPECT_TRUE(owner.IsSequenceRunning(second));
+    for (int i = 0; i < 61; ++i) scene.Frame(kFrame);
+    EXPECT_FALSE(firstRan);
+    EXPECT_TRUE(secondRan);
+    EXPECT_FALSE(owner.IsSequenceRunning(second));
+    EXPECT_EQ(destroyed, 2);
+}
+
 Sequence Idle() { co_await NextFrame(); }
 
 // g++ 12 leaves default member initialisers of a coroutine promise unapplied. Freed blocks of every small

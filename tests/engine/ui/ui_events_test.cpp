@@ -213,3 +213,24 @@ TEST(UiEvents, ClickMayRebuildTheUiUnderThePointer) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Panels bind their buttons to their own public operations.
+struct Panel : Component {
+    int played = 0;
+    void PlayButton() { ++played; }
+};
+
+TEST(UiEvents, ABoundButtonCallsItsPanelsOperation) {
+    UiWorld ui;
+    auto& panel = ui.canvas.AddComponent<Panel>();
+    ui.AddButton(ui.canvas, "Play", {0, 0}).Bind(panel, &Panel::PlayButton);
+    ui.Tap(kCanvasCentre);
+    ui.Tap(kCanvasCentre + Vec2{500, 0});
+    EXPECT_EQ(panel.played, 1);
+}
+
+}  // namespace
+}  // namespace engine
