@@ -1,5 +1,6 @@
 #include "game/scene/main_scene.h"
 
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -14,7 +15,7 @@ namespace {
 
 ColorScheme MakeColorScheme() {
     ColorScheme scheme;
-    scheme.planeMat = std::make_shared<engine::Material>("plane", kBackgroundColor);
+    scheme.planeMat = std::make_shared<engine::Material>("plane", kPlaneColor);
     const char* names[4] = {"pawn_black", "pawn_white", "pawn_blue", "pawn_orange"};
     for (std::size_t i = 0; i < 4; ++i) {
         scheme.pawnMat[i] = std::make_shared<engine::Material>(names[i], kPawnColors[i]);
@@ -55,6 +56,17 @@ void BuildCanvas(engine::Scene& scene) {
     text.color = kTitleColor;
 }
 
+// The plate is part of the scene, not of the board: the board is rebuilt, the plate stays.
+void BuildPlane(engine::Scene& scene, const engine::MaterialRef& material, int cells) {
+    engine::Node& plane = scene.root().CreateChild("BoardPlane");
+    plane.localPosition = {0, kGlobalYOffset, kPlaneZ};
+    auto& quad = plane.AddComponent<engine::MeshRenderer>();
+    quad.shape = engine::MeshShape::Quad;
+    const float side = static_cast<float>(cells) + 2 * kPlaneMargin;
+    quad.size = {side, side, 1};
+    quad.sharedMaterials = {material};
+}
+
 void BuildBoard(engine::Scene& scene) {
     engine::Node& blocker = scene.root().CreateChild("BottomBlocker");
     blocker.AddComponent<engine::BoxCollider>().size = kBottomBlockerSize;
@@ -72,6 +84,7 @@ void BuildBoard(engine::Scene& scene) {
     board.globalYOffset = kGlobalYOffset;
     board.Init();
     board.EnableAction();
+    BuildPlane(scene, board.colorScheme.planeMat, board.nbColumns);
 }
 
 }  // namespace

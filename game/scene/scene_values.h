@@ -19,6 +19,10 @@ inline constexpr const char* kTouchTileLayerName = "TouchTile";
 inline constexpr engine::Vec3 kCameraPosition{0, 0, -10};
 inline constexpr float kCameraFieldOfView = 68;  // vertical: tan(34 deg) * 0.5625 * 10 = 3.8 units each side
 inline constexpr Color kBackgroundColor = Rgb(0x1d2b3a);
+// A lighter plate behind the stones, so black faces stand out from the background.
+inline constexpr Color kPlaneColor = Rgb(0x3a5068);
+inline constexpr float kPlaneMargin = 0.65f;  // in cells; its distance shrinks it by a tenth on screen
+inline constexpr float kPlaneZ = 1.0f;       // behind the touch targets and halos
 
 // The board sits a little above the screen's centre, leaving room for the title and the bar below.
 inline constexpr float kGlobalYOffset = 0.6f;

@@ -18,8 +18,8 @@ bool Near(engine::Color a, engine::Color b) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-// The start-up screen as a player sees it: every stone in its cell with the colour of its face, the
-// background between them, the title on top.
+// The start-up screen as a player sees it: every stone in its cell with the colour of its face, the plate
+// between them, the title on top.
 TEST(StartScreen, ShowsEachStoneWhereItsCellIsInTheColourOfItsFace) {
     Game g(GameConfig{11, TURNSTONE_SOURCE_DIR "/content", nullptr});
     g.Frame(1.0f / 60);
@@ -40,7 +40,7 @@ TEST(StartScreen, ShowsEachStoneWhereItsCellIsInTheColourOfItsFace) {
             const engine::Vec3 centre = board.origin + engine::Vec3{static_cast<float>(c), static_cast<float>(-r), 0};
             const auto color = static_cast<std::size_t>(board.boardState[r][c].Color());
             EXPECT_TRUE(Near(pixelAt(centre), scene::kPawnColors[color])) << "cell " << r << "," << c;
-            EXPECT_TRUE(Near(pixelAt(centre + engine::Vec3{0.5f, 0.5f, 0}), scene::kBackgroundColor))
+            EXPECT_TRUE(Near(pixelAt(centre + engine::Vec3{0.5f, 0.5f, 0}), scene::kPlaneColor))
                 << "corner of cell " << r << "," << c;
         }
     }
