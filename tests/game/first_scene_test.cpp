@@ -100,3 +100,30 @@ TEST(FirstScene, ASecondBoardManagerRemovesItselfAndTheGameClearsTheInstance) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The development key rebuilds the board even in the middle of a move, which then must not go on.
+TEST(FirstScene, TheRebuildKeyMidMoveGivesAFreshBoardReadyForInput) {
+    Game g(GameConfig{7, TURNSTONE_SOURCE_DIR "/content", nullptr});
+    g.Frame(1.0f / 60);
+    BoardManager& board = *BoardManager::instance;
+    const engine::Node* oldRoot = board.boardTrans;
+    const engine::Vec3 cell = board.origin + engine::Vec3{1, -1, 0};
+    const engine::Vec3 at = engine::Camera::Main(g.scene())->WorldToScreenPoint(cell);
+    g.scene().input.Tap({at.x, at.y});
+    for (int i = 0; i < 20; ++i) g.Frame(1.0f / 60);  // blasted, not yet refilled
+    g.scene().input.PressKey(engine::Key::R);
+    g.Frame(1.0f / 60);
+    EXPECT_NE(board.boardTrans, oldRoot);
+    EXPECT_TRUE(board.actionEnabled);
+    for (int i = 0; i < 120; ++i) g.Frame(1.0f / 60);
+    for (const auto& row : board.pawnsTrans) {
+        for (const engine::Node* pawn : row) EXPECT_TRUE(pawn->activeInHierarchy());
+    }
+    EXPECT_TRUE(g.Frame(1.0f / 60).Idle());
+}
+
+}  // namespace
+}  // namespace game
