@@ -58,7 +58,6 @@ constexpr Color Rgb(unsigned hex, float alpha = 1.0f) {
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;  // x, y: the lower-left corner
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
-    constexpr Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     friend constexpr bool operator==(Rect, Rect) = default;
 };
 

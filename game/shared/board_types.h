@@ -12,10 +12,6 @@ struct PawnState {
     std::int32_t y = 0;
 
     constexpr PawnColor Color() const { return static_cast<PawnColor>(2 * x + y); }
-    static constexpr PawnState Of(PawnColor color) {
-        const auto v = static_cast<std::int32_t>(color);
-        return {v / 2, v % 2};
-    }
     friend constexpr bool operator==(PawnState, PawnState) = default;
 };
 
