@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/shared/date_time.h"
+
+namespace game {
+
+inline constexpr std::string_view kPlayerDataLibrary =
+    "TurnstoneCore, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+using IntArray = std::optional<std::vector<std::int32_t>>;  // nullopt = a null array in the file
+using BoolArray = std::optional<std::vector<bool>>;
+
+// The save file's record: the profile's 36 lasting fields, in the file's member order.
+struct PlayerData {
+    std::int32_t level = 0;
+    std::int32_t bonusLevel = 0;
+    std::int32_t coins = 0;
+    std::int32_t yellowStars = 0;
+    std::int32_t redStars = 0;
+    bool hapticsOn = false;
+    bool soundOn = false;
+    bool hintOn = false;
+    bool flipIndicatorOn = false;
+    DateTime dayRefTime;
+    DateTime weekRefTime;
+    IntArray dailyAchievementState;
+    IntArray weeklyAchievementState;
+    IntArray allTimeAchievementState;
+    IntArray dailyAchievementValue;
+    IntArray weeklyAchievementValue;
+    IntArray allTimeAchievementValue;
+    std::int32_t dailyGreenStars = 0;
+    std::int32_t weeklyGreenStars = 0;
+    IntArray dailyRewardState;
+    IntArray weeklyRewardState;
+    IntArray rankingRewardState;
+    std::int32_t rankingExtraRewardCollected = 0;
+    std::int32_t newYellowStars = 0;
+    bool newLevel = false;
+    std::int32_t lives = 0;
+    DateTime lifeRefTime;
+    bool infiniteLifeOn = false;
+    DateTime infiniteLifeRefTime;
+    std::int32_t infiniteLifeDuration = 0;
+    BoolArray boostersLocked;
+    bool rankingLocked = false;
+    bool achievementsLocked = false;
+    IntArray boosters;
+    bool firstTry = false;
+    std::int32_t rankIndex = 0;
+    friend bool operator==(const PlayerData&, const PlayerData&) = default;
+};
+
+// One binary-serialisation stream holding the record: the object is id 1, the library id 2, and the non-null
+// arrays take ids 3, 4, ... in member order. Date-time ticks are expected within 0..kMaxDateTimeTicks.
+std::vector<std::uint8_t> EncodePlayerData(const PlayerData& data, std::string_view libraryName = kPlayerDataLibrary);
+
+struct PlayerDataResult {
+    std::optional<PlayerData> value;
+    std::string error;  // empty when decoded
+    explicit operator bool() const { return value.has_value(); }
+};
+
+// Accepts any library name and any array lengths; refuses a class other than PlayerData with exactly these
+// members, names, order and types, and date-time ticks past kMaxDateTimeTicks.
+PlayerDataResult DecodePlayerData(std::span<const std::uint8_t> bytes);
+
+}  // namespace game
