@@ -50,7 +50,7 @@ std::string InlineText(const ordered_json& value) {
 
 std::string Found(const json& value) {
     constexpr std::size_t kShown = 40;
-    std::string text = value.dump();
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
     if (text.size() > kShown) text = text.substr(0, kShown) + "...";
     return std::string(value.type_name()) + " " + text;
 }

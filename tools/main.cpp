@@ -1,0 +1,44 @@
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/save_command.h"
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    std::string_view summary;
+};
+
+constexpr Command kCommands[] = {
+    {"save", SaveCommand, "read and write save files"},
+};
+
+void Usage(std::ostream& stream) {
+    stream << "usage: turnstone-tool COMMAND [ARGS...]\n\ncommands:\n";
+    for (const Command& command : kCommands) stream << "  " << command.name << "\t" << command.summary << "\n";
+    stream << "\n'turnstone-tool COMMAND --help' tells more.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) {
+        Usage(std::cerr);
+        return 2;
+    }
+    if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
+        Usage(std::cout);
+        return 0;
+    }
+    for (const Command& command : kCommands) {
+        if (words[0] == command.name) return command.run({words.begin() + 1, words.end()}, std::cout, std::cerr);
+    }
+    std::cerr << "turnstone-tool: unknown command '" << words[0] << "'\n\n";
+    Usage(std::cerr);
+    return 2;
+}
