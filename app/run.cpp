@@ -40,7 +40,7 @@ int Run(const Options& options, const char* argv0) {
     }
     engine::Platform platform = engine::DesktopPlatform(engine::AppFilesDirectory(options.saveDir), *analytics);
 
-    const game::GameConfig config{options.seed, *contentRoot, &platform};
+    const game::GameConfig config{.seed = options.seed, .contentRoot = *contentRoot, .platform = &platform, .clockNow = {}};
     return options.headless || options.screenshot ? RunOffscreen(options, config) : RunWindow(options, config);
 }
 

@@ -20,7 +20,7 @@ int CountNodes(const engine::Node& node) {
 
 // The start-up scene with all 36 pawns turning over and shaking, restarted as each half-turn ends.
 struct AnimatedBoard {
-    game::Game game{game::GameConfig{1, TURNSTONE_SOURCE_DIR "/content", nullptr}};
+    game::Game game{game::GameConfig{.seed = 1, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}}};
     int frame = 0;
 
     AnimatedBoard() { game.Frame(kFrame); }

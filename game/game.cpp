@@ -2,12 +2,17 @@
 
 #include <random>
 
+#include "engine/platform/platform_services.h"
 #include "game/scene/main_scene.h"
 
 namespace game {
 
 Game::Game(const GameConfig& config) : config_(config) {
     scene_.random.Seed(config.seed ? *config.seed : std::random_device{}());
+    if (config.clockNow) scene_.clock.SetNow(*config.clockNow);
+    auto& services = scene_.GetSystem<engine::PlatformServices>();
+    services.platform = config.platform;
+    services.assets = engine::Assets(config.contentRoot);
     scene::BuildMainScene(scene_);
     scene_.FlushDestroyed();
 }

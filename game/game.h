@@ -15,7 +15,8 @@ namespace game {
 struct GameConfig {
     std::optional<std::uint32_t> seed;  // a random one when absent
     std::filesystem::path contentRoot;
-    engine::Platform* platform = nullptr;
+    engine::Platform* platform = nullptr;   // without one the profile is kept in memory only
+    std::optional<std::int64_t> clockNow;   // pins the wall clock (local ticks) from the start, for tests
 };
 
 // Builds the scene and owns everything in it; destroying it clears every manager's instance.

@@ -1,5 +1,7 @@
 #include "game/board/board_manager.h"
 
+#include "game/level/level_manager.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -59,9 +61,13 @@ void BoardManager::GenerateBoard() {
     GenerateObjects();
 }
 
+// The node lists go with their nodes, so nothing can reach a destroyed pawn between levels.
 void BoardManager::ClearBoard() {
     if (boardTrans) boardTrans->Destroy();
     boardTrans = &node().scene().root().CreateChild("Board");
+    for (auto* cells : {&pawnsTrans, &halosGO, &explosionsPS, &bombPS}) cells->clear();
+    newlyAssignedPawnTrans.clear();
+    actionEnabled = false;
 }
 
 void BoardManager::InitBoard() {
@@ -128,6 +134,7 @@ void BoardManager::EnableAction() { actionEnabled = true; }
 
 void BoardManager::Update(float) {
     engine::Scene& s = scene();
+    if (pawnsTrans.empty()) return;  // no level on the board
     if (s.input.GetKeyDown(engine::Key::R)) {
         // A move under way would go on with the old board's nodes.
         StopAllSequences();
@@ -135,7 +142,9 @@ void BoardManager::Update(float) {
         actionEnabled = true;
         return;
     }
-    if (!actionEnabled || !s.input.pointerDown) return;
+    const LevelManager* level = LevelManager::instance;
+    const bool levelTakesMoves = level == nullptr || (level->gameRunning && level->nbMoves > 0);
+    if (!actionEnabled || !levelTakesMoves || !s.input.pointerDown) return;
     const engine::Camera* camera = engine::Camera::Main(s);
     if (camera == nullptr) return;
     engine::RaycastHit hit{};

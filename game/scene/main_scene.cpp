@@ -7,6 +7,8 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "game/board/board_manager.h"
+#include "game/profile/play_data_sp.h"
+#include "game/scene/flow_screens.h"
 #include "game/scene/board_templates.h"
 #include "game/scene/scene_values.h"
 
@@ -33,7 +35,7 @@ void BuildCamera(engine::Scene& scene) {
     camera.backgroundColor = kBackgroundColor;
 }
 
-void BuildCanvas(engine::Scene& scene) {
+engine::Node& BuildCanvas(engine::Scene& scene) {
     engine::Node& canvas = scene.root().CreateChild("Canvas");
     canvas.layer = engine::Layers::kUi;
     canvas.AddComponent<engine::Canvas>();
@@ -54,6 +56,7 @@ void BuildCanvas(engine::Scene& scene) {
     text.fontSize = kTitleFontSize;
     text.bold = true;
     text.color = kTitleColor;
+    return canvas;
 }
 
 // The plate is part of the scene, not of the board: the board is rebuilt, the plate stays.
@@ -67,11 +70,10 @@ void BuildPlane(engine::Scene& scene, const engine::MaterialRef& material, int c
     quad.sharedMaterials = {material};
 }
 
-void BuildBoard(engine::Scene& scene) {
+void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     engine::Node& blocker = scene.root().CreateChild("BottomBlocker");
     blocker.AddComponent<engine::BoxCollider>().size = kBottomBlockerSize;
 
-    engine::Node& managers = scene.root().CreateChild("Managers");
     auto& board = managers.AddComponent<BoardManager>();
     board.pawnTemplate = BuildPawn;
     board.touchTileTemplate = BuildTouchTile;
@@ -82,8 +84,6 @@ void BuildBoard(engine::Scene& scene) {
     board.bottomBlockerTrans = &blocker;
     board.spawnYOffset = kSpawnYOffset;
     board.globalYOffset = kGlobalYOffset;
-    board.Init();
-    board.EnableAction();
     BuildPlane(scene, board.colorScheme.planeMat, board.nbColumns);
 }
 
@@ -93,8 +93,11 @@ void BuildMainScene(engine::Scene& scene) {
     scene.layers.Name(kTouchTileLayer, kTouchTileLayerName);
     scene.targetFrameRate = kTargetFrameRate;
     BuildCamera(scene);
-    BuildBoard(scene);
-    BuildCanvas(scene);
+    engine::Node& managers = scene.root().CreateChild("Managers");
+    managers.AddComponent<PlayDataSP>();
+    BuildBoard(scene, managers);
+    engine::Node& canvas = BuildCanvas(scene);
+    BuildFlow(managers, canvas, *canvas.Find("Title"));
 }
 
 }  // namespace game::scene

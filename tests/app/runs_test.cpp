@@ -8,7 +8,7 @@
 namespace app {
 namespace {
 
-game::GameConfig Config() { return {5, TURNSTONE_SOURCE_DIR "/content", nullptr}; }
+game::GameConfig Config() { return {.seed = 5, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}}; }
 
 TEST(Runs, AScreenshotRunWritesThePngOfTheFrameAtItsTime) {
     const auto file = std::filesystem::temp_directory_path() / "turnstone_runs_test.png";

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-GameConfig Config() { return GameConfig{7, TURNSTONE_SOURCE_DIR "/content", nullptr}; }
+GameConfig Config() { return GameConfig{.seed = 7, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}}; }
 
 void Advance(Game& g, float seconds) {
     for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) g.Frame(kFrame);
@@ -106,7 +106,7 @@ namespace {
 
 // The development key rebuilds the board even in the middle of a move, which then must not go on.
 TEST(FirstScene, TheRebuildKeyMidMoveGivesAFreshBoardReadyForInput) {
-    Game g(GameConfig{7, TURNSTONE_SOURCE_DIR "/content", nullptr});
+    Game g(GameConfig{.seed = 7, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}});
     g.Frame(1.0f / 60);
     BoardManager& board = *BoardManager::instance;
     const engine::Node* oldRoot = board.boardTrans;

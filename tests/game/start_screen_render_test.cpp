@@ -8,7 +8,9 @@
 #include "engine/world/camera.h"
 #include "game/board/board_manager.h"
 #include "game/game.h"
+#include "game/profile/play_data_sp.h"
 #include "game/scene/scene_values.h"
+#include "tests/support/test_platform.h"
 
 namespace game {
 namespace {
@@ -18,15 +20,30 @@ bool Near(engine::Color a, engine::Color b) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-// The start-up screen as a player sees it: every stone in its cell with the colour of its face, the plate
-// between them, the title on top.
-TEST(StartScreen, ShowsEachStoneWhereItsCellIsInTheColourOfItsFace) {
-    Game g(GameConfig{11, TURNSTONE_SOURCE_DIR "/content", nullptr});
-    g.Frame(1.0f / 60);
+std::unique_ptr<engine::OffscreenRenderer> Render(Game& g) {
     std::string error;
     auto renderer = engine::OffscreenRenderer::Create(540, 960, error);
-    ASSERT_TRUE(renderer) << error;
-    renderer->Draw(g.scene());
+    EXPECT_TRUE(renderer) << error;
+    if (renderer) renderer->Draw(g.scene());
+    return renderer;
+}
+
+int TitlePixels(const engine::OffscreenRenderer& renderer) {
+    int count = 0;
+    const int titleRow = static_cast<int>(renderer.ScreenToPixel({540, 1920 + scene::kTitleY}).y);
+    for (int x = 0; x < renderer.width(); ++x) {
+        if (Near(renderer.PixelAt(x, titleRow), scene::kTitleColor)) ++count;
+    }
+    return count;
+}
+
+// A new player's first screen is the first level: every stone in its cell with the colour of its face, the
+// plate between them, and no title over the level.
+TEST(StartScreen, ShowsEachStoneWhereItsCellIsInTheColourOfItsFace) {
+    Game g(GameConfig{.seed = 11, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}});
+    g.Frame(1.0f / 60);
+    auto renderer = Render(g);
+    ASSERT_TRUE(renderer);
 
     const BoardManager& board = *BoardManager::instance;
     const engine::Camera& camera = *engine::Camera::Main(g.scene());
@@ -44,13 +61,27 @@ TEST(StartScreen, ShowsEachStoneWhereItsCellIsInTheColourOfItsFace) {
                 << "corner of cell " << r << "," << c;
         }
     }
-    // The title's letters stand out of the background somewhere along its line.
-    int titlePixels = 0;
-    const int titleRow = static_cast<int>(renderer->ScreenToPixel({540, 1920 + scene::kTitleY}).y);
-    for (int x = 0; x < renderer->width(); ++x) {
-        if (Near(renderer->PixelAt(x, titleRow), scene::kTitleColor)) ++titlePixels;
+    EXPECT_EQ(TitlePixels(*renderer), 0);
+}
+
+// A returning player starts on the home screen: the title's letters stand out along its line, and the plate
+// holds no stones.
+TEST(StartScreen, AReturningPlayerSeesTheTitleOverAnEmptyPlate) {
+    testing_support::TestPlatform device;
+    const GameConfig config{.seed = 11, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = &device.platform,
+                            .clockNow = testing_support::kMondayAfternoon};
+    {
+        Game first(config);
+        first.Frame(1.0f / 60);
+        PlayDataSP::instance->level = 2;
+        PlayDataSP::instance->Save();
     }
-    EXPECT_GT(titlePixels, 20);
+    Game g(config);
+    g.Frame(1.0f / 60);
+    auto renderer = Render(g);
+    ASSERT_TRUE(renderer);
+    EXPECT_GT(TitlePixels(*renderer), 20);
+    EXPECT_TRUE(BoardManager::instance->pawnsTrans.empty());
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "game/menus/main_ui.h"
+
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "game/level/level_manager.h"
+#include "game/level/master.h"
+#include "game/level/message_manager.h"
+#include "game/profile/play_data_sp.h"
+
+namespace game {
+namespace {
+
+constexpr std::int32_t kBonusLevelPrice = 50;
+constexpr std::int32_t kLivesRefillPrice = 100;
+constexpr std::int32_t kMaxLives = 5;
+constexpr float kYellowStarsMessageHeight = -200;
+constexpr float kCoinsMessageHeight = 0;
+constexpr float kLivesMessageHeight = 750;
+constexpr const char* kDifficultyNames[3] = {"Normal", "Hard", "Super hard"};
+
+}  // namespace
+
+void MainUI::SetMainMenu(int tabIndex) {
+    ResetBin();
+    titleGO->SetActive(true);
+    tab = tabIndex;
+    Refresh();
+}
+
+void MainUI::ExitMainMenu() {
+    titleGO->SetActive(false);
+    ResetBin();
+}
+
+void MainUI::ResetBin() {
+    if (mainBin) mainBin->Destroy();
+    mainBin = &(binParent ? *binParent : scene().root()).CreateChild("MainBin");
+}
+
+void MainUI::Refresh() {
+    const PlayDataSP& profile = *PlayDataSP::instance;
+    const auto difficulty = static_cast<std::size_t>(LevelManager::instance->difficulty);
+    levelText->text = "Level " + std::to_string(profile.level) + " - " + kDifficultyNames[difficulty % 3];
+    const std::string lives = profile.infiniteLifeOn ? std::string("infinite") : std::to_string(profile.lives);
+    countersTxt->text = "Lives " + lives + "   Coins " + std::to_string(profile.coins) + "\nYellow stars " +
+                        std::to_string(profile.yellowStars) + "/50   Red stars " + std::to_string(profile.redStars);
+}
+
+void MainUI::PlayButton() {
+    const PlayDataSP& profile = *PlayDataSP::instance;
+    if (profile.lives <= 0 && !profile.infiniteLifeOn) {
+        MessageManager::instance->ShowMessage("No lives left!", kLivesMessageHeight);
+        return;
+    }
+    ExitMainMenu();
+    Master::instance->PlayStandard();
+}
+
+void MainUI::BonusButton() {
+    if (PlayDataSP::instance->yellowStars < kBonusLevelPrice) {
+        MessageManager::instance->ShowMessage("Get more yellow stars!", kYellowStarsMessageHeight);
+        return;
+    }
+    ExitMainMenu();
+    Master::instance->PlayBonus();
+}
+
+void MainUI::RefillLivesButton() {
+    const PlayDataSP& profile = *PlayDataSP::instance;
+    if (profile.infiniteLifeOn) {
+        MessageManager::instance->ShowMessage("Already infinite lives!", kLivesMessageHeight);
+    } else if (profile.lives >= kMaxLives) {
+        MessageManager::instance->ShowMessage("Already full lives!", kLivesMessageHeight);
+    } else if (profile.coins < kLivesRefillPrice) {
+        MessageManager::instance->ShowMessage("Not enough coins!", kCoinsMessageHeight);
+    } else {
+        Master::instance->BuyLives();
+        Refresh();
+    }
+}
+
+}  // namespace game

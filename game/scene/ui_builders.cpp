@@ -1,0 +1,49 @@
+#include "game/scene/ui_builders.h"
+
+#include "engine/core/layers.h"
+#include "engine/ui/image.h"
+#include "game/scene/screen_values.h"
+
+namespace game::scene {
+
+engine::RectTransform& AddRect(engine::Node& node, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
+    node.layer = engine::Layers::kUi;
+    auto& rect = node.AddComponent<engine::RectTransform>();
+    rect.anchorMin = anchor;
+    rect.anchorMax = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+engine::Node& CreateUiChild(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
+                            engine::Vec2 position, engine::Vec2 size) {
+    engine::Node& node = parent.CreateChild(name);
+    AddRect(node, anchor, position, size);
+    return node;
+}
+
+engine::Text& CreateLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
+                          engine::Vec2 size, float fontSize, const std::string& text) {
+    engine::Node& node = CreateUiChild(parent, name, anchor, position, size);
+    auto& label = node.AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = kScreenTextColor;
+    return label;
+}
+
+LabelledButton CreateButton(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
+                            engine::Vec2 size, const std::string& label) {
+    engine::Node& node = CreateUiChild(parent, name, anchor, position, size);
+    auto& plate = node.AddComponent<engine::Image>();
+    plate.sprite = "rounded";
+    plate.color = kButtonColor;
+    auto& button = node.AddComponent<engine::Button>();
+    engine::Text& text = CreateLabel(node, "Label", {0.5f, 0.5f}, {0, 0}, size, kButtonFontSize, label);
+    text.bold = true;
+    text.color = kButtonTextColor;
+    return {button, text};
+}
+
+}  // namespace game::scene

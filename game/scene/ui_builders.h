@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace game::scene {
+
+// A UI node at `position` from the anchor point (fractions of its parent's rect).
+engine::RectTransform& AddRect(engine::Node& node, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
+engine::Node& CreateUiChild(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
+                            engine::Vec2 position, engine::Vec2 size);
+engine::Text& CreateLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
+                          engine::Vec2 size, float fontSize, const std::string& text = {});
+
+struct LabelledButton {
+    engine::Button& button;
+    engine::Text& label;
+};
+// A rounded plate with a centred label, clickable over its whole rect.
+LabelledButton CreateButton(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
+                            engine::Vec2 size, const std::string& label);
+
+}  // namespace game::scene

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/node.h"
+#include "game/board/board_manager.h"
+#include "game/level/in_game_ui.h"
+#include "game/level/level_manager.h"
+#include "game/level/master.h"
+#include "game/level/message_manager.h"
+#include "game/level/ui_manager.h"
+#include "game/menus/main_ui.h"
+#include "tests/flows/flow_fixture.h"
+
+namespace game {
+namespace {
+
+using testing_support::kMondayAfternoon;
+
+bool OnMainMenu() { return UIManager::instance->mainUI->activeSelf() && !UIManager::instance->inGameUI->activeSelf(); }
+bool InLevel() { return !UIManager::instance->mainUI->activeSelf() && UIManager::instance->inGameUI->activeSelf(); }
+
+std::string ShownMessage() {
+    return MessageManager::instance->IsShowing() ? MessageManager::instance->messageTxt->text : std::string();
+}
+
+TEST_F(FlowTest, ANewProfileGoesStraightIntoTheFirstLevel) {
+    Start();
+    const PlayDataSP& profile = *PlayDataSP::instance;
+    EXPECT_EQ(profile.level, 1);
+    EXPECT_TRUE(InLevel());
+    EXPECT_FALSE(MainUI::instance->titleGO->activeSelf());
+    EXPECT_TRUE(LevelManager::instance->gameRunning);
+    EXPECT_TRUE(LevelManager::instance->tutoRunning);
+    EXPECT_TRUE(LevelManager::instance->firstTry);
+    EXPECT_FALSE(BoardManager::instance->pawnsTrans.empty());
+
+    // The start has already been saved: a life spent from a full stock starts the refill clock.
+    const PlayerData saved = Saved();
+    EXPECT_EQ(saved.lives, 4);
+    EXPECT_FALSE(saved.firstTry);
+    EXPECT_EQ(saved.lifeRefTime, Now());
+    ASSERT_EQ(device.analytics.events.size(), 1u);
+    EXPECT_EQ(device.analytics.events[0], (engine::AnalyticsEvent{"game_started", {{"level", std::string("00001")}}}));
+}
+
+TEST_F(FlowTest, ALaterLevelStartsOnTheHomeScreenWithItsRecordLoaded) {
+    StartWith([](PlayDataSP& p) { p.level = 6; });
+    EXPECT_TRUE(OnMainMenu());
+    EXPECT_TRUE(MainUI::instance->titleGO->activeSelf());
+    EXPECT_EQ(LevelManager::instance->data, LoadLevelData(engine::Assets(TURNSTONE_SOURCE_DIR "/content"), 6).value);
+    EXPECT_FALSE(LevelManager::instance->gameRunning);
+    EXPECT_TRUE(BoardManager::instance->pawnsTrans.empty());
+}
+
+TEST_F(FlowTest, OnlyAStartFromAFullStockSetsTheLivesClock) {
+    const DateTime earlier{kMondayAfternoon - 600 * engine::kTicksPerSecond, kDateTimeLocal};
+    for (const int lives : {5, 4}) {
+        SCOPED_TRACE(lives);
+        StartWith([&](PlayDataSP& p) {
+            p.level = 5;
+            p.lives = lives;
+            p.lifeRefTime = earlier;
+        });
+        MainUI::instance->PlayButton();
+        EXPECT_TRUE(InLevel());
+        EXPECT_EQ(Saved().lives, lives - 1);
+        EXPECT_EQ(Saved().lifeRefTime, lives == 5 ? Now() : earlier);
+    }
+}
+
+TEST_F(FlowTest, NoLifeLeftRefusesToPlayUnlessLivesAreInfinite) {
+    StartWith([](PlayDataSP& p) {
+        p.level = 3;
+        p.lives = 0;
+    });
+    MainUI::instance->PlayButton();
+    EXPECT_TRUE(OnMainMenu());
+
+    PlayDataSP::instance->infiniteLifeOn = true;
+    MainUI::instance->PlayButton();
+    EXPECT_TRUE(InLevel());
+    EXPECT_EQ(PlayDataSP::instance->lives, 0);
+}
+
+// Each red-star total crossing one threshold at a win unlocks exactly what that threshold opens.
+TEST_F(FlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTheMenuShows) {
+    struct Case {
+        int redStarsBefore;
+        std::vector<bool> boostersLocked;
+        bool rankingLocked;
+        bool achievementsLocked;
+    };
+    const Case cases[] = {
+        {0, {true, true, true}, false, true},     {14, {false, true, true}, false, true},
+        {29, {false, true, true}, false, false},  {49, {false, false, true}, false, false},
+        {74, {false, false, false}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.redStarsBefore);
+        StartWith([&](PlayDataSP& p) {
+            p.level = 8;
+            p.redStars = c.redStarsBefore;
+            p.lives = 5;
+            p.boostersLocked = {true, true, true};
+            p.rankingLocked = c.redStarsBefore == 0;
+            p.achievementsLocked = c.redStarsBefore < 30;
+        });
+        MainUI::instance->PlayButton();
+        LevelManager::instance->newYellowStars = 7;
+        InGameUI::instance->FinishButton();
+        EXPECT_FALSE(LevelManager::instance->gameRunning);
+        ASSERT_TRUE(InGameUI::instance->endPanel->activeSelf());
+        InGameUI::instance->endPanelButtons[0]->onClick();
+
+        EXPECT_TRUE(OnMainMenu());
+        const PlayerData saved = Saved();
+        EXPECT_EQ(saved.level, 9);
+        EXPECT_EQ(saved.lives, 5);
+        EXPECT_TRUE(saved.firstTry);
+        EXPECT_EQ(saved.redStars, c.redStarsBefore + 1);
+        EXPECT_EQ(saved.newYellowStars, 7);
+        EXPECT_EQ(saved.boostersLocked, c.boostersLocked);
+        EXPECT_EQ(saved.rankingLocked, c.rankingLocked);
+        EXPECT_EQ(saved.achievementsLocked, c.achievementsLocked);
+        EXPECT_EQ(LevelManager::instance->data, LoadLevelData(engine::Assets(TURNSTONE_SOURCE_DIR "/content"), 9).value);
+    }
+}
+
+TEST_F(FlowTest, AWinFromOneLifeEndsWithOneLifeAndNamesTheWonLevel) {
+    StartWith([](PlayDataSP& p) {
+        p.level = 7;
+        p.lives = 1;
+    });
+    MainUI::instance->PlayButton();
+    EXPECT_EQ(PlayDataSP::instance->lives, 0);
+    InGameUI::instance->FinishButton();
+    Master::instance->NextButton(2);
+    EXPECT_EQ(PlayDataSP::instance->lives, 1);
+    EXPECT_EQ(MainUI::instance->tab, 2);
+    ASSERT_EQ(device.analytics.events.size(), 2u);
+    EXPECT_EQ(device.analytics.events[1],
+              (engine::AnalyticsEvent{"game_finished",
+                                      {{"completed", true}, {"score", 7.0}, {"level", std::string("00007")}}}));
+}
+
+TEST_F(FlowTest, AnExitKeepsTheLifeSpentUnlessLivesAreInfiniteAndReloadsTheSameLevel) {
+    for (const bool infinite : {false, true}) {
+        SCOPED_TRACE(infinite);
+        StartWith([&](PlayDataSP& p) {
+            p.level = 12;
+            p.lives = 3;
+            p.infiniteLifeOn = infinite;
+        });
+        MainUI::instance->PlayButton();
+        LevelManager::instance->CollectToken(0, 1);
+        LevelManager::instance->nbMoves = 1;
+        InGameUI::instance->ExitButton();
+
+        EXPECT_TRUE(OnMainMenu());
+        EXPECT_EQ(Saved().lives, infinite ? 3 : 2);
+        EXPECT_EQ(Saved().level, 12);
+        EXPECT_EQ(LevelManager::instance->nbByGoal, LevelManager::instance->data.nbByGoal);
+        EXPECT_EQ(LevelManager::instance->nbMoves, LevelManager::instance->data.nbMoves);
+        EXPECT_TRUE(BoardManager::instance->pawnsTrans.empty());
+        ASSERT_EQ(device.analytics.events.size(), 2u);
+        EXPECT_EQ(device.analytics.events[1],
+                  (engine::AnalyticsEvent{"game_finished",
+                                          {{"completed", false}, {"score", 0.0}, {"level", std::string("00012")}}}));
+
+        // A restart after an exit is not a first try.
+        MainUI::instance->PlayButton();
+        EXPECT_FALSE(LevelManager::instance->firstTry);
+    }
+}
+
+TEST_F(FlowTest, BuyingLivesChargesAHundredCoinsAndIsRefusedWhenItCannotHelp) {
+    struct Case {
+        int lives;
+        int coins;
+        bool infinite;
+        int livesAfter;
+        int coinsAfter;
+        std::string message;
+    };
+    const Case cases[] = {
+        {2, 500, false, 5, 400, ""},
+        {2, 99, false, 2, 99, "Not enough coins!"},
+        {5, 500, false, 5, 500, "Already full lives!"},
+        {2, 500, true, 2, 500, "Already infinite lives!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        StartWith([&](PlayDataSP& p) {
+            p.level = 3;
+            p.lives = c.lives;
+            p.coins = c.coins;
+            p.infiniteLifeOn = c.infinite;
+        });
+        MainUI::instance->RefillLivesButton();
+        EXPECT_EQ(Saved().lives, c.livesAfter);
+        EXPECT_EQ(Saved().coins, c.coinsAfter);
+        EXPECT_EQ(ShownMessage(), c.message);
+    }
+}
+
+TEST_F(FlowTest, ThreeMoreMovesCostTwoHundredFiftyCoins) {
+    StartWith([](PlayDataSP& p) {
+        p.level = 3;
+        p.coins = 300;
+    });
+    MainUI::instance->PlayButton();
+    InGameUI::instance->OutOfMovesButton();
+    EXPECT_EQ(LevelManager::instance->nbMoves, 0);
+    InGameUI::instance->endPanelButtons[0]->onClick();
+    EXPECT_EQ(LevelManager::instance->nbMoves, 3);
+    EXPECT_EQ(Saved().coins, 50);
+    EXPECT_TRUE(BoardManager::instance->isActionEnabled());
+    EXPECT_FALSE(InGameUI::instance->endPanel->activeSelf());
+
+    InGameUI::instance->OutOfMovesButton();
+    InGameUI::instance->endPanelButtons[0]->onClick();
+    EXPECT_EQ(ShownMessage(), "Not enough coins!");
+    EXPECT_EQ(LevelManager::instance->nbMoves, 0);
+    EXPECT_EQ(Saved().coins, 50);
+}
+
+TEST_F(FlowTest, TwoBonusLevelsInARowAlternateKindsAndSendNoEvents) {
+    StartWith([](PlayDataSP& p) {
+        p.level = 20;
+        p.yellowStars = 120;
+    });
+    const int expectedMoves[2] = {1, 10};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        MainUI::instance->BonusButton();
+        EXPECT_TRUE(InLevel());
+        EXPECT_TRUE(LevelManager::instance->bonusLevel);
+        EXPECT_EQ(LevelManager::instance->bonusLevelType, i);
+        EXPECT_EQ(LevelManager::instance->nbMoves, expectedMoves[i]);
+        EXPECT_EQ(Saved().yellowStars, 120 - 50 * (i + 1));
+        InGameUI::instance->FinishButton();
+        InGameUI::instance->endPanelButtons[0]->onClick();
+        EXPECT_TRUE(OnMainMenu());
+        EXPECT_EQ(Saved().bonusLevel, 2 + i);
+    }
+    EXPECT_EQ(Saved().level, 20);
+    EXPECT_TRUE(device.analytics.events.empty());
+
+    MainUI::instance->BonusButton();
+    EXPECT_TRUE(OnMainMenu());
+    EXPECT_EQ(ShownMessage(), "Get more yellow stars!");
+}
+
+TEST_F(FlowTest, ATokenForADoneGoalCountsNothingAndTheWinIsDeclaredOnce) {
+    StartWith([](PlayDataSP& p) { p.level = 2; });
+    MainUI::instance->PlayButton();
+    LevelManager& level = *LevelManager::instance;
+    level.goals = {Goal::Black, Goal::White};
+    level.goalSubUnits = {0, 0};
+    level.nbByGoal = {1, 2};
+    level.CollectToken(0, 1);
+    level.CollectToken(0, 1);
+    EXPECT_EQ(level.nbByGoal, (std::vector<std::int32_t>{0, 2}));
+    EXPECT_TRUE(level.gameRunning);
+    level.CollectToken(1, 1);
+    level.CollectToken(1, 1);
+    EXPECT_FALSE(level.gameRunning);
+    InGameUI::instance->endPanel->SetActive(false);
+    level.CollectToken(1, 1);
+    EXPECT_EQ(level.nbByGoal, (std::vector<std::int32_t>{0, 0}));
+    EXPECT_FALSE(InGameUI::instance->endPanel->activeSelf());
+}
+
+}  // namespace
+}  // namespace game

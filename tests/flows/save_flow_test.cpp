@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/level/message_manager.h"
+#include "tests/flows/flow_fixture.h"
+
+namespace game {
+namespace {
+
+using testing_support::kMondayAfternoon;
+
+std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) found.push_back(entry.path());
+    }
+    return found;
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(FlowTest, AFirstStartWritesTheNewProfileAtOnce) {
+    Start();
+    const PlayerData saved = Saved();
+    const DateTime midnight{kMondayAfternoon - kMondayAfternoon % engine::kTicksPerDay, kDateTimeLocal};
+    EXPECT_EQ(saved.level, 1);
+    EXPECT_EQ(saved.bonusLevel, 1);
+    EXPECT_EQ(saved.coins, 1000);
+    EXPECT_EQ(saved.boostersLocked, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(saved.boosters, (std::vector<std::int32_t>{0, 0, 0}));
+    EXPECT_TRUE(saved.rankingLocked);
+    EXPECT_TRUE(saved.achievementsLocked);
+    EXPECT_EQ(saved.dailyAchievementValue, (std::vector<std::int32_t>{1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(saved.weeklyAchievementValue, (std::vector<std::int32_t>{1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(saved.dayRefTime, midnight);
+    EXPECT_EQ(saved.weekRefTime, midnight);
+    EXPECT_EQ(saved.rankingRewardState->size(), 28u);
+    EXPECT_EQ(PlayDataSP::instance->LevelIndex(), 0);
+    EXPECT_FALSE(MessageManager::instance->IsShowing());
+}
+
+TEST_F(FlowTest, AProfileSurvivesARestartFieldForFieldWithItsDateKinds) {
+    StartWith([](PlayDataSP& p) {
+        p.level = 40;
+        p.coins = -5;
+        p.dayRefTime = DateTime{123, kDateTimeUnspecified};
+        p.weekRefTime = DateTime{456, kDateTimeUtc};
+        p.infiniteLifeRefTime = DateTime{789, 3};
+        p.allTimeAchievementValue = {1, 2, 3};
+    });
+    const PlayDataSP& p = *PlayDataSP::instance;
+    EXPECT_EQ(p.level, 40);
+    EXPECT_EQ(p.coins, -5);
+    EXPECT_EQ(p.dayRefTime, (DateTime{123, kDateTimeUnspecified}));
+    EXPECT_EQ(p.weekRefTime, (DateTime{456, kDateTimeUtc}));
+    EXPECT_EQ(p.infiniteLifeRefTime, (DateTime{789, 3}));
+    EXPECT_EQ(p.allTimeAchievementValue, (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+// A file written by another writer of the format, with one array stored as null.
+TEST_F(FlowTest, ANullArrayInTheFileIsReadAsANewProfilesArray) {
+    std::filesystem::create_directories(device.platform.filesDirectory);
+    std::filesystem::copy_file(TURNSTONE_SOURCE_DIR "/../shared/fixtures/save/null_array.pvs", device.savePath());
+    Start();
+    EXPECT_EQ(PlayDataSP::instance->weeklyAchievementValue, (std::vector<std::int32_t>{1, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(FlowTest, AnUnreadableSaveFileIsKeptAsideAndTheGameStartsAnew) {
+    const std::string garbage = "not a save file at all";
+    WriteText(device.savePath(), garbage);
+    Start();
+
+    const auto kept = DamagedCopies(device.platform.filesDirectory);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].filename().string(), "jjvr6wh28QN0.damaged-2026-12-21-153000.pvs");
+    EXPECT_EQ(ReadText(kept[0]), garbage);
+    EXPECT_EQ(Saved().level, 1);
+    EXPECT_TRUE(MessageManager::instance->IsShowing());
+    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveUnreadableMessage);
+}
+
+TEST_F(FlowTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    const std::string garbage = "still somebody's progress, maybe";
+    WriteText(device.savePath(), garbage);
+    // A folder already holding the name the file would be moved to makes the move fail.
+    const auto taken = device.platform.filesDirectory / "jjvr6wh28QN0.damaged-2026-12-21-153000.pvs";
+    WriteText(taken / "occupied", "");
+    Start();
+    PlayDataSP::instance->coins = 5;
+    PlayDataSP::instance->Save();
+
+    EXPECT_EQ(ReadText(device.savePath()), garbage);
+    EXPECT_TRUE(std::filesystem::exists(taken / "occupied"));
+    EXPECT_EQ(PlayDataSP::instance->level, 1);
+    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveUnreadableMessage);
+}
+
+TEST_F(FlowTest, ASaveThatCannotBeWrittenLeavesTheGameRunningAndSaysSo) {
+    // The files directory sits under a plain file, so it can never be created.
+    WriteText(device.folder / "blocked", "");
+    engine::Platform blocked = engine::DesktopPlatform(device.folder / "blocked" / "files", device.analytics);
+    game = std::make_unique<Game>(GameConfig{3, TURNSTONE_SOURCE_DIR "/content", &blocked, kMondayAfternoon});
+    game->Frame(kFrame);
+    EXPECT_EQ(PlayDataSP::instance->level, 1);
+    EXPECT_TRUE(MessageManager::instance->IsShowing());
+    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveFailedMessage);
+    Advance(2);
+    EXPECT_FALSE(MessageManager::instance->IsShowing());
+}
+
+}  // namespace
+}  // namespace game
