@@ -26,7 +26,18 @@ void MainUI::SetMainMenu(int tabIndex) {
     ResetBin();
     titleGO->SetActive(true);
     tab = tabIndex;
+    if (tab == 0) CreditNewYellowStars();
     Refresh();
+}
+
+// The stars of the last won level go to the bank as the home tab opens.
+void MainUI::CreditNewYellowStars() {
+    PlayDataSP& profile = *PlayDataSP::instance;
+    if (profile.newYellowStars <= 0) return;
+    profile.yellowStars += profile.newYellowStars;
+    profile.newYellowStars = 0;
+    profile.newLevel = false;
+    profile.Save();
 }
 
 void MainUI::ExitMainMenu() {

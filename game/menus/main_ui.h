@@ -29,6 +29,7 @@ public:
 
 private:
     void ResetBin();
+    void CreditNewYellowStars();
     void Refresh();
 };
 

@@ -99,6 +99,7 @@ TEST_F(FlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTheMenu
         StartWith([&](PlayDataSP& p) {
             p.level = 8;
             p.redStars = c.redStarsBefore;
+            p.yellowStars = 0;
             p.lives = 5;
             p.boostersLocked = {true, true, true};
             p.rankingLocked = c.redStarsBefore == 0;
@@ -117,7 +118,8 @@ TEST_F(FlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTheMenu
         EXPECT_EQ(saved.lives, 5);
         EXPECT_TRUE(saved.firstTry);
         EXPECT_EQ(saved.redStars, c.redStarsBefore + 1);
-        EXPECT_EQ(saved.newYellowStars, 7);
+        EXPECT_EQ(saved.newYellowStars, 0);  // banked as the home screen opened
+        EXPECT_EQ(saved.yellowStars, 7);
         EXPECT_EQ(saved.boostersLocked, c.boostersLocked);
         EXPECT_EQ(saved.rankingLocked, c.rankingLocked);
         EXPECT_EQ(saved.achievementsLocked, c.achievementsLocked);
@@ -133,9 +135,11 @@ TEST_F(FlowTest, AWinFromOneLifeEndsWithOneLifeAndNamesTheWonLevel) {
     MainUI::instance->PlayButton();
     EXPECT_EQ(PlayDataSP::instance->lives, 0);
     InGameUI::instance->FinishButton();
+    LevelManager::instance->newYellowStars = 5;
     Master::instance->NextButton(2);
     EXPECT_EQ(PlayDataSP::instance->lives, 1);
     EXPECT_EQ(MainUI::instance->tab, 2);
+    EXPECT_EQ(Saved().newYellowStars, 5);  // the ranks tab leaves them for the home tab
     ASSERT_EQ(device.analytics.events.size(), 2u);
     EXPECT_EQ(device.analytics.events[1],
               (engine::AnalyticsEvent{"game_finished",
