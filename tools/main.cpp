@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/level_command.h"
 #include "tools/save_command.h"
 
 namespace {
@@ -15,6 +16,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"save", SaveCommand, "read and write save files"},
+    {"level", LevelCommand, "print the record a level plays"},
 };
 
 void Usage(std::ostream& stream) {
