@@ -84,7 +84,9 @@ int LevelCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     const std::optional<std::int64_t> number = ParseNumber(words[0]);
     if (!number) return Usage(err, "'" + words[0] + "' is not a level number");
     if (*number < 1) return Usage(err, "levels start at 1, not " + words[0]);
-    if (*number > std::numeric_limits<std::int32_t>::max()) return Usage(err, "level " + words[0] + " is beyond the profile's 32-bit level");
+    if (*number > std::numeric_limits<std::int32_t>::max()) {
+        return Usage(err, "level " + words[0] + " is beyond the profile's 32-bit level");
+    }
     const auto level = static_cast<std::int32_t>(*number);
 
     const engine::AssetResult<game::LevelData> data = game::LoadLevelData(engine::Assets(contentDir), level);

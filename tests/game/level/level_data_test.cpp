@@ -48,7 +48,11 @@ TEST(LevelDataJson, PrintsTheContentFormatWithGoalsAndDifficultyAsNumbers) {
 TEST(LevelDataJson, ParseReadsBackWhatToJsonPrints) {
     const LevelData records[] = {
         {{Goal::Black}, {0}, {25}, DifficultyLevel::Normal, 15},
-        {{Goal::Black, Goal::White, Goal::Blue, Goal::Orange}, {0, 0, 0, 0}, {40, 40, 40, 40}, DifficultyLevel::Hard, 25},
+        {{Goal::Black, Goal::White, Goal::Blue, Goal::Orange},
+         {0, 0, 0, 0},
+         {40, 40, 40, 40},
+         DifficultyLevel::Hard,
+         25},
         {{Goal::BlueOrange, Goal::GroupBlack}, {0, 10}, {160, 4}, DifficultyLevel::SuperHard, 30},
     };
     for (const LevelData& data : records) {
