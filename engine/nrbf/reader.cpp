@@ -212,8 +212,9 @@ private:
                                      std::to_string(4 * static_cast<std::uint64_t>(count)) + " bytes, " +
                                      std::to_string(Left()) + " left)");
         }
-        record.members.resize(static_cast<std::size_t>(count));
-        for (MemberInfo& member : record.members) {
+        // Grown as the names are read, so memory follows the bytes there are, not the count claimed.
+        for (std::int32_t i = 0; i < count; ++i) {
+            MemberInfo& member = record.members.emplace_back();
             if (!String("a member name", member.name)) return false;
         }
         for (MemberInfo& member : record.members) {
