@@ -9,6 +9,7 @@ namespace game {
 namespace {
 
 using testing_support::kMondayAfternoon;
+using testing_support::ReadText;
 
 std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> found;
@@ -21,11 +22,6 @@ std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& fo
 void WriteText(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST_F(FlowTest, AFirstStartWritesTheNewProfileAtOnce) {

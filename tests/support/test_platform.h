@@ -1,23 +1,17 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "engine/platform/analytics.h"
 #include "engine/platform/platform.h"
+#include "tests/support/temp_folder.h"
 
 namespace testing_support {
 
 // 2026-12-21 15:30:00 local: a Monday afternoon, well inside a mission day.
 inline constexpr std::int64_t kMondayAfternoon = 639'334'080'000'000'000 + 558'000'000'000;
-
-inline std::filesystem::path MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "turnstone-test-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
 
 // A desktop platform whose files directory is a fresh folder, removed afterwards, and whose analytics are kept.
 struct TestPlatform {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/platform/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
 
-using JsonLinesAnalyticsTest = TempDirTest;
+using JsonLinesAnalyticsTest = testing_support::TempFolderTest;
 
 std::vector<nlohmann::ordered_json> ReadLines(const std::filesystem::path& file) {
     std::vector<nlohmann::ordered_json> lines;
@@ -32,7 +32,7 @@ TEST(AnalyticsValue, TextStaysTextAndWholeNumbersStayWhole) {
 }
 
 TEST_F(JsonLinesAnalyticsTest, WritesOneObjectPerEventAsSoonAsItIsSent) {
-    const std::filesystem::path file = dir() / "events.jsonl";
+    const std::filesystem::path file = folder() / "events.jsonl";
     std::string error;
     const auto sink = JsonLinesAnalytics::Open(file, error);
     ASSERT_NE(sink, nullptr) << error;
@@ -57,7 +57,7 @@ TEST_F(JsonLinesAnalyticsTest, WritesOneObjectPerEventAsSoonAsItIsSent) {
 }
 
 TEST_F(JsonLinesAnalyticsTest, KeepsTheEventsOfEarlierRuns) {
-    const std::filesystem::path file = dir() / "events.jsonl";
+    const std::filesystem::path file = folder() / "events.jsonl";
     for (int run = 0; run < 2; ++run) {
         std::string error;
         const auto sink = JsonLinesAnalytics::Open(file, error);
@@ -68,7 +68,7 @@ TEST_F(JsonLinesAnalyticsTest, KeepsTheEventsOfEarlierRuns) {
 }
 
 TEST_F(JsonLinesAnalyticsTest, FailsToOpenWithTheFileNamed) {
-    const std::filesystem::path file = dir() / "missing" / "events.jsonl";
+    const std::filesystem::path file = folder() / "missing" / "events.jsonl";
     std::string error;
     EXPECT_EQ(JsonLinesAnalytics::Open(file, error), nullptr);
     EXPECT_NE(error.find(file.string()), std::string::npos) << error;

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "tests/engine/platform/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -45,10 +45,10 @@ TEST(AppFilesDirectory, WithoutHomeStillNamesAnAbsoluteFolder) {
     EXPECT_TRUE(dir.string().ends_with(".local/share/turnstone")) << dir;
 }
 
-using EnsureDirectoryTest = TempDirTest;
+using EnsureDirectoryTest = testing_support::TempFolderTest;
 
 TEST_F(EnsureDirectoryTest, CreatesNestedFoldersAndAcceptsExistingOnes) {
-    const std::filesystem::path nested = dir() / "a" / "b" / "c";
+    const std::filesystem::path nested = folder() / "a" / "b" / "c";
     std::string error;
     ASSERT_TRUE(EnsureDirectory(nested, error)) << error;
     EXPECT_TRUE(std::filesystem::is_directory(nested));
@@ -57,8 +57,8 @@ TEST_F(EnsureDirectoryTest, CreatesNestedFoldersAndAcceptsExistingOnes) {
 }
 
 TEST_F(EnsureDirectoryTest, FailsWithThePathWhenAFileIsInTheWay) {
-    std::ofstream(dir() / "taken") << "x";
-    for (const std::filesystem::path& blocked : {dir() / "taken", dir() / "taken" / "below"}) {
+    std::ofstream(folder() / "taken") << "x";
+    for (const std::filesystem::path& blocked : {folder() / "taken", folder() / "taken" / "below"}) {
         SCOPED_TRACE(blocked.string());
         std::string error;
         EXPECT_FALSE(EnsureDirectory(blocked, error));

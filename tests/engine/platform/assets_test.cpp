@@ -5,23 +5,23 @@
 #include <fstream>
 #include <string>
 
-#include "tests/engine/platform/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
 
-class AssetsTest : public TempDirTest {
+class AssetsTest : public testing_support::TempFolderTest {
 protected:
     void Write(const std::filesystem::path& relative, const std::string& text) {
-        std::filesystem::create_directories((dir() / relative).parent_path());
-        std::ofstream(dir() / relative, std::ios::binary) << text;
+        std::filesystem::create_directories((folder() / relative).parent_path());
+        std::ofstream(folder() / relative, std::ios::binary) << text;
     }
 };
 
 TEST_F(AssetsTest, LoadsJsonByResourcePathAndTextByFileName) {
     Write("Levels/Intro/Intro_7.json", R"({"moves": 20, "goals": [1, 2]})");
     Write("Texts/rules.txt", "Tap a stone.\n");
-    const Assets assets(dir());
+    const Assets assets(folder());
 
     const auto level = assets.LoadJson("Levels/Intro/Intro_7");
     ASSERT_TRUE(level) << level.error;
@@ -35,32 +35,32 @@ TEST_F(AssetsTest, LoadsJsonByResourcePathAndTextByFileName) {
 }
 
 TEST_F(AssetsTest, NamesTheFullPathOfAMissingAsset) {
-    std::filesystem::create_directories(dir() / "Levels" / "Loop_3.json");  // a folder is not an asset
-    const Assets assets(dir());
+    std::filesystem::create_directories(folder() / "Levels" / "Loop_3.json");  // a folder is not an asset
+    const Assets assets(folder());
     for (const char* missing : {"Levels/Intro/Intro_99", "Levels/Loop_3"}) {
         SCOPED_TRACE(missing);
         const auto level = assets.LoadJson(missing);
         EXPECT_FALSE(level);
-        const std::string looked = (dir() / (std::string(missing) + ".json")).string();
+        const std::string looked = (folder() / (std::string(missing) + ".json")).string();
         EXPECT_NE(level.error.find(looked), std::string::npos) << level.error;
     }
 }
 
 TEST_F(AssetsTest, ReportsAJsonSyntaxErrorWithThePath) {
     Write("Levels/Broken.json", "{\"moves\": 20,\n \"goals\": [1, 2}\n");
-    const auto level = Assets(dir()).LoadJson("Levels/Broken");
+    const auto level = Assets(folder()).LoadJson("Levels/Broken");
     EXPECT_FALSE(level);
-    EXPECT_NE(level.error.find((dir() / "Levels/Broken.json").string()), std::string::npos) << level.error;
+    EXPECT_NE(level.error.find((folder() / "Levels/Broken.json").string()), std::string::npos) << level.error;
     EXPECT_NE(level.error.find("line 2"), std::string::npos) << level.error;
 }
 
 TEST_F(AssetsTest, ContentRootIsTheFirstExistingFolder) {
-    std::filesystem::create_directories(dir() / "second");
-    std::filesystem::create_directories(dir() / "third");
+    std::filesystem::create_directories(folder() / "second");
+    std::filesystem::create_directories(folder() / "third");
     Write("file", "not a folder");
-    EXPECT_EQ(Assets::FindContentRoot({dir() / "first", dir() / "file", dir() / "second", dir() / "third"}),
-              dir() / "second");
-    EXPECT_EQ(Assets::FindContentRoot({dir() / "first"}), std::nullopt);
+    EXPECT_EQ(Assets::FindContentRoot({folder() / "first", folder() / "file", folder() / "second", folder() / "third"}),
+              folder() / "second");
+    EXPECT_EQ(Assets::FindContentRoot({folder() / "first"}), std::nullopt);
 }
 
 }  // namespace
