@@ -1,7 +1,5 @@
 #include "game/board/board_manager.h"
 
-#include "game/level/level_manager.h"
-
 #include <algorithm>
 #include <cstdio>
 
@@ -14,6 +12,7 @@
 #include "engine/world/camera.h"
 #include "game/board/pawn.h"
 #include "game/board/touch_tile.h"
+#include "game/level/level_manager.h"
 
 namespace game {
 namespace {

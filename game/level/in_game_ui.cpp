@@ -8,12 +8,12 @@
 #include "game/level/level_manager.h"
 #include "game/level/master.h"
 #include "game/level/message_manager.h"
+#include "game/level/prices.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
 namespace {
 
-constexpr std::int32_t kContinuePrice = 250;
 constexpr float kNotEnoughCoinsHeight = 0;
 constexpr const char* kBoosterNames[3] = {"Flip", "Bomb", "Reverse"};
 

@@ -4,19 +4,12 @@
 #include "engine/platform/platform_services.h"
 #include "game/level/flow_analytics.h"
 #include "game/level/level_manager.h"
+#include "game/level/prices.h"
 #include "game/level/ui_manager.h"
 #include "game/menus/main_ui.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
-namespace {
-
-constexpr std::int32_t kMaxLives = 5;
-constexpr std::int32_t kBonusLevelPrice = 50;
-constexpr std::int32_t kLivesRefillPrice = 100;
-constexpr std::int32_t kContinuePrice = 250;
-
-}  // namespace
 
 void Master::Awake() {
     if (!RegisterInstance()) return;
@@ -51,7 +44,7 @@ void Master::CheckUnlocking() {
 void Master::PlayStandard() {
     PlayDataSP& profile = *PlayDataSP::instance;
     // The refill clock starts when the first life is spent from a full stock.
-    if (profile.lives == kMaxLives) profile.lifeRefTime = DateTime{scene().clock.Now(), kDateTimeLocal};
+    if (profile.lives == kMaxLives) profile.lifeRefTime = LocalDateTime(scene().clock.Now());
     if (profile.lives > 0) --profile.lives;
     profile.Save();
     LevelManager::instance->StartGame();

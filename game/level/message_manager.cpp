@@ -11,7 +11,7 @@ void MessageManager::Start() {
     parentRect->node().SetActive(false);
     // The profile loads before the message line exists; what went wrong there is shown now.
     if (PlayDataSP::instance && !PlayDataSP::instance->pendingMessage.empty()) {
-        ShowMessage(PlayDataSP::instance->pendingMessage, 0);
+        ShowMessage(PlayDataSP::instance->pendingMessage, kSaveMessageHeight);
         PlayDataSP::instance->pendingMessage.clear();
     }
 }

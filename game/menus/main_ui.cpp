@@ -7,14 +7,12 @@
 #include "game/level/level_manager.h"
 #include "game/level/master.h"
 #include "game/level/message_manager.h"
+#include "game/level/prices.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
 namespace {
 
-constexpr std::int32_t kBonusLevelPrice = 50;
-constexpr std::int32_t kLivesRefillPrice = 100;
-constexpr std::int32_t kMaxLives = 5;
 constexpr float kYellowStarsMessageHeight = -200;
 constexpr float kCoinsMessageHeight = 0;
 constexpr float kLivesMessageHeight = 750;

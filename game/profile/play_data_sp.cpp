@@ -16,9 +16,6 @@ namespace {
 
 // A real profile is about 1.4 kB; anything far larger is not ours and is not read into memory.
 constexpr std::size_t kMaxSaveFileBytes = 1 << 20;
-constexpr float kProblemMessageHeight = 0;
-
-DateTime LocalTime(std::int64_t ticks) { return DateTime{ticks, kDateTimeLocal}; }
 
 template <class T>
 std::vector<T> OrNewProfile(const std::optional<std::vector<T>>& stored, std::vector<T> fresh) {
@@ -174,8 +171,8 @@ void PlayDataSP::SetInitialValues() {
     soundOn = true;
     hintOn = true;
     flipIndicatorOn = false;
-    dayRefTime = LocalTime(today);
-    weekRefTime = LocalTime(today);
+    dayRefTime = LocalDateTime(today);
+    weekRefTime = LocalDateTime(today);
     dailyAchievementState.assign(9, 0);
     weeklyAchievementState.assign(6, 0);
     allTimeAchievementState.assign(13, 0);
@@ -191,9 +188,9 @@ void PlayDataSP::SetInitialValues() {
     newYellowStars = 0;
     newLevel = false;
     lives = 5;
-    lifeRefTime = LocalTime(now);
+    lifeRefTime = LocalDateTime(now);
     infiniteLifeOn = false;
-    infiniteLifeRefTime = LocalTime(now);
+    infiniteLifeRefTime = LocalDateTime(now);
     infiniteLifeDuration = 0;
     boostersLocked = {true, true, true};
     rankingLocked = true;
@@ -227,7 +224,7 @@ void PlayDataSP::Save() {
 
 void PlayDataSP::Report(const char* message) {
     if (MessageManager::instance) {
-        MessageManager::instance->ShowMessage(message, kProblemMessageHeight);
+        MessageManager::instance->ShowMessage(message, kSaveMessageHeight);
     } else {
         pendingMessage = message;
     }

@@ -13,6 +13,7 @@ namespace game {
 inline constexpr const char* kSaveFileName = "jjvr6wh28QN0.pvs";
 inline constexpr const char* kSaveUnreadableMessage = "Saved progress was damaged!";
 inline constexpr const char* kSaveFailedMessage = "Progress not saved!";
+inline constexpr float kSaveMessageHeight = 0;
 
 // Everything that lasts from one run to the next. Every manager reads and changes the fields directly,
 // then calls Save.

@@ -16,6 +16,9 @@ struct DateTime {
     friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
+// Every date-time the game makes itself is local.
+constexpr DateTime LocalDateTime(std::int64_t ticks) { return DateTime{ticks, kDateTimeLocal}; }
+
 // The file's 64-bit word: ticks in bits 0-61, kind in bits 62-63.
 inline constexpr std::uint64_t kDateTimeTicksMask = (std::uint64_t{1} << 62) - 1;
 
