@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 // Every tunable of the scene, named once, with the reason for its number.
@@ -28,6 +30,16 @@ inline constexpr float kPlaneZ = 1.0f;       // behind the touch targets and hal
 inline constexpr float kGlobalYOffset = 0.6f;
 // New pawns enter from just above the top row, so a refill reads as a short drop.
 inline constexpr float kSpawnYOffset = 1.5f;
+
+// Move thresholds, alike for every kind of level; they keep nbMinNextFlip >= 1, nbMinFirstFlip >= nbMinForExplosion.
+inline constexpr std::int32_t kNbMinForExplosion = 3;  // accepts the tutorial's first move, a group of three
+inline constexpr std::int32_t kNbMinFirstFlip = 7;     // a random accepted move chains 15 % of the time, the best 70 %
+inline constexpr std::int32_t kNbMinNextFlip = 4;      // chains stay short: tutorial refills end before input reopens
+
+// The tutorial's refills as PawnColor values, taken in order: they keep each of its prescribed moves playable.
+inline constexpr std::int32_t kTutoPredefinedSpawn[] = {
+    0, 0, 2, 0, 3, 1, 1, 1, 0, 1, 1, 0, 0, 2, 0, 1, 2, 2, 3, 3, 3, 1, 3, 1, 2,
+    1, 3, 1, 1, 1, 3, 1, 1, 3, 1, 2, 1, 3, 2, 1, 3, 2, 3, 1, 2, 2, 0, 1, 3, 1};
 
 // Wider than any board, one unit tall: the bottom row rests on its top.
 inline constexpr engine::Vec3 kBottomBlockerSize{8, 1, 1};
