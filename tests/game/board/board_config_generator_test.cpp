@@ -1,0 +1,138 @@
+#include "game/board/board_config_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+using Layout = std::vector<std::vector<PawnState>>;
+
+struct GeneratorFixture : ::testing::Test {
+    engine::Scene scene;
+    BoardConfigGenerator& generator =
+        scene.root().CreateChild("BoardConfigGenerator").AddComponent<BoardConfigGenerator>();
+    std::vector<std::string> calls;
+    std::vector<Layout> reloaded;
+
+    void SetUp() override {
+        generator.reloadBoardConfig = [this](const Layout& layout) {
+            calls.push_back("reload");
+            reloaded.push_back(layout);
+        };
+        // As the board does: it asks the generator for a layout of its own size.
+        generator.newBoardConfig = [this] {
+            calls.push_back("new");
+            generator.GenerateBoardConfig(generator.nbRows, generator.nbColumns, generator.nbPawnTypes);
+        };
+    }
+    void Press(std::initializer_list<engine::Key> keys) {
+        for (engine::Key key : keys) scene.input.PressKey(key);
+        scene.Frame(kFrame);
+    }
+};
+
+TEST_F(GeneratorFixture, IsTheSingleInstance) { EXPECT_EQ(BoardConfigGenerator::instance, &generator); }
+
+TEST_F(GeneratorFixture, DrawsEachCellsPairThenFaceFromTheScenesRandom) {
+    scene.random.Seed(9);
+    const Layout& layout = generator.GenerateBoardConfig(5, 3, 2);
+    EXPECT_EQ(generator.nbRows, 5);
+    EXPECT_EQ(generator.nbColumns, 3);
+    EXPECT_EQ(generator.nbPawnTypes, 2);
+    ASSERT_EQ(layout.size(), 5u);
+    engine::Random replay(9);
+    std::set<std::int32_t> colors;
+    for (const std::vector<PawnState>& row : layout) {
+        ASSERT_EQ(row.size(), 3u);
+        for (PawnState cell : row) {
+            const std::int32_t pair = replay.Range(0, 2);
+            const std::int32_t face = replay.Range(0, 2);
+            EXPECT_EQ(cell, (PawnState{pair, face}));
+            colors.insert(static_cast<std::int32_t>(cell.Color()));
+        }
+    }
+    EXPECT_EQ(colors.size(), 4u);
+    EXPECT_EQ(&layout, &generator.currentBoardConfig);
+}
+
+TEST_F(GeneratorFixture, OnePawnTypeGivesBlackAndWhiteOnly) {
+    std::set<std::int32_t> faces;
+    for (int draw = 0; draw < 10; ++draw) {
+        for (const std::vector<PawnState>& row : generator.GenerateBoardConfig(4, 4, 1)) {
+            for (PawnState cell : row) {
+                EXPECT_EQ(cell.x, 0);
+                ASSERT_TRUE(cell.y == 0 || cell.y == 1) << cell.y;
+                faces.insert(cell.y);
+            }
+        }
+    }
+    EXPECT_EQ(faces.size(), 2u);
+}
+
+TEST_F(GeneratorFixture, CodesComeFromTheCharacterSet) {
+    EXPECT_EQ(generator.characterSet.size(), 62u);
+    generator.GenerateBoardConfig(2, 2, 1);
+    ASSERT_EQ(generator.currentConfigCode.size(), 8u);
+    for (char c : generator.currentConfigCode) EXPECT_NE(generator.characterSet.find(c), std::string::npos) << c;
+
+    generator.characterSet = "xy";
+    std::set<char> seen;
+    for (char c : generator.GetRandomString(200)) seen.insert(c);
+    EXPECT_EQ(seen, (std::set<char>{'x', 'y'}));
+    EXPECT_EQ(generator.GetRandomString(0), "");
+}
+
+TEST_F(GeneratorFixture, SavesRowAfterRow) {
+    generator.GenerateBoardConfig(2, 3, 2);
+    generator.currentBoardConfig = {{{0, 0}, {0, 1}, {1, 0}}, {{1, 1}, {0, 1}, {0, 0}}};
+    const std::vector<PawnState> expected = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
+    EXPECT_EQ(generator.SaveBoardConfig().config, expected);
+}
+
+TEST_F(GeneratorFixture, KeysActOnlyWhileActive) {
+    generator.GenerateBoardConfig(4, 4, 1);
+    Press({engine::Key::S, engine::Key::R, engine::Key::N});
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(generator.savedConfigs.empty());
+
+    generator.active = true;
+    Press({engine::Key::Space});
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(generator.savedConfigs.empty());
+}
+
+TEST_F(GeneratorFixture, SaveThenReloadThenNewInOneFrame) {
+    generator.active = true;
+    const Layout first = generator.GenerateBoardConfig(4, 4, 1);
+    const BoardConfig firstRecord = generator.SaveBoardConfig();
+    // Pressed in the opposite order: the keys are still read S, R, N.
+    Press({engine::Key::N, engine::Key::R, engine::Key::S});
+    EXPECT_EQ(calls, (std::vector<std::string>{"reload", "new"}));
+    ASSERT_EQ(generator.savedConfigs.size(), 1u);
+    EXPECT_EQ(generator.savedConfigs[0], firstRecord);
+    ASSERT_EQ(reloaded.size(), 1u);
+    EXPECT_EQ(reloaded[0], first);
+
+    Press({engine::Key::S});
+    ASSERT_EQ(generator.savedConfigs.size(), 2u);
+    EXPECT_EQ(generator.savedConfigs[1], generator.SaveBoardConfig());
+}
+
+TEST_F(GeneratorFixture, UnwiredKeysDoNothing) {
+    generator.active = true;
+    generator.reloadBoardConfig = nullptr;
+    generator.newBoardConfig = nullptr;
+    generator.GenerateBoardConfig(3, 3, 2);
+    Press({engine::Key::R, engine::Key::N});
+    EXPECT_EQ(generator.nbRows, 3);
+}
+
+}  // namespace
+}  // namespace game
