@@ -1,0 +1,61 @@
+#include "game/scene/token_templates.h"
+
+#include <array>
+#include <string>
+
+#include "engine/effects/trail.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "game/level/token_mover.h"
+#include "game/scene/token_values.h"
+
+namespace game::scene {
+namespace {
+
+struct TokenLook {
+    const char* name;
+    float size;
+    float haloSize;
+    float trailWidth;
+    const std::array<std::string, 4>& sprites;
+};
+
+engine::Node& BuildTokenWith(engine::Node& parent, const TokenLook& look) {
+    engine::Node& token = parent.CreateChild(look.name);
+    token.SetActive(false);
+    auto& sprite = token.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = look.sprites[0];
+    sprite.size = {look.size, look.size};
+
+    engine::Node& halo = token.CreateChild("Halo");
+    halo.localPosition = {0, 0, kTokenHaloZ};
+    auto& glow = halo.AddComponent<engine::SpriteRenderer>();
+    glow.sprite = "halo";
+    glow.size = {look.haloSize, look.haloSize};
+
+    engine::Node& trailNode = token.CreateChild("Trail");
+    trailNode.localPosition = {0, 0, kTokenTrailZ};
+    trailNode.AddComponent<engine::Trail>().startWidth = look.trailWidth;
+
+    auto& mover = token.AddComponent<TokenMover>();
+    mover.startSpeed = kTokenStartSpeed;
+    mover.acceleration1 = kTokenAcceleration1;
+    mover.acceleration2 = kTokenAcceleration2;
+    mover.mult = kTokenMult;
+    mover.sprites = look.sprites;
+    mover.spriteColor = kTokenColors;
+    mover.haloColor = kTokenHaloColors;
+    return token;
+}
+
+}  // namespace
+
+engine::Node& BuildToken(engine::Node& parent) {
+    return BuildTokenWith(parent, {"Token", kTokenSize, kTokenHaloSize, kTokenTrailWidth, kTokenSprites});
+}
+
+engine::Node& BuildGroupToken(engine::Node& parent) {
+    return BuildTokenWith(
+        parent, {"GroupToken", kGroupTokenSize, kGroupTokenHaloSize, kGroupTokenTrailWidth, kGroupTokenSprites});
+}
+
+}  // namespace game::scene
