@@ -37,7 +37,9 @@ TEST(TutorialScript, ThePrescribedMovesPlayAsTheTutorialTellsThem) {
         std::cout << "move " << i + 1 << " at (" << moves[i].x << "," << moves[i].y << "): " << rules.bulkTiles.size()
                   << " pawns, last generation " << rules.tileGeneration.back() << ": " << CellList(rules.bulkTiles)
                   << "\n";
-        if (i == 0) EXPECT_EQ(rules.bulkTiles, (std::vector<CellPos>{{1, 3}, {0, 3}, {0, 2}}));
+        if (i == 0) {
+            EXPECT_EQ(rules.bulkTiles, (std::vector<CellPos>{{1, 3}, {0, 3}, {0, 2}}));
+        }
         rules.UpdateBoardState(random, true);
     }
     EXPECT_TRUE(rules.PossibleMoveFrom(0, 0));
