@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/layout_commands.h"
 #include "tools/level_command.h"
 #include "tools/save_command.h"
 
@@ -17,6 +18,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"save", SaveCommand, "read and write save files"},
     {"level", LevelCommand, "print the record a level plays"},
+    {"layouts", LayoutsCommand, "what the one move can do on each one-move layout"},
 };
 
 void Usage(std::ostream& stream) {

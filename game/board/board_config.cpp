@@ -92,4 +92,23 @@ nlohmann::ordered_json BoardConfigToJson(const BoardConfig& layout) {
     return out;
 }
 
+LayoutTaps AnalyseTaps(const BoardConfig& layout, std::int32_t size, const MoveThresholds& thresholds) {
+    BoardRules rules;
+    rules.thresholds = thresholds;
+    LayoutTaps taps;
+    for (std::int32_t row = 0; row < size; ++row) {
+        for (std::int32_t column = 0; column < size; ++column) {
+            rules.ResizeBoard(size, size, 2);
+            for (std::int32_t r = 0; r < size; ++r) {
+                for (std::int32_t c = 0; c < size; ++c) rules.boardState[r][c] = layout.config[r * size + c];
+            }
+            if (rules.Solve({row, column}) == MoveOutcome::Refused) continue;
+            const auto reached = static_cast<std::int32_t>(rules.bulkTiles.size());
+            taps.accepted.push_back({{row, column}, reached});
+            if (reached == size * size) ++taps.reachingAll;
+        }
+    }
+    return taps;
+}
+
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/assets.h"
+#include "game/board/board_rules.h"
 #include "game/shared/board_types.h"
 
 namespace game {
@@ -32,5 +33,21 @@ engine::AssetResult<BoardConfig> LoadBoardConfig1Shot(const engine::Assets& asse
 
 // The record as the content stores it, the inverse of ParseBoardConfig.
 nlohmann::ordered_json BoardConfigToJson(const BoardConfig& layout);
+
+// A tap the move rule accepts, and how many pawns its chain blasts.
+struct LayoutTap {
+    CellPos cell;
+    std::int32_t reached = 0;
+    friend bool operator==(const LayoutTap&, const LayoutTap&) = default;
+};
+
+// What the one move can do on a layout: a one-move layout's difficulty is how few of its taps take every pawn.
+struct LayoutTaps {
+    std::vector<LayoutTap> accepted;  // row after row
+    std::int32_t reachingAll = 0;
+};
+
+// Each cell of a square layout tapped on a fresh copy of it.
+LayoutTaps AnalyseTaps(const BoardConfig& layout, std::int32_t size, const MoveThresholds& thresholds);
 
 }  // namespace game

@@ -1,0 +1,77 @@
+#include "tools/layout_commands.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "engine/platform/assets.h"
+#include "game/board/board_config.h"
+#include "game/scene/scene_values.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: turnstone-tool layouts [--content-dir DIR]   what the one move can do on each one-move layout\n"
+    "       (DIR defaults to the source tree's content folder)\n"
+    "\n"
+    "One JSON object a line, layouts 1 to 100 in order:\n"
+    "  {\"layout\":n,\"path\":\"1Shot/1Shot_nnn\",\"config\":[16 values],\n"
+    "   \"taps\":[{\"row\":r,\"column\":c,\"reached\":pawns},...],\"reachingAll\":k}\n"
+    "taps lists the cells whose tap is accepted, row after row, with the pawns each chain blasts;\n"
+    "reachingAll counts those that blast all 16.\n";
+
+int Usage(std::ostream& err, std::string_view problem) {
+    err << "layouts: " << problem << "\n" << kUsage;
+    return 2;
+}
+
+nlohmann::ordered_json LayoutLine(std::int32_t number, const game::BoardConfig& layout) {
+    const game::MoveThresholds thresholds{game::scene::kNbMinForExplosion, game::scene::kNbMinFirstFlip,
+                                          game::scene::kNbMinNextFlip};
+    const game::LayoutTaps taps = game::AnalyseTaps(layout, game::kOneShotSize, thresholds);
+    nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+    for (const game::LayoutTap& tap : taps.accepted) {
+        cells.push_back({{"row", tap.cell.x}, {"column", tap.cell.y}, {"reached", tap.reached}});
+    }
+    nlohmann::ordered_json line;
+    line["layout"] = number;
+    line["path"] = game::OneShotLayoutPath(2 * number - 1);
+    line["config"] = game::BoardConfigToJson(layout)["config"];
+    line["taps"] = std::move(cells);
+    line["reachingAll"] = taps.reachingAll;
+    return line;
+}
+
+}  // namespace
+
+int LayoutsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        out << kUsage;
+        return 0;
+    }
+    std::string contentDir = TURNSTONE_SOURCE_DIR "/content";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--content-dir") {
+            if (i + 1 == args.size()) return Usage(err, "--content-dir needs a folder");
+            contentDir = args[++i];
+        } else if (!args[i].empty() && args[i][0] == '-') {
+            return Usage(err, "unknown option '" + args[i] + "'");
+        } else {
+            return Usage(err, "takes no layout number, got '" + args[i] + "'");
+        }
+    }
+
+    const engine::Assets assets(contentDir);
+    int code = 0;
+    for (std::int32_t number = 1; number <= game::kOneShotLayouts; ++number) {
+        // Layout n is the one the n-th one-move bonus level plays, bonusLevel 2n - 1.
+        const engine::AssetResult<game::BoardConfig> layout = game::LoadBoardConfig1Shot(assets, 2 * number - 1);
+        if (!layout) {
+            err << "layouts: " << layout.error << "\n";
+            code = 1;
+            continue;
+        }
+        out << LayoutLine(number, *layout.value).dump() << "\n";
+    }
+    return code;
+}
