@@ -38,7 +38,7 @@ void TokenMover::Init(int colorIndex, engine::Vec3 endPos, CallBack callBack, in
     StopSequence(std::exchange(switchOff_, 0));
     step = 0;
     finished = false;
-    trans->SetWorldPosition(startPosition);
+    node().SetWorldPosition(startPosition);
     ResetTrail();
 
     // Range excludes its maximum, so r1 never reaches 1 and r2 never reaches 0: one value in 2^24 missing at each

@@ -27,13 +27,13 @@ inline constexpr float kTokenMult = 0.8f;
 
 // Half a pawn across, so the stone it came from still reads in it.
 inline constexpr float kTokenSize = 0.45f;
-// The glow twice the token, as a pawn's halo is a little more than the pawn.
-inline constexpr float kTokenHaloSize = 0.9f;
+// Twice the token across, so even a dark stone shows a ring of glow round it.
+inline constexpr float kTokenHaloSize = 2 * kTokenSize;
 // As wide as the token where it starts, thinning to nothing.
 inline constexpr float kTokenTrailWidth = 0.3f;
 // A group token stands for ten stones or more: clearly bigger than a pawn token.
 inline constexpr float kGroupTokenSize = 0.8f;
-inline constexpr float kGroupTokenHaloSize = 1.6f;
+inline constexpr float kGroupTokenHaloSize = 2 * kGroupTokenSize;
 inline constexpr float kGroupTokenTrailWidth = 0.5f;
 // Glow and trail just behind the token (z points away from the camera), so the token draws over them.
 inline constexpr float kTokenHaloZ = 0.02f;
