@@ -25,7 +25,7 @@ int Usage(std::ostream& err, std::string_view problem) {
     return 2;
 }
 
-nlohmann::ordered_json LayoutLine(std::int32_t number, const game::BoardConfig& layout) {
+nlohmann::ordered_json LayoutLine(std::int32_t number, const std::string& path, const game::BoardConfig& layout) {
     const game::MoveThresholds thresholds{game::scene::kNbMinForExplosion, game::scene::kNbMinFirstFlip,
                                           game::scene::kNbMinNextFlip};
     const game::LayoutTaps taps = game::AnalyseTaps(layout, game::kOneShotSize, thresholds);
@@ -35,7 +35,7 @@ nlohmann::ordered_json LayoutLine(std::int32_t number, const game::BoardConfig& 
     }
     nlohmann::ordered_json line;
     line["layout"] = number;
-    line["path"] = game::OneShotLayoutPath(2 * number - 1);
+    line["path"] = path;
     line["config"] = game::BoardConfigToJson(layout)["config"];
     line["taps"] = std::move(cells);
     line["reachingAll"] = taps.reachingAll;
@@ -65,13 +65,14 @@ int LayoutsCommand(const std::vector<std::string>& args, std::ostream& out, std:
     int code = 0;
     for (std::int32_t number = 1; number <= game::kOneShotLayouts; ++number) {
         // Layout n is the one the n-th one-move bonus level plays, bonusLevel 2n - 1.
-        const engine::AssetResult<game::BoardConfig> layout = game::LoadBoardConfig1Shot(assets, 2 * number - 1);
+        const std::int32_t bonusLevel = 2 * number - 1;
+        const engine::AssetResult<game::BoardConfig> layout = game::LoadBoardConfig1Shot(assets, bonusLevel);
         if (!layout) {
             err << "layouts: " << layout.error << "\n";
             code = 1;
             continue;
         }
-        out << LayoutLine(number, *layout.value).dump() << "\n";
+        out << LayoutLine(number, game::OneShotLayoutPath(bonusLevel), *layout.value).dump() << "\n";
     }
     return code;
 }
