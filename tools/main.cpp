@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/board_commands.h"
 #include "tools/layout_commands.h"
 #include "tools/level_command.h"
 #include "tools/save_command.h"
@@ -18,6 +19,9 @@ struct Command {
 constexpr Command kCommands[] = {
     {"save", SaveCommand, "read and write save files"},
     {"level", LevelCommand, "print the record a level plays"},
+    {"solve", SolveCommand, "play one tap on a board and print the move's group"},
+    {"possible", PossibleCommand, "look for a possible move on a board"},
+    {"scene-values", SceneValuesCommand, "print the shipped scene values of the board"},
     {"layouts", LayoutsCommand, "what the one move can do on each one-move layout"},
 };
 
