@@ -47,7 +47,7 @@ struct LayoutTaps {
     std::int32_t reachingAll = 0;
 };
 
-// Each cell of a square layout tapped on a fresh copy of it.
+// Each cell of a square layout of size x size entries tapped on a fresh copy of it.
 LayoutTaps AnalyseTaps(const BoardConfig& layout, std::int32_t size, const MoveThresholds& thresholds);
 
 }  // namespace game
