@@ -1,32 +1,32 @@
 #include "game/board/board_manager.h"
 
-#include <algorithm>
-#include <cstdio>
-
-#include "engine/animation/animator.h"
-#include "engine/effects/particle_effect.h"
+#include "engine/core/scene.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/raycast.h"
-#include "engine/physics/rigid_body.h"
+#include "engine/platform/platform_services.h"
 #include "engine/world/camera.h"
-#include "game/board/pawn.h"
+#include "game/board/board_config.h"
+#include "game/board/board_config_generator.h"
 #include "game/board/touch_tile.h"
+#include "game/level/in_game_ui.h"
 #include "game/level/level_manager.h"
+#include "game/level/token_mover.h"
+#include "game/profile/play_data_sp.h"
 
 namespace game {
 namespace {
 
-// Waits of the provisional move: the blast follows the end of the half-turn, the refill the blast.
-constexpr float kAfterFlip = 0.05f;
-constexpr float kBeforeRefill = 0.15f;
-constexpr float kBeforeInput = 1.0f;
 constexpr float kRayLength = 100;
+constexpr float kTouchTileZ = 0.5f;
+constexpr float kHaloZ = 0.249f;
+constexpr float kTokenZ = -0.5f;
 
 template <class T>
 void Resize(std::vector<std::vector<T>>& grid, int rows, int columns) {
     grid.assign(static_cast<std::size_t>(rows), std::vector<T>(static_cast<std::size_t>(columns)));
 }
+
+bool FirstLevel() { return PlayDataSP::instance->level == 1; }
 
 }  // namespace
 
@@ -41,22 +41,43 @@ void BoardManager::SetConstants() {
 }
 
 void BoardManager::Init() {
+    spawnIndex = 0;
+    flipWFS = FirstLevel() ? 0.25f : 0.2f;
     SetGeneralProperties();
     if (bottomBlockerTrans) bottomBlockerTrans->localPosition = {0, globalYOffset - (nbRows + 1) * 0.5f, 0};
     GenerateBoard();
+    if (!LevelManager::instance->bonusLevel) GetCounterTargets();
     newlyAssignedPawnTrans.clear();
     actionEnabled = false;
 }
 
 void BoardManager::SetGeneralProperties() {
-    nbRows = 6;
-    nbColumns = 6;
-    nbPawnTypes = 2;
+    const LevelManager& level = *LevelManager::instance;
+    if (FirstLevel()) {
+        nbRows = nbColumns = 5;
+        nbPawnTypes = 2;
+    } else if (!level.bonusLevel) {
+        nbRows = nbColumns = 6;
+        nbPawnTypes = 2;
+    } else if (level.bonusLevelType == 0) {
+        nbRows = nbColumns = 4;
+        nbPawnTypes = 1;
+    } else if (level.bonusLevelType == 1) {
+        nbRows = nbColumns = 3;
+        nbPawnTypes = 2;
+    }
 }
 
 void BoardManager::GenerateBoard() {
+    const LevelManager& level = *LevelManager::instance;
     InitBoard();
-    SetRandomBoard();
+    if (level.bonusLevel && level.bonusLevelType == 0) {
+        LoadBoardConfig1Shot();
+    } else if (level.bonusLevel || PlayDataSP::instance->level >= 2) {
+        SetWorkingRandomBoard(scene().random);
+    } else {
+        LoadBoardConfigTuto();
+    }
     GenerateObjects();
 }
 
@@ -65,6 +86,8 @@ void BoardManager::ClearBoard() {
     if (boardTrans) boardTrans->Destroy();
     boardTrans = &node().scene().root().CreateChild("Board");
     for (auto* cells : {&pawnsTrans, &halosGO, &explosionsPS, &bombPS}) cells->clear();
+    tokens.clear();
+    tokensGroup = {};
     newlyAssignedPawnTrans.clear();
     actionEnabled = false;
 }
@@ -79,24 +102,37 @@ void BoardManager::InitBoard() {
     haloColors = colorScheme.haloColor;
     explosionPSColors = colorScheme.piecesColor;
     origin = {(1 - nbColumns) * 0.5f, globalYOffset + (nbRows - 1) * 0.5f, 0};
-    Resize(boardState, nbRows, nbColumns);
+    ResizeBoard(nbRows, nbColumns, nbPawnTypes);
     Resize(pawnsTrans, nbRows, nbColumns);
     Resize(halosGO, nbRows, nbColumns);
     Resize(explosionsPS, nbRows, nbColumns);
     Resize(bombPS, nbRows, nbColumns);
+    Resize(tokens, nbRows, nbColumns);
 }
 
-void BoardManager::SetRandomBoard() {
-    for (auto& row : boardState) {
-        for (PawnState& cell : row) {
-            cell.x = scene().random.Range(0, nbPawnTypes);
-            cell.y = scene().random.Range(0, 2);
+// Every layout ships with the game and a test loads them all; should one still be missing, the level is played
+// on a random board with a move rather than never opening its input.
+void BoardManager::LoadBoardConfig1Shot() {
+    const auto& assets = scene().GetSystem<engine::PlatformServices>().assets;
+    const auto layout = game::LoadBoardConfig1Shot(assets, PlayDataSP::instance->bonusLevel);
+    if (!layout || layout.value->config.size() != static_cast<std::size_t>(nbRows * nbColumns)) {
+        SetWorkingRandomBoard(scene().random);
+        return;
+    }
+    for (int r = 0; r < nbRows; ++r) {
+        for (int c = 0; c < nbColumns; ++c) {
+            boardState[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                layout.value->config[static_cast<std::size_t>(r * nbRows + c)];
         }
     }
 }
 
 engine::Vec3 BoardManager::CellCenter(int row, int column) const {
     return origin + engine::Vec3{static_cast<float>(column), static_cast<float>(-row), 0};
+}
+
+engine::Node& BoardManager::PawnAt(CellPos cell) const {
+    return *pawnsTrans[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
 }
 
 void BoardManager::SetPawnLook(engine::Node& pawn, PawnState state) {
@@ -116,34 +152,50 @@ void BoardManager::GenerateObjects() {
             SetPawnLook(pawn, boardState[ru][cu]);
             pawnsTrans[ru][cu] = &pawn;
 
-            engine::Node& tile = s.Instantiate(touchTileTemplate, *boardTrans, p + engine::Vec3{0, 0, 0.5f});
+            engine::Node& tile = s.Instantiate(touchTileTemplate, *boardTrans, p + engine::Vec3{0, 0, kTouchTileZ});
             tile.GetComponent<TouchTile>()->pos = {r, c};
 
-            halosGO[ru][cu] = &s.Instantiate(haloTemplate, *boardTrans, p + engine::Vec3{0, 0, 0.249f});
+            halosGO[ru][cu] = &s.Instantiate(haloTemplate, *boardTrans, p + engine::Vec3{0, 0, kHaloZ});
             halosGO[ru][cu]->SetActive(false);
             explosionsPS[ru][cu] = &s.Instantiate(explosionTemplate, *boardTrans, p);
             explosionsPS[ru][cu]->SetActive(false);
             bombPS[ru][cu] = &s.Instantiate(bombTemplate, *boardTrans, p);
             bombPS[ru][cu]->SetActive(false);
+            for (TokenMover*& token : tokens[ru][cu]) {
+                engine::Node& made = s.Instantiate(tokenTemplate, *boardTrans, p + engine::Vec3{0, 0, kTokenZ});
+                token = made.GetComponent<TokenMover>();
+                token->startPosition = made.WorldPosition();
+                made.SetActive(false);
+            }
+        }
+    }
+    for (TokenMover*& token : tokensGroup) {
+        engine::Node& made = s.Instantiate(groupTokenTemplate, *boardTrans);
+        token = made.GetComponent<TokenMover>();
+        made.SetActive(false);
+    }
+}
+
+void BoardManager::GetCounterTargets() {
+    const auto goalIndices = CounterGoalIndices(LevelManager::instance->goals);
+    for (std::size_t color = 0; color < counterTargets.size(); ++color) {
+        counterGoalIndex[color] = goalIndices[color];
+        counterTargets[color].clear();
+        for (const std::int32_t goal : goalIndices[color]) {
+            counterTargets[color].push_back(InGameUI::instance->goalCounterTrans[static_cast<std::size_t>(goal)]);
         }
     }
 }
 
-void BoardManager::EnableAction() { actionEnabled = true; }
-
 void BoardManager::Update(float) {
     engine::Scene& s = scene();
     if (pawnsTrans.empty()) return;  // no level on the board
-    if (s.input.GetKeyDown(engine::Key::R)) {
-        // A move under way would go on with the old board's nodes.
-        StopAllSequences();
-        GenerateBoard();
-        actionEnabled = true;
+    if (developmentKeys && s.input.GetKeyDown(engine::Key::R)) {
+        RebuildPawns([this] { GenerateBoard(); });
         return;
     }
-    const LevelManager* level = LevelManager::instance;
-    const bool levelTakesMoves = level == nullptr || (level->gameRunning && level->nbMoves > 0);
-    if (!actionEnabled || !levelTakesMoves || !s.input.pointerDown) return;
+    const LevelManager& level = *LevelManager::instance;
+    if (!actionEnabled || !level.gameRunning || level.nbMoves <= 0 || !s.input.pointerDown) return;
     const engine::Camera* camera = engine::Camera::Main(s);
     if (camera == nullptr) return;
     engine::RaycastHit hit{};
@@ -153,90 +205,38 @@ void BoardManager::Update(float) {
     const TouchTile* tile = hit.node->GetComponent<TouchTile>();
     if (tile == nullptr) return;
     actionEnabled = false;
-    StartSequence(FlipAndBlast(tile->pos));
+    HideHint();
+    Solve(tile->pos);
 }
 
-void BoardManager::SetPawnsKinematic(bool kinematic) {
-    for (auto& row : pawnsTrans) {
-        for (engine::Node* pawn : row) {
-            if (auto* body = pawn->GetComponent<engine::RigidBody>()) body->isKinematic = kinematic;
+void BoardManager::ReloadBoardConfig(const std::vector<std::vector<PawnState>>& config) {
+    RebuildPawns([this, &config] {
+        InitBoard();
+        for (std::size_t r = 0; r < boardState.size() && r < config.size(); ++r) {
+            for (std::size_t c = 0; c < boardState[r].size() && c < config[r].size(); ++c) {
+                boardState[r][c] = config[r][c];
+            }
         }
-    }
+        GenerateObjects();
+    });
 }
 
-engine::Sequence BoardManager::FlipAndBlast(CellPos cell) {
-    const auto r = static_cast<std::size_t>(cell.x), c = static_cast<std::size_t>(cell.y);
-    Pawn* pawn = pawnsTrans[r][c]->GetComponent<Pawn>();
-    PawnState& state = boardState[r][c];
-    state.y = 1 - state.y;
-    pawn->Flip();
-    engine::Node* halo = halosGO[r][c];
-    halo->GetComponent<engine::SpriteRenderer>()->color = haloColors[static_cast<std::size_t>(state.Color())];
-    halo->SetActive(true);
-    halo->GetComponent<engine::Animator>()->Play("halo_pop");
-    co_await engine::Wait(pawn->flipDuration + kAfterFlip);
-
-    bulkTiles = {cell};
-    SetPawnsKinematic(true);
-    auto* effect = explosionsPS[r][c]->GetComponent<engine::ParticleEffect>();
-    effect->startColor = explosionPSColors[static_cast<std::size_t>(state.Color())];
-    explosionsPS[r][c]->SetActive(true);
-    halo->GetComponent<engine::Animator>()->Play("halo_out");
-    pawnsTrans[r][c]->SetActive(false);
-    co_await engine::Wait(kBeforeRefill);
-
-    SetPawnsKinematic(false);
-    UpdateBoard();
-    co_await engine::Wait(kBeforeInput);
-    EnableAction();
+void BoardManager::NewBoardConfigFromGenerator() {
+    if (BoardConfigGenerator::instance == nullptr) return;
+    RebuildPawns([this] {
+        InitBoard();
+        boardState = BoardConfigGenerator::instance->GenerateBoardConfig(nbRows, nbColumns, nbPawnTypes);
+        GenerateObjects();
+    });
 }
 
-void BoardManager::UpdateBoard() {
-    std::vector<int> blastedInColumn(static_cast<std::size_t>(nbColumns), 0);
-    for (const CellPos& cell : bulkTiles) ++blastedInColumn[static_cast<std::size_t>(cell.y)];
-    newlyAssignedPawnTrans.clear();
-    for (int column = 0; column < nbColumns; ++column) {
-        if (blastedInColumn[static_cast<std::size_t>(column)] > 0) UpdateColumn(column);
-    }
-}
-
-void BoardManager::UpdateColumn(int column) {
-    const auto cu = static_cast<std::size_t>(column);
-    std::vector<PawnState> states(static_cast<std::size_t>(nbRows));
-    std::vector<engine::Node*> nodes(static_cast<std::size_t>(nbRows), nullptr);
-    int w = nbRows - 1;
-    for (int row = nbRows - 1; row >= 0; --row) {
-        const bool blasted = std::find(bulkTiles.begin(), bulkTiles.end(), CellPos{row, column}) != bulkTiles.end();
-        if (blasted) continue;
-        states[static_cast<std::size_t>(w)] = boardState[static_cast<std::size_t>(row)][cu];
-        nodes[static_cast<std::size_t>(w)] = pawnsTrans[static_cast<std::size_t>(row)][cu];
-        --w;
-    }
-    for (int k = 0; w - k >= 0; ++k) {
-        const auto target = static_cast<std::size_t>(w - k);
-        const PawnState fresh{scene().random.Range(0, nbPawnTypes), scene().random.Range(0, 2)};
-        states[target] = fresh;
-        engine::Node* pawn = GetFreePawnTransInColumn(column);
-        if (pawn == nullptr) continue;
-        pawn->localPosition = origin + engine::Vec3{static_cast<float>(column), spawnYOffset + static_cast<float>(k), 0};
-        pawn->SetActive(true);
-        SetPawnLook(*pawn, fresh);
-        nodes[target] = pawn;
-        newlyAssignedPawnTrans.push_back(pawn);
-    }
-    for (int row = 0; row < nbRows; ++row) {
-        boardState[static_cast<std::size_t>(row)][cu] = states[static_cast<std::size_t>(row)];
-        pawnsTrans[static_cast<std::size_t>(row)][cu] = nodes[static_cast<std::size_t>(row)];
-    }
-}
-
-engine::Node* BoardManager::GetFreePawnTransInColumn(int column) {
-    for (auto& row : pawnsTrans) {
-        engine::Node* pawn = row[static_cast<std::size_t>(column)];
-        if (!pawn->activeSelf()) return pawn;
-    }
-    std::fputs("No Inactive Pawn Available In Column!\n", stderr);
-    return nullptr;
+// A move under way would go on with the old board's nodes, so it stops, and input reopens on the new board.
+void BoardManager::RebuildPawns(const std::function<void()>& fill) {
+    if (pawnsTrans.empty()) return;
+    StopAllSequences();
+    hintCor = 0;
+    fill();
+    if (LevelManager::instance->gameRunning) EnableAction();
 }
 
 }  // namespace game

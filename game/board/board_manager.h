@@ -1,40 +1,48 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/layers.h"
 #include "engine/core/scene.h"
 #include "engine/core/single_instance.h"
+#include "game/board/board_rules.h"
 #include "game/board/color_scheme.h"
 #include "game/shared/board_types.h"
 
 namespace game {
 
-// Owns the playing grid: the logical board, the pawn nodes standing for it, and the input gate.
-class BoardManager : public engine::SingleInstance<BoardManager> {
+class TokenMover;
+
+// Owns the playing grid: the logical board (its rules live in BoardRules), the pawn nodes standing for it, the
+// goal tokens, the input gate, and the timed sequences that show each move.
+class BoardManager : public engine::SingleInstance<BoardManager>, public BoardRules {
 public:
+    static constexpr std::size_t kTokensPerCell = 3;  // at most three goals accept one colour
+
     // Set in the scene.
     engine::Template pawnTemplate;
     engine::Template touchTileTemplate;
     engine::Template haloTemplate;
     engine::Template explosionTemplate;
     engine::Template bombTemplate;
+    engine::Template tokenTemplate;
+    engine::Template groupTokenTemplate;
     ColorScheme colorScheme;
     engine::Node* bottomBlockerTrans = nullptr;
     float spawnYOffset = 0;
+    bool developmentKeys = false;
 
     float globalYOffset = 0;  // written by the screen adaptation before any board is built
 
-    int nbRows = 6;
-    int nbColumns = 6;
-    int nbPawnTypes = 2;
     engine::Vec3 origin;
-    std::vector<std::vector<PawnState>> boardState;
     std::vector<std::vector<engine::Node*>> pawnsTrans;
     std::vector<std::vector<engine::Node*>> halosGO;
     std::vector<std::vector<engine::Node*>> explosionsPS;
     std::vector<std::vector<engine::Node*>> bombPS;
+    std::vector<std::vector<std::array<TokenMover*, kTokensPerCell>>> tokens;
+    std::array<TokenMover*, kTokensPerCell> tokensGroup{};
     engine::Node* boardTrans = nullptr;
     std::array<engine::Vec3, 2> baseRotations;
     std::vector<std::array<engine::MaterialRef, 2>> pawnMatByType;
@@ -42,7 +50,11 @@ public:
     std::array<engine::Color, 4> explosionPSColors;
     engine::LayerMask touchTileLayer = 0;
     bool actionEnabled = false;
-    std::vector<CellPos> bulkTiles;
+    // By PawnColor: the goal counters a blasted pawn of that colour flies to, and the goal index of each.
+    std::array<std::vector<engine::Node*>, 4> counterTargets;
+    std::array<std::vector<std::int32_t>, 4> counterGoalIndex;
+    float flipWFS = 0.2f;
+    engine::SequenceId hintCor = 0;
     std::vector<engine::Node*> newlyAssignedPawnTrans;
 
     void Awake() override;
@@ -54,22 +66,44 @@ public:
     void ForceActionEnabled() { actionEnabled = true; }
     bool isActionEnabled() const { return actionEnabled; }
 
+    // A tap with no booster: settles the move at once, then shows it or its refusal.
+    void Solve(CellPos touchPos);
+    engine::Sequence WaitAndEnableAction(float delay);
+    engine::Sequence WaitAndEnableActionDoubleFlip(float delay);
+
     void UpdateBoard();
-    void UpdateColumn(int column);
+    void UpdateBoardSurvival();
+    void UpdateWorkingBoard();
     engine::Node* GetFreePawnTransInColumn(int column);
+
+    bool PossibleMove();
+    void ShowHint();
+    void HideHint();
+    void HintStatusChange();
+
+    // Development: rebuild the pawns from a layout, leaving the level as it is.
+    void ReloadBoardConfig(const std::vector<std::vector<PawnState>>& config);
+    void NewBoardConfigFromGenerator();
 
 private:
     void SetConstants();
     void SetGeneralProperties();
     void GenerateBoard();
     void InitBoard();
-    void SetRandomBoard();
+    void LoadBoardConfig1Shot();
     void GenerateObjects();
+    void GetCounterTargets();
+    void RebuildPawns(const std::function<void()>& fill);
     void SetPawnLook(engine::Node& pawn, PawnState state);
     void SetPawnsKinematic(bool kinematic);
+    void ShowRefills(const std::vector<ColumnRefill>& refills);
     engine::Vec3 CellCenter(int row, int column) const;
-    // Until the move rules arrive, a tap turns the pawn over and blasts it alone.
-    engine::Sequence FlipAndBlast(CellPos cell);
+    engine::Node& PawnAt(CellPos cell) const;
+    engine::Sequence AnimateSolution(CellPos touchPos);
+    void Blast(int finalColor);
+    void SendTokens(int finalColor);
+    engine::Sequence WaitAndShowHint();
+    void EnableActionOrOfferContinue();
 };
 
 }  // namespace game

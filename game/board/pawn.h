@@ -32,6 +32,7 @@ public:
     void ResetPositionRotation();
 
 private:
+    void SetVariableFlipDuration();
     engine::Sequence Turn(float initial, float final);
     engine::Sequence FlipAndBack();
 };

@@ -19,35 +19,41 @@ constexpr const char* kBoosterNames[3] = {"Flip", "Bomb", "Reverse"};
 
 }  // namespace
 
+void InGameUI::Awake() {
+    if (!RegisterInstance()) return;
+    SetConstants();
+}
+
+void InGameUI::SetConstants() {
+    goalInfo = kGoalInfo;
+    commentsStep = {7, 10, 15, 20};
+    comments = {"Nice!", "Wow!", "Great!", "Superb!"};
+}
+
 void InGameUI::Init() {
     const LevelManager& level = *LevelManager::instance;
     endPanel->SetActive(false);
-    levelTxt->text = level.bonusLevel ? std::string("Bonus level") : "Level " + std::to_string(PlayDataSP::instance->level);
-    outOfMovesButtonGO->SetActive(!level.bonusLevel);
+    commentGO->SetActive(false);
+    levelTxt->text =
+        level.bonusLevel ? std::string("Bonus level") : "Level " + std::to_string(PlayDataSP::instance->level);
     exitButtonGO->SetActive(!level.bonusLevel);
     SetGoalCounters();
     SetBoosters();
     UpdateMovesCounter();
+    UpdateFlipGauge(0, 0);
+    flipGaugeGO->SetActive(PlayDataSP::instance->flipIndicatorOn);
+    UpdateYellowStarCounter();
+    yellowStarCounterTxt->node().SetActive(!level.bonusLevel);
+    bonusDotsTxt->node().SetActive(level.bonusLevel);
+    if (level.bonusLevel) {
+        if (level.bonusLevelType == 0) {
+            UpdateDots1Shot(0);
+        } else {
+            UpdateDotsSurvival();
+        }
+    }
     // Stands in for the top panel's rise, at whose end the board takes taps.
     BoardManager::instance->EnableAction();
-}
-
-void InGameUI::SetGoalCounters() {
-    const LevelManager& level = *LevelManager::instance;
-    const std::size_t shown = level.bonusLevel ? 0 : level.goals.size();
-    for (std::size_t i = 0; i < goalCounterTrans.size(); ++i) {
-        goalCounterTrans[i]->SetActive(i < shown);
-        if (i < shown) UpdateGoalCounter(static_cast<int>(i));
-    }
-}
-
-void InGameUI::UpdateGoalCounter(int index) {
-    const LevelManager& level = *LevelManager::instance;
-    const auto i = static_cast<std::size_t>(index);
-    const std::int32_t left = level.nbByGoal[i];
-    std::string text = GoalInfo(level.goals[i]);
-    if (level.goals[i] >= Goal::GroupBlack) text += " (" + std::to_string(level.goalSubUnits[i]) + ")";
-    goalCounterTxt[i]->text = text + ": " + (left > 0 ? std::to_string(left) : std::string("done"));
 }
 
 void InGameUI::UpdateMovesCounter() { movesTxt->text = "Moves " + std::to_string(LevelManager::instance->nbMoves); }
@@ -61,6 +67,17 @@ void InGameUI::SetBoosters() {
         text += std::string(kBoosterNames[i]) + " " + (locked ? std::string("locked") : std::to_string(profile.boosters[i]));
     }
     boostersTxt->text = text;
+}
+
+void InGameUI::ShowContinuePanel() {
+    ShowEndPanel("Out of moves", {{"3 more moves", [this] { ContinueButton(); }},
+                                  {"Exit", [] { Master::instance->ExitLevel(); }}});
+}
+
+void InGameUI::ShowStuckPanel() {
+    LevelManager::instance->gameRunning = false;
+    ShowEndPanel("No more moves", {{"Let me check", [this] { LetMeCheckButton(); }},
+                                   {"Exit", [] { Master::instance->ExitLevel(); }}});
 }
 
 void InGameUI::WinAnimation() {
@@ -77,32 +94,6 @@ void InGameUI::BonusOver() {
     ShowEndPanel("Bonus level over", {{"Home", [] { Master::instance->ExitBonusLevel(); }}});
 }
 
-void InGameUI::FinishButton() {
-    LevelManager& level = *LevelManager::instance;
-    if (!level.gameRunning) return;
-    if (level.bonusLevel) {
-        if (level.bonusLevelType == 0) {
-            level.OneShotLevelFinished();
-        } else {
-            level.nbMoves = 0;
-            level.SurvivalLevelFinished();
-        }
-        return;
-    }
-    for (std::size_t i = 0; i < level.nbByGoal.size() && level.gameRunning; ++i) {
-        while (level.nbByGoal[i] > 0 && level.gameRunning) level.CollectToken(static_cast<int>(i), 1);
-    }
-}
-
-void InGameUI::OutOfMovesButton() {
-    LevelManager& level = *LevelManager::instance;
-    if (!level.gameRunning) return;
-    level.nbMoves = 0;
-    UpdateMovesCounter();
-    ShowEndPanel("Out of moves", {{"3 more moves", [this] { ContinueButton(); }},
-                                  {"Exit", [] { Master::instance->ExitLevel(); }}});
-}
-
 void InGameUI::ContinueButton() {
     if (PlayDataSP::instance->coins < kContinuePrice) {
         MessageManager::instance->ShowMessage("Not enough coins!", kNotEnoughCoinsHeight);
@@ -110,6 +101,13 @@ void InGameUI::ContinueButton() {
     }
     endPanel->SetActive(false);
     Master::instance->ContinueCoins();
+}
+
+// The player may look for a booster move; a plain tap is refused and the next check brings the panel back.
+void InGameUI::LetMeCheckButton() {
+    endPanel->SetActive(false);
+    LevelManager::instance->gameRunning = true;
+    BoardManager::instance->ForceActionEnabled();
 }
 
 void InGameUI::ExitButton() {

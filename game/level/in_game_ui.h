@@ -3,45 +3,88 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/single_instance.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/level/level_data.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
-// Everything drawn over the board during a level. For now a plain screen: the level, its moves and goals,
-// the booster stock, and stand-in controls that end the level the ways the board will.
+// A picture name and the tint it is drawn with.
+struct TintedPicture {
+    std::string picture;
+    engine::Color color;
+};
+
+// Everything drawn over the board during a level: the level and its moves, the goal counters, the flip
+// gauge, comments, the yellow stars won, the booster stock, and plain end-of-level choices.
 class InGameUI : public engine::SingleInstance<InGameUI> {
 public:
+    static constexpr std::size_t kFlipGaugeDots = 7;
+
     // Set in the scene.
     engine::Text* levelTxt = nullptr;
     engine::Text* movesTxt = nullptr;
     std::array<engine::Node*, kGoalCounterSlots> goalCounterTrans{};
+    std::array<engine::Image*, kGoalCounterSlots> goalCounterImg{};
     std::array<engine::Text*, kGoalCounterSlots> goalCounterTxt{};
+    std::array<engine::Node*, kGoalCounterSlots> goalCounterTick{};
+    std::array<engine::Node*, kGoalCounterSlots> goalCounterSubUnits{};
+    std::array<engine::Text*, kGoalCounterSlots> goalCounterSubUnitsTxt{};
+    std::array<engine::Animator*, kGoalCounterSlots> goalCounterAnim{};
+    std::array<TintedPicture, 14> goalSprite{};
+    engine::Node* flipGaugeGO = nullptr;
+    std::array<engine::Image*, kFlipGaugeDots> flipGaugeDotImg{};
+    std::array<engine::Color, kFlipGaugeDots> flipGaugeDotsColorOff{};
+    std::array<engine::Color, kFlipGaugeDots> flipGaugeDotsColorOn{};
+    engine::Node* commentGO = nullptr;
+    engine::Text* commentTxt = nullptr;
+    engine::Node* plusOneRedStarGO = nullptr;
+    engine::Text* yellowStarCounterTxt = nullptr;
+    engine::Text* bonusDotsTxt = nullptr;
     engine::Text* boostersTxt = nullptr;
-    engine::Node* outOfMovesButtonGO = nullptr;
     engine::Node* exitButtonGO = nullptr;
     engine::Node* endPanel = nullptr;
     engine::Text* endPanelTxt = nullptr;
     std::array<engine::Button*, 2> endPanelButtons{};
     std::array<engine::Text*, 2> endPanelButtonTxt{};
 
-    void Awake() override { RegisterInstance(); }
+    // By SetConstants.
+    std::array<const char*, 14> goalInfo{};
+    std::array<std::int32_t, 4> commentsStep{};
+    std::array<const char*, 4> comments{};
+
+    void Awake() override;
 
     // Prepares the interface for the level the level state has just started.
     void Init();
     void UpdateMovesCounter();
     void UpdateGoalCounter(int index);
+    void GoalInfo(int index);
     void SetBoosters();
+    void UpdateFlipGauge(int generation, int nbInGeneration);
+    void SpawnYellowStar();
+    void YellowStarAcquired(int increment);
+    void ShowComment(bool clean, int nbPawns);
+    void UpdateDots1Shot(int nbPawns);
+    void UpdateDotsSurvival();
+
+    void ShowContinuePanel();
+    void ShowStuckPanel();
     void WinAnimation();
     void Bonus1ShotFinished();
     void BonusSurvivalStuck();
     void BonusSurvivalWin();
 
-    void FinishButton();
-    void OutOfMovesButton();
+    // Stands in for the exit of the in-game settings panel.
     void ExitButton();
 
 private:
@@ -49,9 +92,13 @@ private:
         std::string label;
         std::function<void()> action;
     };
+    void SetConstants();
     void SetGoalCounters();
+    void UpdateYellowStarCounter();
+    engine::Sequence TurnOffComment();
     void ShowEndPanel(const std::string& text, const std::vector<Choice>& choices);
     void ContinueButton();
+    void LetMeCheckButton();
     void BonusOver();
 };
 

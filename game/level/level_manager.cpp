@@ -11,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr std::int32_t kOneMoveBonusMoves = 1;
-constexpr std::int32_t kSurvivalBonusMoves = 10;
 constexpr std::int32_t kContinueMoves = 3;
 
 }  // namespace
@@ -55,8 +54,8 @@ void LevelManager::StartGame() {
     redStarReward = 1;
     boosterActivated = -1;
     initialRedStars = profile.redStars;
-    // The scripted tutorial will set up its own board on level 1; until it exists the board is set up as usual.
-    tutoRunning = profile.level == 1;
+    // The first level is played as an ordinary level on its fixed layout: no script guides it yet.
+    tutoRunning = false;
     BoardManager::instance->Init();
 }
 

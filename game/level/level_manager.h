@@ -13,6 +13,8 @@ namespace game {
 // and the small rewards it accumulates. Between levels it already describes the next one.
 class LevelManager : public engine::SingleInstance<LevelManager> {
 public:
+    static constexpr std::int32_t kSurvivalBonusMoves = 10;
+
     engine::Node* binParent = nullptr;  // set in the scene: where the level's container node goes
 
     LevelData data;

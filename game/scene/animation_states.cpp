@@ -74,6 +74,18 @@ std::shared_ptr<const engine::AnimatorController> HaloStates() {
     return states;
 }
 
+std::shared_ptr<const engine::AnimatorController> BumpStates() {
+    static const auto states = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "bump";
+        // Short enough that a stream of arrivals reads as a pulse, not a blur.
+        c->states.push_back(AnimatorState{
+            "bonusstar_bump", 0.2f, false, {{AnimatedProperty::Scale, Through({{0, 1}, {0.4f, 1.25f}, {1, 1}})}}, {}});
+        return c;
+    }();
+    return states;
+}
+
 engine::AnimationCurve PawnLiftCurve() { return AnimationCurve({{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}}); }
 
 }  // namespace game::scene

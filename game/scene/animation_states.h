@@ -11,6 +11,8 @@ namespace game::scene {
 std::shared_ptr<const engine::AnimatorController> PawnStates();
 // "halo_pop", "halo_out".
 std::shared_ptr<const engine::AnimatorController> HaloStates();
+// "bonusstar_bump": a counter swelling once as something lands on it.
+std::shared_ptr<const engine::AnimatorController> BumpStates();
 // The lift of a half-turn over [0, 1]: none at either end, all of kPawnZMax halfway.
 engine::AnimationCurve PawnLiftCurve();
 

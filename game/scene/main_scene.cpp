@@ -1,16 +1,20 @@
 #include "game/scene/main_scene.h"
 
+#include <iterator>
+
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
+#include "game/board/board_config_generator.h"
 #include "game/board/board_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/scene/flow_screens.h"
 #include "game/scene/board_templates.h"
 #include "game/scene/scene_values.h"
+#include "game/scene/token_templates.h"
 
 namespace game::scene {
 namespace {
@@ -80,11 +84,22 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     board.haloTemplate = BuildHalo;
     board.explosionTemplate = BuildExplosion;
     board.bombTemplate = BuildBomb;
+    board.tokenTemplate = BuildToken;
+    board.groupTokenTemplate = BuildGroupToken;
     board.colorScheme = MakeColorScheme();
     board.bottomBlockerTrans = &blocker;
     board.spawnYOffset = kSpawnYOffset;
+    board.thresholds = {kNbMinForExplosion, kNbMinFirstFlip, kNbMinNextFlip};
+    board.tutoPredefinedSpawn.assign(std::begin(kTutoPredefinedSpawn), std::end(kTutoPredefinedSpawn));
+    board.developmentKeys = kDevelopmentKeys;
     board.globalYOffset = kGlobalYOffset;
     BuildPlane(scene, board.colorScheme.planeMat, board.nbColumns);
+
+    auto& generator = managers.AddComponent<BoardConfigGenerator>();
+    // Off: its R would also rebuild the board. A developer designing layouts switches it on here.
+    generator.active = false;
+    generator.reloadBoardConfig = [&board](const auto& config) { board.ReloadBoardConfig(config); };
+    generator.newBoardConfig = [&board] { board.NewBoardConfigFromGenerator(); };
 }
 
 }  // namespace

@@ -13,6 +13,13 @@ using engine::Rgb;
 // Smooth motion on phones without draining them faster than the eye can tell.
 inline constexpr int kTargetFrameRate = 60;
 
+// The keys that rebuild the board and drive the layout generator: for developers, never in a player's build.
+#ifdef NDEBUG
+inline constexpr bool kDevelopmentKeys = false;
+#else
+inline constexpr bool kDevelopmentKeys = true;
+#endif
+
 // Layer 8: the first one free of the engine's own; touch targets alone live there.
 inline constexpr int kTouchTileLayer = 8;
 inline constexpr const char* kTouchTileLayerName = "TouchTile";

@@ -1,7 +1,6 @@
 #include "game/scene/ui_builders.h"
 
 #include "engine/core/layers.h"
-#include "engine/ui/image.h"
 #include "game/scene/screen_values.h"
 
 namespace game::scene {
@@ -23,6 +22,12 @@ engine::Node& CreateUiChild(engine::Node& parent, const std::string& name, engin
     return node;
 }
 
+engine::Node& CreateFullScreenRoot(engine::Node& parent, const std::string& name) {
+    engine::Node& root = CreateUiChild(parent, name, {0, 0}, {0, 0}, {0, 0});
+    root.GetComponent<engine::RectTransform>()->anchorMax = {1, 1};
+    return root;
+}
+
 engine::Text& CreateLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
                           engine::Vec2 size, float fontSize, const std::string& text) {
     engine::Node& node = CreateUiChild(parent, name, anchor, position, size);
@@ -31,6 +36,14 @@ engine::Text& CreateLabel(engine::Node& parent, const std::string& name, engine:
     label.fontSize = fontSize;
     label.color = kScreenTextColor;
     return label;
+}
+
+engine::Image& CreateImage(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
+                           engine::Vec2 size, const std::string& picture, engine::Color color) {
+    auto& image = CreateUiChild(parent, name, anchor, position, size).AddComponent<engine::Image>();
+    image.sprite = picture;
+    image.color = color;
+    return image;
 }
 
 LabelledButton CreateButton(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,

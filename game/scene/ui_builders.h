@@ -5,17 +5,27 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace game::scene {
 
+inline constexpr engine::Vec2 kTop{0.5f, 1};
+inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vec2 kBottom{0.5f, 0};
+
 // A UI node at `position` from the anchor point (fractions of its parent's rect).
 engine::RectTransform& AddRect(engine::Node& node, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
 engine::Node& CreateUiChild(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
                             engine::Vec2 position, engine::Vec2 size);
+// A node covering the whole of `parent`, for a screen's root.
+engine::Node& CreateFullScreenRoot(engine::Node& parent, const std::string& name);
 engine::Text& CreateLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
                           engine::Vec2 size, float fontSize, const std::string& text = {});
+
+engine::Image& CreateImage(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
+                           engine::Vec2 size, const std::string& picture, engine::Color color);
 
 struct LabelledButton {
     engine::Button& button;

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "game/game.h"
+#include "game/level/in_game_ui.h"
+#include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/profile/player_data.h"
 #include "game/profile/save_file.h"
@@ -40,6 +42,31 @@ protected:
 
     void Advance(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) game->Frame(kFrame);
+    }
+
+    // What the board's tokens do when every goal is met.
+    static void CollectAllGoals() {
+        LevelManager& level = *LevelManager::instance;
+        for (std::size_t i = 0; i < level.nbByGoal.size() && level.gameRunning; ++i) {
+            while (level.nbByGoal[i] > 0 && level.gameRunning) level.CollectToken(static_cast<int>(i), 1);
+        }
+    }
+
+    // What the board does when a move ends with none left.
+    static void RunOutOfMoves() {
+        LevelManager::instance->nbMoves = 0;
+        InGameUI::instance->ShowContinuePanel();
+    }
+
+    // What the board does at the end of a bonus level's last move.
+    static void FinishBonusLevel() {
+        LevelManager& level = *LevelManager::instance;
+        if (level.bonusLevelType == 0) {
+            level.OneShotLevelFinished();
+        } else {
+            level.nbMoves = 0;
+            level.SurvivalLevelFinished();
+        }
     }
 
     PlayerData Saved() const {

@@ -29,9 +29,8 @@ TEST_F(FlowTest, ANewProfileGoesStraightIntoTheFirstLevel) {
     EXPECT_TRUE(InLevel());
     EXPECT_FALSE(MainUI::instance->titleGO->activeSelf());
     EXPECT_TRUE(LevelManager::instance->gameRunning);
-    EXPECT_TRUE(LevelManager::instance->tutoRunning);
     EXPECT_TRUE(LevelManager::instance->firstTry);
-    EXPECT_FALSE(BoardManager::instance->pawnsTrans.empty());
+    EXPECT_EQ(BoardManager::instance->pawnsTrans.size(), 5u);  // the first level's board
 
     // The start has already been saved: a life spent from a full stock starts the refill clock.
     const PlayerData saved = Saved();
@@ -107,7 +106,7 @@ TEST_F(FlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTheMenu
         });
         MainUI::instance->PlayButton();
         LevelManager::instance->newYellowStars = 7;
-        InGameUI::instance->FinishButton();
+        CollectAllGoals();
         EXPECT_FALSE(LevelManager::instance->gameRunning);
         ASSERT_TRUE(InGameUI::instance->endPanel->activeSelf());
         InGameUI::instance->endPanelButtons[0]->onClick();
@@ -134,7 +133,7 @@ TEST_F(FlowTest, AWinFromOneLifeEndsWithOneLifeAndNamesTheWonLevel) {
     });
     MainUI::instance->PlayButton();
     EXPECT_EQ(PlayDataSP::instance->lives, 0);
-    InGameUI::instance->FinishButton();
+    CollectAllGoals();
     LevelManager::instance->newYellowStars = 5;
     Master::instance->NextButton(2);
     EXPECT_EQ(PlayDataSP::instance->lives, 1);
@@ -212,7 +211,7 @@ TEST_F(FlowTest, ThreeMoreMovesCostTwoHundredFiftyCoins) {
         p.coins = 300;
     });
     MainUI::instance->PlayButton();
-    InGameUI::instance->OutOfMovesButton();
+    RunOutOfMoves();
     EXPECT_EQ(LevelManager::instance->nbMoves, 0);
     InGameUI::instance->endPanelButtons[0]->onClick();
     EXPECT_EQ(LevelManager::instance->nbMoves, 3);
@@ -220,7 +219,7 @@ TEST_F(FlowTest, ThreeMoreMovesCostTwoHundredFiftyCoins) {
     EXPECT_TRUE(BoardManager::instance->isActionEnabled());
     EXPECT_FALSE(InGameUI::instance->endPanel->activeSelf());
 
-    InGameUI::instance->OutOfMovesButton();
+    RunOutOfMoves();
     InGameUI::instance->endPanelButtons[0]->onClick();
     EXPECT_EQ(ShownMessage(), "Not enough coins!");
     EXPECT_EQ(LevelManager::instance->nbMoves, 0);
@@ -241,7 +240,7 @@ TEST_F(FlowTest, TwoBonusLevelsInARowAlternateKindsAndSendNoEvents) {
         EXPECT_EQ(LevelManager::instance->bonusLevelType, i);
         EXPECT_EQ(LevelManager::instance->nbMoves, expectedMoves[i]);
         EXPECT_EQ(Saved().yellowStars, 120 - 50 * (i + 1));
-        InGameUI::instance->FinishButton();
+        FinishBonusLevel();
         InGameUI::instance->endPanelButtons[0]->onClick();
         EXPECT_TRUE(OnMainMenu());
         EXPECT_EQ(Saved().bonusLevel, 2 + i);

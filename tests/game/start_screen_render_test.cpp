@@ -61,7 +61,8 @@ TEST(StartScreen, ShowsEachStoneWhereItsCellIsInTheColourOfItsFace) {
                 << "corner of cell " << r << "," << c;
         }
     }
-    EXPECT_EQ(TitlePixels(*renderer), 0);
+    // The goal counters share the title's band, so its absence is read from the scene, not the pixels.
+    EXPECT_FALSE(g.scene().root().Find("Canvas/Title")->activeInHierarchy());
 }
 
 // A returning player starts on the home screen: the title's letters stand out along its line, and the plate

@@ -1,0 +1,65 @@
+#include <cstdio>
+
+#include "game/board/board_manager.h"
+#include "game/level/level_manager.h"
+
+namespace game {
+namespace {
+
+// With this many moves left or more, a survival refill keeps a move possible.
+constexpr std::int32_t kSurvivalWorkingRefillAbove = 7;
+
+}  // namespace
+
+void BoardManager::UpdateBoard() { ShowRefills(UpdateBoardState(scene().random, LevelManager::instance->tutoRunning)); }
+
+void BoardManager::UpdateBoardSurvival() {
+    if (LevelManager::instance->nbMoves > kSurvivalWorkingRefillAbove) {
+        UpdateWorkingBoard();
+    } else {
+        UpdateBoard();
+    }
+}
+
+// The attempts run on the states alone; the pawns show the one that stayed, all within this frame.
+void BoardManager::UpdateWorkingBoard() {
+    ShowRefills(UpdateWorkingBoardState(scene().random, LevelManager::instance->tutoRunning));
+}
+
+// The blasted nodes of each column come back as its new pawns, stacked above the board from the lowest up; gravity
+// brings them and the survivors down to their cells.
+void BoardManager::ShowRefills(const std::vector<ColumnRefill>& refills) {
+    newlyAssignedPawnTrans.clear();
+    for (const ColumnRefill& refill : refills) {
+        const int column = refill.column;
+        const auto cu = static_cast<std::size_t>(column);
+        std::vector<engine::Node*> nodes(static_cast<std::size_t>(nbRows), nullptr);
+        for (std::size_t row = 0; row < nodes.size(); ++row) {
+            const std::int32_t source = refill.sourceRow[row];
+            if (source >= 0) nodes[row] = pawnsTrans[static_cast<std::size_t>(source)][cu];
+        }
+        for (std::size_t row = nodes.size(); row-- > 0;) {
+            if (refill.sourceRow[row] >= 0) continue;
+            engine::Node* pawn = GetFreePawnTransInColumn(column);
+            if (pawn == nullptr) continue;
+            const float height = spawnYOffset + static_cast<float>(refill.spawnHeight[row]);
+            pawn->localPosition = origin + engine::Vec3{static_cast<float>(column), height, 0};
+            pawn->SetActive(true);
+            SetPawnLook(*pawn, boardState[row][cu]);
+            nodes[row] = pawn;
+            newlyAssignedPawnTrans.push_back(pawn);
+        }
+        for (std::size_t row = 0; row < nodes.size(); ++row) pawnsTrans[row][cu] = nodes[row];
+    }
+}
+
+engine::Node* BoardManager::GetFreePawnTransInColumn(int column) {
+    for (auto& row : pawnsTrans) {
+        engine::Node* pawn = row[static_cast<std::size_t>(column)];
+        if (!pawn->activeSelf()) return pawn;
+    }
+    std::fputs("No Inactive Pawn Available In Column!\n", stderr);
+    return nullptr;
+}
+
+}  // namespace game

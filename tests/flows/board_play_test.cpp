@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "game/board/pawn.h"
+#include "game/level/token_mover.h"
+#include "tests/flows/board_fixture.h"
+
+namespace game {
+namespace {
+
+// Pawns of the level's remaining goals that a tap would blast.
+int GoalPawns(const LevelManager& level, BoardRules probe, CellPos cell) {
+    probe.Solve(cell);
+    int counted = 0;
+    for (std::size_t j = 0; j < level.goals.size(); ++j) {
+        if (level.nbByGoal[j] > 0 && GoalAcceptsColor(level.goals[j], static_cast<PawnColor>(probe.FinalColor()))) {
+            counted += static_cast<int>(probe.bulkTiles.size());
+        }
+    }
+    return counted;
+}
+
+int ActiveTokens(const BoardManager& board) {
+    int active = 0;
+    for (const auto& row : board.tokens) {
+        for (const auto& cell : row) {
+            for (const TokenMover* token : cell) active += token->node().activeSelf() ? 1 : 0;
+        }
+    }
+    for (const TokenMover* token : board.tokensGroup) active += token->node().activeSelf() ? 1 : 0;
+    return active;
+}
+
+TEST_F(BoardFlowTest, TheSecondLevelIsWonThroughTapsOnTheBoard) {
+    StartLevel(2);
+    ASSERT_EQ(Board().nbRows, 6);
+    ASSERT_TRUE(Board().actionEnabled);
+    const int budget = Level().nbMoves;
+    int accepted = 0;
+    while (Level().gameRunning && Level().nbMoves > 0) {
+        const std::vector<CellPos> cells = AcceptedCells();
+        ASSERT_FALSE(cells.empty());
+        const CellPos best = *std::max_element(cells.begin(), cells.end(), [&](CellPos a, CellPos b) {
+            return GoalPawns(Level(), Board(), a) < GoalPawns(Level(), Board(), b);
+        });
+        TapCell(best);
+        ++accepted;
+        EXPECT_EQ(Level().nbMoves, budget - accepted);
+        ASSERT_TRUE(SettleMove());
+    }
+    EXPECT_FALSE(Level().GoalRemaining());
+    EXPECT_EQ(EndPanelText(), "Level complete");
+    for (std::size_t i = 0; i < Level().goals.size(); ++i) {
+        EXPECT_TRUE(InGameUI::instance->goalCounterTick[i]->activeSelf());
+        EXPECT_FALSE(InGameUI::instance->goalCounterTxt[i]->node().activeSelf());
+    }
+    // Every pawn is back on the board, in its cell, at rest.
+    Advance(2);
+    for (int r = 0; r < Board().nbRows; ++r) {
+        for (int c = 0; c < Board().nbColumns; ++c) {
+            const engine::Node& pawn = *Board().pawnsTrans[r][c];
+            EXPECT_TRUE(pawn.activeSelf());
+            EXPECT_NEAR(pawn.WorldPosition().y, Board().origin.y - r, 2e-3) << r << "," << c;
+        }
+    }
+    EXPECT_EQ(ActiveTokens(Board()), 0);
+}
+
+TEST_F(BoardFlowTest, ARefusedTapFlipsThePawnBackAndCostsNothing) {
+    StartLevel(2);
+    SetBoard({"232323", "323232", "232323", "323232", "232323", "320000"});
+    const auto before = Board().boardState;
+    const engine::Node* mesh = Board().pawnsTrans[5][3]->Find("mesh");
+    const float angle = mesh->localEulerAngles.x;
+    TapCell({5, 3});  // a black pawn among black ones turns white alone
+    EXPECT_FALSE(Board().actionEnabled);
+    Advance(0.3f);
+    EXPECT_LT(mesh->localEulerAngles.x, angle - 90);  // turned over halfway through the flip and back
+    Advance(0.35f);
+    EXPECT_TRUE(Board().actionEnabled);
+    EXPECT_FLOAT_EQ(mesh->localEulerAngles.x, angle);
+    EXPECT_EQ(Board().boardState, before);
+    EXPECT_EQ(Level().nbMoves, 20);
+}
+
+TEST_F(BoardFlowTest, BlastedPawnsSendOneTokenPerPawnAndGoalAndOnePerLargeEnoughGroup) {
+    struct Case {
+        const char* name;
+        std::vector<Goal> goals;
+        std::vector<std::int32_t> goalSubUnits;
+        std::string secondRow;  // with the tapped pawn's row, the black group
+        int tokens;
+        std::vector<std::int32_t> counted;
+    };
+    const std::vector<Case> cases = {
+        {"two colour goals", {Goal::Black, Goal::BlackWhite}, {0, 0}, "000032", 20, {10, 10}},
+        {"group of 10", {Goal::GroupBlack}, {10}, "000032", 1, {1}},
+        {"group of 9", {Goal::GroupBlack}, {10}, "000232", 0, {0}},
+        {"other colour", {Goal::White, Goal::Blue}, {0, 0}, "000032", 0, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWith([](PlayDataSP& p) { p.level = 3; });
+        Level().goals = c.goals;
+        Level().goalSubUnits = c.goalSubUnits;
+        Level().nbByGoal.assign(c.goals.size(), 50);
+        MainUI::instance->PlayButton();
+        SetBoard({"000001", c.secondRow, "232323", "323232", "232323", "323232"});
+        TapCell({0, 5});  // the group's flip is undone for want of white neighbours, then it blasts
+        int sent = 0;
+        for (float t = 0; t < 5; t += kFrame) {
+            game->Frame(kFrame);
+            sent = std::max(sent, ActiveTokens(Board()));
+        }
+        EXPECT_EQ(sent, c.tokens);
+        for (std::size_t j = 0; j < c.goals.size(); ++j) EXPECT_EQ(50 - Level().nbByGoal[j], c.counted[j]) << j;
+        EXPECT_EQ(ActiveTokens(Board()), 0);
+    }
+}
+
+TEST_F(BoardFlowTest, ABoardWithoutAMoveShowsTheStuckPanelAndLetMeCheckOpensInput) {
+    StartLevel(3);
+    // Pairs alternate everywhere, so a turned pawn never has a neighbour of its pair.
+    SetBoard({"020202", "202020", "020202", "202020", "020202", "202020"});
+    EXPECT_FALSE(Board().actionEnabled);
+    EXPECT_FALSE(Level().gameRunning);
+    ASSERT_EQ(EndPanelText(), "No more moves");
+    InGameUI::instance->endPanelButtons[0]->onClick();
+    EXPECT_TRUE(Level().gameRunning);
+    EXPECT_TRUE(Board().actionEnabled);
+    EXPECT_FALSE(EndPanelShown());
+
+    TapCell({2, 2});  // refused, and the check after it finds no move again
+    Advance(0.7f);
+    EXPECT_EQ(EndPanelText(), "No more moves");
+    EXPECT_TRUE(EndPanelShown());
+}
+
+TEST_F(BoardFlowTest, TheLastMoveWithoutAWinOffersThreeMoreMoves) {
+    StartLevel(2);
+    Level().nbMoves = 1;
+    TapCell(AcceptedCells().front());
+    EXPECT_EQ(Level().nbMoves, 0);
+    ASSERT_TRUE(SettleMove());
+    EXPECT_EQ(EndPanelText(), "Out of moves");
+    EXPECT_TRUE(Level().gameRunning);
+}
+
+TEST_F(BoardFlowTest, TheHintShakesAPossibleMoveAfterTenSecondsUnlessSwitchedOff) {
+    for (const bool hintOn : {true, false}) {
+        SCOPED_TRACE(hintOn);
+        StartWith([hintOn](PlayDataSP& p) {
+            p.level = 2;
+            p.hintOn = hintOn;
+        });
+        MainUI::instance->PlayButton();
+        const CellPos hint = Board().hintTile;
+        const engine::Animator& anim = *Board().pawnsTrans[hint.x][hint.y]->GetComponent<Pawn>()->anim;
+        Advance(9.9f);
+        EXPECT_NE(anim.CurrentStateName(), "pawn_shakehint");
+        Advance(0.2f);
+        EXPECT_EQ(anim.CurrentStateName() == "pawn_shakehint", hintOn);
+        BoardRules probe = Board();
+        EXPECT_EQ(probe.Solve(hint), MoveOutcome::Accepted);
+    }
+}
+
+TEST_F(BoardFlowTest, EachKindOfLevelGetsItsBoard) {
+    struct Case {
+        const char* name;
+        int level;
+        int bonusLevel;  // 0: a standard level
+        int size;
+        int pawnTypes;
+    };
+    const Case cases[] = {
+        {"first level", 1, 0, 5, 2},
+        {"standard", 9, 0, 6, 2},
+        {"one move", 9, 1, 4, 1},
+        {"survival", 9, 2, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWith([&c](PlayDataSP& p) {
+            p.level = c.level;
+            p.bonusLevel = std::max(c.bonusLevel, 1);
+            p.yellowStars = 50;
+        });
+        if (c.bonusLevel > 0) {
+            MainUI::instance->BonusButton();
+        } else {
+            MainUI::instance->PlayButton();
+        }
+        EXPECT_EQ(Board().nbRows, c.size);
+        EXPECT_EQ(Board().nbColumns, c.size);
+        EXPECT_EQ(Board().nbPawnTypes, c.pawnTypes);
+        EXPECT_EQ(Board().pawnsTrans.size(), static_cast<std::size_t>(c.size));
+        EXPECT_TRUE(Board().actionEnabled);
+        for (int r = 0; r < c.size; ++r) {
+            for (int col = 0; col < c.size; ++col) {
+                const PawnState cell = Board().boardState[r][col];
+                EXPECT_LT(cell.x, c.pawnTypes);
+                if (c.level == 1) {
+                    EXPECT_EQ(static_cast<int>(cell.Color()), kTutoBoard5[r][col]);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(BoardFlowTest, ATapOffTheBoardOrWhileInputIsClosedDoesNothing) {
+    StartLevel(2);
+    const auto before = Board().boardState;
+    game->scene().input.Tap({540, 1880});
+    game->Frame(kFrame);
+    EXPECT_TRUE(Board().actionEnabled);
+    Board().actionEnabled = false;
+    TapCell(AcceptedCells().front());
+    EXPECT_EQ(Board().boardState, before);
+    EXPECT_EQ(Level().nbMoves, 20);
+}
+
+// The development key rebuilds the board even in the middle of a move, which then must not go on.
+TEST_F(BoardFlowTest, TheRebuildKeyMidMoveGivesAFreshBoardReadyForInput) {
+    StartLevel(2);
+    Board().developmentKeys = true;
+    const engine::Node* oldRoot = Board().boardTrans;
+    TapCell(AcceptedCells().front());
+    Advance(1.2f);
+    game->scene().input.PressKey(engine::Key::R);
+    game->Frame(kFrame);
+    EXPECT_NE(Board().boardTrans, oldRoot);
+    EXPECT_TRUE(Board().actionEnabled);
+    Advance(2);
+    for (const auto& row : Board().pawnsTrans) {
+        for (const engine::Node* pawn : row) EXPECT_TRUE(pawn->activeInHierarchy());
+    }
+}
+
+TEST_F(BoardFlowTest, ASecondBoardManagerRemovesItself) {
+    StartLevel(2);
+    BoardManager* first = BoardManager::instance;
+    engine::Node& extra = game->scene().root().CreateChild("extra");
+    extra.AddComponent<BoardManager>();
+    game->Frame(kFrame);
+    EXPECT_EQ(game->scene().root().Find("extra"), nullptr);
+    EXPECT_EQ(BoardManager::instance, first);
+}
+
+}  // namespace
+}  // namespace game
