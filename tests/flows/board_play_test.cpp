@@ -174,12 +174,15 @@ TEST_F(BoardFlowTest, EachKindOfLevelGetsItsBoard) {
         int bonusLevel;  // 0: a standard level
         int size;
         int pawnTypes;
+        float halfTurn;
+        float flipWait;
     };
+    // The first level turns slower, so a new player can follow it.
     const Case cases[] = {
-        {"first level", 1, 0, 5, 2},
-        {"standard", 9, 0, 6, 2},
-        {"one move", 9, 1, 4, 1},
-        {"survival", 9, 2, 3, 2},
+        {"first level", 1, 0, 5, 2, 0.3f, 0.25f},
+        {"standard", 9, 0, 6, 2, 0.25f, 0.2f},
+        {"one move", 9, 1, 4, 1, 0.25f, 0.2f},
+        {"survival", 9, 2, 3, 2, 0.25f, 0.2f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,6 +201,8 @@ TEST_F(BoardFlowTest, EachKindOfLevelGetsItsBoard) {
         EXPECT_EQ(Board().nbPawnTypes, c.pawnTypes);
         EXPECT_EQ(Board().pawnsTrans.size(), static_cast<std::size_t>(c.size));
         EXPECT_TRUE(Board().actionEnabled);
+        EXPECT_FLOAT_EQ(Board().flipWFS, c.flipWait);
+        EXPECT_FLOAT_EQ(Board().pawnsTrans[0][0]->GetComponent<Pawn>()->flipDuration, c.halfTurn);
         for (int r = 0; r < c.size; ++r) {
             for (int col = 0; col < c.size; ++col) {
                 const PawnState cell = Board().boardState[r][col];
@@ -207,6 +212,35 @@ TEST_F(BoardFlowTest, EachKindOfLevelGetsItsBoard) {
                 }
             }
         }
+    }
+}
+
+TEST_F(BoardFlowTest, BonusLevelsEndThroughTheirMoves) {
+    struct Case {
+        int bonusLevel;
+        int moves;
+    };
+    for (const Case c : {Case{1, 1}, Case{2, 10}}) {
+        SCOPED_TRACE(c.bonusLevel);
+        StartWith([&c](PlayDataSP& p) {
+            p.level = 9;
+            p.bonusLevel = c.bonusLevel;
+            p.yellowStars = 50;
+        });
+        MainUI::instance->BonusButton();
+        int played = 0;
+        while (!EndPanelShown()) {
+            const std::vector<CellPos> cells = AcceptedCells();
+            ASSERT_FALSE(cells.empty());
+            TapCell(cells.front());
+            ++played;
+            ASSERT_TRUE(SettleMove());
+        }
+        EXPECT_EQ(EndPanelText(), "Bonus level over");
+        // A survival board may run out of possible moves before its ten.
+        EXPECT_LE(played, c.moves);
+        EXPECT_TRUE(c.moves > 1 || played == 1);
+        EXPECT_EQ(ActiveTokens(Board()), 0);
     }
 }
 

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "game/level/message_manager.h"
+#include "tests/flows/board_fixture.h"
+
+namespace game {
+namespace {
+
+InGameUI& Ui() { return *InGameUI::instance; }
+
+TEST_F(BoardFlowTest, CommentsNameTheBlastsSizeAndACleanBlastBanksARedStar) {
+    struct Case {
+        bool clean;
+        int pawns;
+        const char* comment;  // nullptr: none shows
+        bool redStar;
+    };
+    const Case cases[] = {
+        {false, 6, nullptr, false}, {false, 7, "Nice!", false},  {false, 9, "Nice!", false},
+        {false, 10, "Wow!", false}, {false, 15, "Great!", false}, {false, 19, "Great!", false},
+        {false, 20, "Superb!", false}, {true, 3, "Clean!", true}, {true, 25, "Clean!", true},
+    };
+    StartLevel(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pawns);
+        const int redStars = Saved().redStars;
+        Ui().ShowComment(c.clean, c.pawns);
+        EXPECT_EQ(Ui().commentGO->activeSelf(), c.comment != nullptr);
+        if (c.comment != nullptr) {
+            EXPECT_EQ(Ui().commentTxt->text, c.comment);
+            EXPECT_EQ(Ui().plusOneRedStarGO->activeSelf(), c.redStar);
+        }
+        EXPECT_EQ(Saved().redStars, redStars + (c.redStar ? 1 : 0));
+        Advance(1.55f);
+        EXPECT_FALSE(Ui().commentGO->activeSelf());
+    }
+}
+
+TEST_F(BoardFlowTest, AnEarlierCommentHidesTheBubbleAtItsOwnTime) {
+    StartLevel(5);
+    Ui().ShowComment(false, 10);
+    Advance(1);
+    Ui().ShowComment(false, 20);
+    Advance(0.55f);
+    EXPECT_FALSE(Ui().commentGO->activeSelf());
+}
+
+TEST_F(BoardFlowTest, TheFlipGaugeCountsTheGenerationOnThreeFixedDots) {
+    struct Case {
+        int generation;
+        int inGeneration;
+        int lit;  // dots on, from the first
+    };
+    const Case cases[] = {{0, 0, 0}, {0, 3, 3}, {0, 7, 7}, {1, 0, 3}, {1, 2, 5}, {2, 4, 7}, {1, 9, 7}};
+    StartLevel(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.generation << "/" << c.inGeneration);
+        Ui().UpdateFlipGauge(c.generation, c.inGeneration);
+        for (std::size_t i = 0; i < InGameUI::kFlipGaugeDots; ++i) {
+            const engine::Color expected =
+                static_cast<int>(i) < c.lit ? Ui().flipGaugeDotsColorOn[i] : Ui().flipGaugeDotsColorOff[i];
+            EXPECT_EQ(Ui().flipGaugeDotImg[i]->color, expected) << i;
+        }
+    }
+}
+
+TEST_F(BoardFlowTest, GoalCountersShowTheLevelsGoalsAndTickWhenDone) {
+    StartWith([](PlayDataSP& p) { p.level = 5; });
+    Level().goals = {Goal::Blue, Goal::GroupBlackWhiteBlueOrange};
+    Level().goalSubUnits = {0, 12};
+    Level().nbByGoal = {2, 1};
+    MainUI::instance->PlayButton();
+    EXPECT_TRUE(Ui().goalCounterTrans[1]->activeSelf());
+    EXPECT_FALSE(Ui().goalCounterTrans[2]->activeSelf());
+    EXPECT_FALSE(Ui().goalCounterTrans[3]->activeSelf());
+    EXPECT_EQ(Ui().goalCounterTxt[0]->text, "2");
+    EXPECT_FALSE(Ui().goalCounterSubUnits[0]->activeSelf());
+    ASSERT_TRUE(Ui().goalCounterSubUnits[1]->activeSelf());
+    EXPECT_EQ(Ui().goalCounterSubUnitsTxt[1]->text, "12");
+
+    Level().CollectToken(0, 1);
+    EXPECT_EQ(Ui().goalCounterTxt[0]->text, "1");
+    EXPECT_EQ(Ui().goalCounterAnim[0]->CurrentStateName(), "bonusstar_bump");
+    Level().CollectToken(0, 1);
+    EXPECT_FALSE(Ui().goalCounterTxt[0]->node().activeSelf());
+    EXPECT_TRUE(Ui().goalCounterTick[0]->activeSelf());
+
+    // The group goal's text says "10+" whatever its badge says.
+    Ui().GoalInfo(1);
+    EXPECT_EQ(MessageManager::instance->messageTxt->text, "Blast groups of 10+ stones");
+}
+
+TEST_F(BoardFlowTest, EachFurtherGenerationOfAChainWinsAYellowStar) {
+    StartLevel(5);
+    // Ten blacks turn white, take the four whites below, turn black again and find no more. The black pawn
+    // left in the corner keeps the blast from being clean.
+    SetBoard({"000001", "000032", "111123", "323232", "232323", "323230"});
+    TapCell({0, 5});
+    EXPECT_EQ(Board().bulkTiles.size(), 14u);
+    EXPECT_EQ(Board().tileGeneration.back(), 1);
+    EXPECT_TRUE(Board().lastFlipCancelled);
+    ASSERT_TRUE(SettleMove());
+    EXPECT_EQ(Level().newYellowStars, 1);
+    EXPECT_EQ(Ui().yellowStarCounterTxt->text, "Stars 1");
+    EXPECT_EQ(Ui().commentTxt->text, "Wow!");
+}
+
+}  // namespace
+}  // namespace game
