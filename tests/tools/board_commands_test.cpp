@@ -10,23 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "game/scene/scene_values.h"
+#include "tests/tools/tool_run.h"
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
-
-Outcome Invoke(Command command, const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = command(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using tools_testing::Command;
+using tools_testing::Invoke;
+using tools_testing::Outcome;
 
 constexpr const char* kTutorial = "22112/01302/03023/13232/01032";
 

@@ -12,21 +12,13 @@
 
 #include "game/board/board_config.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tools/tool_run.h"
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using tools_testing::Outcome;
 
-Outcome Layouts(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = LayoutsCommand(args, out, err);
-    return {code, out.str(), err.str()};
-}
+Outcome Layouts(const std::vector<std::string>& args) { return tools_testing::Invoke(LayoutsCommand, args); }
 
 std::vector<nlohmann::json> Lines(const std::string& text) {
     std::vector<nlohmann::json> lines;

@@ -14,21 +14,13 @@
 
 #include "engine/platform/assets.h"
 #include "game/level/level_data.h"
+#include "tests/tools/tool_run.h"
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using tools_testing::Outcome;
 
-Outcome Level(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = LevelCommand(args, out, err);
-    return {code, out.str(), err.str()};
-}
+Outcome Level(const std::vector<std::string>& args) { return tools_testing::Invoke(LevelCommand, args); }
 
 // A content folder of its own with one intro record, removed afterwards.
 struct LevelCommandContent : ::testing::Test {

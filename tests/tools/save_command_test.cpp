@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/game/profile/save_fixtures.h"
+#include "tests/tools/tool_run.h"
 
 namespace {
 
@@ -15,18 +16,9 @@ using game::testing::ReadBytes;
 using game::testing::ReadText;
 using game::testing::SaveFixturePath;
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using tools_testing::Outcome;
 
-Outcome Save(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = SaveCommand(args, out, err);
-    return {code, out.str(), err.str()};
-}
+Outcome Save(const std::vector<std::string>& args) { return tools_testing::Invoke(SaveCommand, args); }
 
 using SaveCommandTest = game::testing::TempFolderTest;
 
