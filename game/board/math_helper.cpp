@@ -9,6 +9,8 @@ std::uint32_t ClockSeed() {
     return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+namespace MathHelper {
+
 engine::Random& ShuffleRandom() {
     static engine::Random random(ClockSeed());
     return random;
@@ -22,4 +24,5 @@ void Shuffle(std::vector<int>& array) {
     }
 }
 
+}  // namespace MathHelper
 }  // namespace game

@@ -10,10 +10,13 @@ namespace game {
 // A seed that differs from run to run: the wall clock's ticks.
 std::uint32_t ClockSeed();
 
+namespace MathHelper {
+
 // The one generator every Shuffle draws from, seeded from the clock at first use.
 engine::Random& ShuffleRandom();
 
 // In place, every order equally likely; an array of fewer than two entries draws nothing.
 void Shuffle(std::vector<int>& array);
 
+}  // namespace MathHelper
 }  // namespace game

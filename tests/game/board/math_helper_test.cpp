@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-namespace game {
+namespace game::MathHelper {
 namespace {
 
 TEST(Shuffle, KeepsEveryElementAndReachesEveryOrder) {
@@ -34,4 +34,4 @@ TEST(Shuffle, FewerThanTwoEntriesStayAsTheyAreAndDrawNothing) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::MathHelper
