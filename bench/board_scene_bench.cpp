@@ -18,9 +18,10 @@ int CountNodes(const engine::Node& node) {
     return count;
 }
 
-// The start-up scene with all 36 pawns turning over and shaking, restarted as each half-turn ends.
+// The start-up scene, the first level, with every pawn turning over and shaking, restarted as each half-turn ends.
 struct AnimatedBoard {
-    game::Game game{game::GameConfig{.seed = 1, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}}};
+    game::Game game{game::GameConfig{
+        .seed = 1, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}}};
     int frame = 0;
 
     AnimatedBoard() { game.Frame(kFrame); }
