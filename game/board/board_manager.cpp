@@ -81,8 +81,10 @@ void BoardManager::GenerateBoard() {
     GenerateObjects();
 }
 
-// The node lists go with their nodes, so nothing can reach a destroyed pawn between levels.
+// The node lists and the hint go with their nodes, so nothing can reach a destroyed pawn between levels.
 void BoardManager::ClearBoard() {
+    if (hintCor != 0) StopSequence(hintCor);
+    hintCor = 0;
     if (boardTrans) boardTrans->Destroy();
     boardTrans = &node().scene().root().CreateChild("Board");
     for (auto* cells : {&pawnsTrans, &halosGO, &explosionsPS, &bombPS}) cells->clear();

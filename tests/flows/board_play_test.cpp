@@ -148,20 +148,29 @@ TEST_F(BoardFlowTest, TheLastMoveWithoutAWinOffersThreeMoreMoves) {
     EXPECT_TRUE(Level().gameRunning);
 }
 
-TEST_F(BoardFlowTest, TheHintShakesAPossibleMoveAfterTenSecondsUnlessSwitchedOff) {
-    for (const bool hintOn : {true, false}) {
-        SCOPED_TRACE(hintOn);
-        StartWith([hintOn](PlayDataSP& p) {
+TEST_F(BoardFlowTest, TheHintShakesAPossibleMoveAfterTenSecondsWhileTheGameRuns) {
+    struct Case {
+        const char* name;
+        bool hintOn;
+        bool stopped;  // the game stops (a panel opens) while the hint waits
+        bool shakes;
+    };
+    const Case cases[] = {{"on", true, false, true}, {"off", false, false, false}, {"stopped", true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWith([&c](PlayDataSP& p) {
             p.level = 2;
-            p.hintOn = hintOn;
+            p.hintOn = c.hintOn;
         });
         MainUI::instance->PlayButton();
         const CellPos hint = Board().hintTile;
         const engine::Animator& anim = *Board().pawnsTrans[hint.x][hint.y]->GetComponent<Pawn>()->anim;
-        Advance(9.9f);
+        Advance(5);
+        if (c.stopped) Level().gameRunning = false;
+        Advance(4.9f);
         EXPECT_NE(anim.CurrentStateName(), "pawn_shakehint");
         Advance(0.2f);
-        EXPECT_EQ(anim.CurrentStateName() == "pawn_shakehint", hintOn);
+        EXPECT_EQ(anim.CurrentStateName() == "pawn_shakehint", c.shakes);
         BoardRules probe = Board();
         EXPECT_EQ(probe.Solve(hint), MoveOutcome::Accepted);
     }
