@@ -12,6 +12,7 @@
 #include "game/board/board_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/scene/flow_screens.h"
+#include "game/scene/board_plate.h"
 #include "game/scene/board_templates.h"
 #include "game/scene/scene_values.h"
 #include "game/scene/token_templates.h"
@@ -63,7 +64,7 @@ engine::Node& BuildCanvas(engine::Scene& scene) {
     return canvas;
 }
 
-// The plate is part of the scene, not of the board: the board is rebuilt, the plate stays.
+// The plate is part of the scene, not of the board: the board is rebuilt, the plate stays and fits it.
 void BuildPlane(engine::Scene& scene, const engine::MaterialRef& material, int cells) {
     engine::Node& plane = scene.root().CreateChild("BoardPlane");
     plane.localPosition = {0, kGlobalYOffset, kPlaneZ};
@@ -72,6 +73,9 @@ void BuildPlane(engine::Scene& scene, const engine::MaterialRef& material, int c
     const float side = static_cast<float>(cells) + 2 * kPlaneMargin;
     quad.size = {side, side, 1};
     quad.sharedMaterials = {material};
+    auto& plate = plane.AddComponent<BoardPlate>();
+    plate.quad = &quad;
+    plate.margin = kPlaneMargin;
 }
 
 void BuildBoard(engine::Scene& scene, engine::Node& managers) {

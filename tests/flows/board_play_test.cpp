@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "game/board/pawn.h"
 #include "game/level/token_mover.h"
+#include "game/scene/scene_values.h"
 #include "tests/flows/board_fixture.h"
 
 namespace game {
@@ -211,6 +213,9 @@ TEST_F(BoardFlowTest, EachKindOfLevelGetsItsBoard) {
         EXPECT_EQ(Board().pawnsTrans.size(), static_cast<std::size_t>(c.size));
         EXPECT_TRUE(Board().actionEnabled);
         EXPECT_FLOAT_EQ(Board().flipWFS, c.flipWait);
+        game->Frame(kFrame);
+        const auto* plate = game->scene().root().Find("BoardPlane")->GetComponent<engine::MeshRenderer>();
+        EXPECT_FLOAT_EQ(plate->size.x, static_cast<float>(c.size) + 2 * scene::kPlaneMargin);
         EXPECT_FLOAT_EQ(Board().pawnsTrans[0][0]->GetComponent<Pawn>()->flipDuration, c.halfTurn);
         for (int r = 0; r < c.size; ++r) {
             for (int col = 0; col < c.size; ++col) {
