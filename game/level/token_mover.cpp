@@ -54,6 +54,11 @@ void TokenMover::Init(int colorIndex, engine::Vec3 endPos, CallBack callBack, in
         sR->color = spriteColor[colour];
     }
     if (haloRenderer) haloRenderer->color = haloColor[colour];
+    // The trail fades out of the glow's colour, so it reads as the token's own wake.
+    if (trail) {
+        trail->startColor = haloColor[colour];
+        trail->endColor = engine::Color{haloColor[colour].r, haloColor[colour].g, haloColor[colour].b, 0};
+    }
 
     endPosition = endPos;
     instanceCallBack = std::move(callBack);

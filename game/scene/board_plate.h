@@ -8,11 +8,12 @@ class MeshRenderer;
 
 namespace game::scene {
 
-// The lighter plate behind the stones. It follows the size of the board being played, so a small bonus board
-// does not sit in a wide empty frame; between levels it keeps the last size.
+// The lighter plate behind the stones, and above it, while a board is up, a curtain in the background's colour
+// that new pawns drop from behind. Both follow the size of the board being played.
 class BoardPlate : public engine::Component {
 public:
     engine::MeshRenderer* quad = nullptr;
+    engine::Node* curtain = nullptr;
     float margin = 0;  // in cells, around the board
 
     void LateUpdate(float dt) override;

@@ -76,6 +76,13 @@ void BuildPlane(engine::Scene& scene, const engine::MaterialRef& material, int c
     auto& plate = plane.AddComponent<BoardPlate>();
     plate.quad = &quad;
     plate.margin = kPlaneMargin;
+
+    engine::Node& curtain = scene.root().CreateChild("BoardCurtain");
+    auto& cover = curtain.AddComponent<engine::MeshRenderer>();
+    cover.shape = engine::MeshShape::Quad;
+    cover.size = kCurtainSize;
+    cover.sharedMaterials = {std::make_shared<engine::Material>("curtain", kBackgroundColor)};
+    plate.curtain = &curtain;
 }
 
 void BuildBoard(engine::Scene& scene, engine::Node& managers) {

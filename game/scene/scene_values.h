@@ -32,6 +32,9 @@ inline constexpr Color kBackgroundColor = Rgb(0x1d2b3a);
 inline constexpr Color kPlaneColor = Rgb(0x3a5068);
 inline constexpr float kPlaneMargin = 0.65f;  // in cells; its distance shrinks it by a tenth on screen
 inline constexpr float kPlaneZ = 1.0f;       // behind the touch targets and halos
+// Above the plate, between the pawns and the tokens: new pawns come out from behind it, tokens fly over it.
+inline constexpr float kCurtainZ = -0.25f;
+inline constexpr engine::Vec3 kCurtainSize{14, 10, 1};
 
 // The board sits a little above the screen's centre, leaving room for the title and the bar below.
 inline constexpr float kGlobalYOffset = 0.6f;

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/world/camera.h"
 #include "game/board/pawn.h"
 #include "game/level/token_mover.h"
 #include "game/scene/scene_values.h"
@@ -216,6 +217,14 @@ TEST_F(BoardFlowTest, EachKindOfLevelGetsItsBoard) {
         game->Frame(kFrame);
         const auto* plate = game->scene().root().Find("BoardPlane")->GetComponent<engine::MeshRenderer>();
         EXPECT_FLOAT_EQ(plate->size.x, static_cast<float>(c.size) + 2 * scene::kPlaneMargin);
+        // The curtain's lower edge shows between the top row and the lowest spawn point of a new pawn.
+        const engine::Node& curtain = *game->scene().root().Find("BoardCurtain");
+        ASSERT_TRUE(curtain.activeSelf());
+        const engine::Camera& camera = *engine::Camera::Main(game->scene());
+        const auto screenY = [&](engine::Vec3 world) { return camera.WorldToScreenPoint(world).y; };
+        const float curtainEdge = screenY(curtain.WorldPosition() - engine::Vec3{0, scene::kCurtainSize.y * 0.5f, 0});
+        EXPECT_GT(curtainEdge, screenY(Board().origin + engine::Vec3{0, 0.5f, 0}));
+        EXPECT_LT(curtainEdge, screenY(Board().origin + engine::Vec3{0, scene::kSpawnYOffset - scene::kPawnRadius, 0}));
         EXPECT_FLOAT_EQ(Board().pawnsTrans[0][0]->GetComponent<Pawn>()->flipDuration, c.halfTurn);
         for (int r = 0; r < c.size; ++r) {
             for (int col = 0; col < c.size; ++col) {
