@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -120,6 +122,39 @@ TEST_F(BoardFlowTest, BlastedPawnsSendOneTokenPerPawnAndGoalAndOnePerLargeEnough
         EXPECT_EQ(sent, c.tokens);
         for (std::size_t j = 0; j < c.goals.size(); ++j) EXPECT_EQ(50 - Level().nbByGoal[j], c.counted[j]) << j;
         EXPECT_EQ(ActiveTokens(Board()), 0);
+    }
+}
+
+TEST_F(BoardFlowTest, TheRefillReusesEachColumnsBlastedNodesStackedAboveTheBoard) {
+    StartLevel(3);
+    // The tapped white pawn at (2,1) joins the four blacks around it: column 0 loses rows 1 and 3, column 1 rows 1
+    // to 3.
+    SetBoard({"232323", "003232", "212323", "003232", "232323", "323232"});
+    const auto states = Board().boardState;
+    const auto nodes = Board().pawnsTrans;
+    TapCell({2, 1});
+    for (int frame = 0; Board().newlyAssignedPawnTrans.empty(); ++frame) {
+        ASSERT_LT(frame, 600);
+        game->Frame(kFrame);
+    }
+    // Placed this frame; gravity has not moved them yet.
+    const auto at = [&](int row, int column) { return Board().pawnsTrans[row][column]->localPosition; };
+    const float spawn = Board().origin.y + scene::kSpawnYOffset;
+    for (const auto& [row, column, height] : {std::tuple{1, 0, 0}, {0, 0, 1}, {2, 1, 0}, {1, 1, 1}, {0, 1, 2}}) {
+        SCOPED_TRACE(testing::Message() << row << "," << column);
+        EXPECT_FLOAT_EQ(at(row, column).y, spawn + static_cast<float>(height));
+        EXPECT_FLOAT_EQ(at(row, column).x, Board().origin.x + static_cast<float>(column));
+        EXPECT_TRUE(Board().pawnsTrans[row][column]->activeSelf());
+    }
+    EXPECT_EQ(Board().newlyAssignedPawnTrans.size(), 5u);
+    // Survivors keep their order and settle at the bottom of their column.
+    for (const auto& [from, to] : {std::pair{5, 5}, {4, 4}, {2, 3}, {0, 2}}) {
+        EXPECT_EQ(Board().pawnsTrans[to][0], nodes[from][0]) << from;
+        EXPECT_EQ(Board().boardState[to][0], states[from][0]) << from;
+    }
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(Board().pawnsTrans[row][3], nodes[row][3]);
+        EXPECT_EQ(Board().boardState[row][3], states[row][3]);
     }
 }
 
