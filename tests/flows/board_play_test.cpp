@@ -88,6 +88,12 @@ TEST_F(BoardFlowTest, ARefusedTapFlipsThePawnBackAndCostsNothing) {
     EXPECT_FLOAT_EQ(mesh->localEulerAngles.x, angle);
     EXPECT_EQ(Board().boardState, before);
     EXPECT_EQ(Level().nbMoves, 20);
+
+    // Once everything has settled the game sleeps until the hint is due.
+    Advance(2);
+    const engine::Activity idle = game->Frame(kFrame);
+    EXPECT_TRUE(idle.Idle());
+    EXPECT_LT(idle.wakeIn, 8.5);
 }
 
 TEST_F(BoardFlowTest, BlastedPawnsSendOneTokenPerPawnAndGoalAndOnePerLargeEnoughGroup) {
