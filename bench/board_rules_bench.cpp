@@ -31,7 +31,7 @@ Taps AcceptedTaps() {
     while (taps.boards.size() < kBoards) {
         rules.SetWorkingRandomBoard(random);
         taps.boards.push_back(rules.boardState);
-        taps.cells.push_back(rules.hintTile);
+        taps.cells.push_back(*rules.PossibleMove(random));
     }
     return taps;
 }
@@ -83,10 +83,7 @@ void BM_SurvivalRefillWorstCase(benchmark::State& state) {
         for (std::int32_t c = 0; c < 3; ++c) blasted.push_back({r, c});
     }
     engine::Random random{9};
-    for (auto _ : state) {
-        rules.bulkTiles = blasted;
-        benchmark::DoNotOptimize(rules.UpdateWorkingBoardState(random, false));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(rules.UpdateWorkingBoardState(blasted, random, false));
 }
 BENCHMARK(BM_SurvivalRefillWorstCase);
 

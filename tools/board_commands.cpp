@@ -212,27 +212,27 @@ int OnBoard(const CommandWords& command, std::string_view cellFlag, const std::v
 
 int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return OnBoard(kSolve, "--cell", args, out, err, [](game::BoardRules& rules, game::CellPos cell) {
-        const bool accepted = rules.Solve(cell) == game::MoveOutcome::Accepted;
+        const game::MoveResult move = rules.Solve(cell);
         nlohmann::ordered_json tiles = nlohmann::ordered_json::array();
-        for (const game::CellPos tile : rules.bulkTiles) tiles.push_back({tile.x, tile.y});
+        for (const game::CellPos tile : move.group.bulkTiles) tiles.push_back({tile.x, tile.y});
         nlohmann::ordered_json line;
-        line["accepted"] = accepted;
+        line["accepted"] = move.accepted;
         line["board"] = BoardText(rules);
         line["bulkTiles"] = std::move(tiles);
-        line["tileGeneration"] = rules.tileGeneration;
-        line["tileRankInGeneration"] = rules.tileRankInGeneration;
-        line["lastFlipCancelled"] = rules.lastFlipCancelled;
-        line["finalColor"] = rules.FinalColor();
+        line["tileGeneration"] = move.group.tileGeneration;
+        line["tileRankInGeneration"] = move.group.tileRankInGeneration;
+        line["lastFlipCancelled"] = move.lastFlipCancelled;
+        line["finalColor"] = move.finalColor;
         return line;
     });
 }
 
 int PossibleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return OnBoard(kPossible, "--start", args, out, err, [](game::BoardRules& rules, game::CellPos start) {
-        const bool found = rules.PossibleMoveFrom(start.x, start.y);
+        const std::optional<game::CellPos> hint = rules.PossibleMoveFrom(start.x, start.y);
         nlohmann::ordered_json line;
-        line["found"] = found;
-        line["hintTile"] = found ? nlohmann::ordered_json{rules.hintTile.x, rules.hintTile.y} : nlohmann::ordered_json();
+        line["found"] = hint.has_value();
+        line["hintTile"] = hint ? nlohmann::ordered_json{hint->x, hint->y} : nlohmann::ordered_json();
         return line;
     });
 }

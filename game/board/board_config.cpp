@@ -102,8 +102,9 @@ LayoutTaps AnalyseTaps(const BoardConfig& layout, std::int32_t size, const MoveT
             for (std::int32_t r = 0; r < size; ++r) {
                 for (std::int32_t c = 0; c < size; ++c) rules.boardState[r][c] = layout.config[r * size + c];
             }
-            if (rules.Solve({row, column}) == MoveOutcome::Refused) continue;
-            const auto reached = static_cast<std::int32_t>(rules.bulkTiles.size());
+            const MoveResult move = rules.Solve({row, column});
+            if (!move.accepted) continue;
+            const std::int32_t reached = move.group.Size();
             taps.accepted.push_back({{row, column}, reached});
             if (reached == size * size) ++taps.reachingAll;
         }

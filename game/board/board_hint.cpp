@@ -24,7 +24,11 @@ void BoardManager::EnableAction() {
     }
 }
 
-bool BoardManager::PossibleMove() { return BoardRules::PossibleMove(scene().random); }
+bool BoardManager::PossibleMove() {
+    const std::optional<CellPos> found = rules.PossibleMove(scene().random);
+    if (found) hintTile = *found;
+    return found.has_value();
+}
 
 void BoardManager::ShowHint() {
     if (hintCor != 0) StopSequence(hintCor);

@@ -41,10 +41,10 @@ void BoardManager::SetConstants() {
 }
 
 void BoardManager::Init() {
-    spawnIndex = 0;
+    rules.spawnIndex = 0;
     flipWFS = FirstLevel() ? 0.25f : 0.2f;
     SetGeneralProperties();
-    if (bottomBlockerTrans) bottomBlockerTrans->localPosition = {0, globalYOffset - (nbRows + 1) * 0.5f, 0};
+    if (bottomBlockerTrans) bottomBlockerTrans->localPosition = {0, globalYOffset - (rules.nbRows + 1) * 0.5f, 0};
     GenerateBoard();
     if (!LevelManager::instance->bonusLevel) GetCounterTargets();
     newlyAssignedPawnTrans.clear();
@@ -54,17 +54,17 @@ void BoardManager::Init() {
 void BoardManager::SetGeneralProperties() {
     const LevelManager& level = *LevelManager::instance;
     if (FirstLevel()) {
-        nbRows = nbColumns = 5;
-        nbPawnTypes = 2;
+        rules.nbRows = rules.nbColumns = 5;
+        rules.nbPawnTypes = 2;
     } else if (!level.bonusLevel) {
-        nbRows = nbColumns = 6;
-        nbPawnTypes = 2;
+        rules.nbRows = rules.nbColumns = 6;
+        rules.nbPawnTypes = 2;
     } else if (level.bonusLevelType == 0) {
-        nbRows = nbColumns = 4;
-        nbPawnTypes = 1;
+        rules.nbRows = rules.nbColumns = 4;
+        rules.nbPawnTypes = 1;
     } else if (level.bonusLevelType == 1) {
-        nbRows = nbColumns = 3;
-        nbPawnTypes = 2;
+        rules.nbRows = rules.nbColumns = 3;
+        rules.nbPawnTypes = 2;
     }
 }
 
@@ -74,9 +74,9 @@ void BoardManager::GenerateBoard() {
     if (level.bonusLevel && level.bonusLevelType == 0) {
         LoadBoardConfig1Shot();
     } else if (level.bonusLevel || PlayDataSP::instance->level >= 2) {
-        SetWorkingRandomBoard(scene().random);
+        rules.SetWorkingRandomBoard(scene().random);
     } else {
-        LoadBoardConfigTuto();
+        rules.LoadBoardConfigTuto();
     }
     GenerateObjects();
 }
@@ -97,19 +97,19 @@ void BoardManager::ClearBoard() {
 void BoardManager::InitBoard() {
     ClearBoard();
     pawnMatByType.clear();
-    for (int p = 0; p < nbPawnTypes; ++p) {
+    for (int p = 0; p < rules.nbPawnTypes; ++p) {
         pawnMatByType.push_back({colorScheme.pawnMat[static_cast<std::size_t>(2 * p)],
                                  colorScheme.pawnMat[static_cast<std::size_t>(2 * p + 1)]});
     }
     haloColors = colorScheme.haloColor;
     explosionPSColors = colorScheme.piecesColor;
-    origin = {(1 - nbColumns) * 0.5f, globalYOffset + (nbRows - 1) * 0.5f, 0};
-    ResizeBoard(nbRows, nbColumns, nbPawnTypes);
-    Resize(pawnsTrans, nbRows, nbColumns);
-    Resize(halosGO, nbRows, nbColumns);
-    Resize(explosionsPS, nbRows, nbColumns);
-    Resize(bombPS, nbRows, nbColumns);
-    Resize(tokens, nbRows, nbColumns);
+    origin = {(1 - rules.nbColumns) * 0.5f, globalYOffset + (rules.nbRows - 1) * 0.5f, 0};
+    rules.ResizeBoard(rules.nbRows, rules.nbColumns, rules.nbPawnTypes);
+    Resize(pawnsTrans, rules.nbRows, rules.nbColumns);
+    Resize(halosGO, rules.nbRows, rules.nbColumns);
+    Resize(explosionsPS, rules.nbRows, rules.nbColumns);
+    Resize(bombPS, rules.nbRows, rules.nbColumns);
+    Resize(tokens, rules.nbRows, rules.nbColumns);
 }
 
 // Every layout ships with the game and a test loads them all; should one still be missing, the level is played
@@ -117,14 +117,14 @@ void BoardManager::InitBoard() {
 void BoardManager::LoadBoardConfig1Shot() {
     const auto& assets = scene().GetSystem<engine::PlatformServices>().assets;
     const auto layout = game::LoadBoardConfig1Shot(assets, PlayDataSP::instance->bonusLevel);
-    if (!layout || layout.value->config.size() != static_cast<std::size_t>(nbRows * nbColumns)) {
-        SetWorkingRandomBoard(scene().random);
+    if (!layout || layout.value->config.size() != static_cast<std::size_t>(rules.nbRows * rules.nbColumns)) {
+        rules.SetWorkingRandomBoard(scene().random);
         return;
     }
-    for (int r = 0; r < nbRows; ++r) {
-        for (int c = 0; c < nbColumns; ++c) {
-            boardState[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-                layout.value->config[static_cast<std::size_t>(r * nbRows + c)];
+    for (int r = 0; r < rules.nbRows; ++r) {
+        for (int c = 0; c < rules.nbColumns; ++c) {
+            rules.boardState[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                layout.value->config[static_cast<std::size_t>(r * rules.nbRows + c)];
         }
     }
 }
@@ -146,12 +146,12 @@ void BoardManager::SetPawnLook(engine::Node& pawn, PawnState state) {
 
 void BoardManager::GenerateObjects() {
     engine::Scene& s = scene();
-    for (int r = 0; r < nbRows; ++r) {
-        for (int c = 0; c < nbColumns; ++c) {
+    for (int r = 0; r < rules.nbRows; ++r) {
+        for (int c = 0; c < rules.nbColumns; ++c) {
             const engine::Vec3 p = CellCenter(r, c);
             const auto ru = static_cast<std::size_t>(r), cu = static_cast<std::size_t>(c);
             engine::Node& pawn = s.Instantiate(pawnTemplate, *boardTrans, p);
-            SetPawnLook(pawn, boardState[ru][cu]);
+            SetPawnLook(pawn, rules.boardState[ru][cu]);
             pawnsTrans[ru][cu] = &pawn;
 
             engine::Node& tile = s.Instantiate(touchTileTemplate, *boardTrans, p + engine::Vec3{0, 0, kTouchTileZ});
@@ -214,9 +214,9 @@ void BoardManager::Update(float) {
 void BoardManager::ReloadBoardConfig(const std::vector<std::vector<PawnState>>& config) {
     RebuildPawns([this, &config] {
         InitBoard();
-        for (std::size_t r = 0; r < boardState.size() && r < config.size(); ++r) {
-            for (std::size_t c = 0; c < boardState[r].size() && c < config[r].size(); ++c) {
-                boardState[r][c] = config[r][c];
+        for (std::size_t r = 0; r < rules.boardState.size() && r < config.size(); ++r) {
+            for (std::size_t c = 0; c < rules.boardState[r].size() && c < config[r].size(); ++c) {
+                rules.boardState[r][c] = config[r][c];
             }
         }
         GenerateObjects();
@@ -227,7 +227,7 @@ void BoardManager::NewBoardConfigFromGenerator() {
     if (BoardConfigGenerator::instance == nullptr) return;
     RebuildPawns([this] {
         InitBoard();
-        boardState = BoardConfigGenerator::instance->GenerateBoardConfig(nbRows, nbColumns, nbPawnTypes);
+        rules.boardState = BoardConfigGenerator::instance->GenerateBoardConfig(rules.nbRows, rules.nbColumns, rules.nbPawnTypes);
         GenerateObjects();
     });
 }

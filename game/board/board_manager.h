@@ -17,7 +17,7 @@ class TokenMover;
 
 // Owns the playing grid: the logical board (its rules live in BoardRules), the pawn nodes standing for it, the
 // goal tokens, the input gate, and the timed sequences that show each move.
-class BoardManager : public engine::SingleInstance<BoardManager>, public BoardRules {
+class BoardManager : public engine::SingleInstance<BoardManager> {
 public:
     static constexpr std::size_t kTokensPerCell = 3;  // at most three goals accept one colour
 
@@ -35,6 +35,9 @@ public:
     bool developmentKeys = false;
 
     float globalYOffset = 0;  // written by the screen adaptation before any board is built
+
+    BoardRules rules;  // the logical board; everything below shows it
+    CellPos hintTile;
 
     engine::Vec3 origin;
     std::vector<std::vector<engine::Node*>> pawnsTrans;
@@ -71,9 +74,9 @@ public:
     engine::Sequence WaitAndEnableAction(float delay);
     engine::Sequence WaitAndEnableActionDoubleFlip(float delay);
 
-    void UpdateBoard();
-    void UpdateBoardSurvival();
-    void UpdateWorkingBoard();
+    void UpdateBoard(const MoveResult& move);
+    void UpdateBoardSurvival(const MoveResult& move);
+    void UpdateWorkingBoard(const MoveResult& move);
     engine::Node* GetFreePawnTransInColumn(int column);
 
     bool PossibleMove();
@@ -99,9 +102,9 @@ private:
     void ShowRefills(const std::vector<ColumnRefill>& refills);
     engine::Vec3 CellCenter(int row, int column) const;
     engine::Node& PawnAt(CellPos cell) const;
-    engine::Sequence AnimateSolution(CellPos touchPos);
-    void Blast(int finalColor);
-    void SendTokens(int finalColor);
+    engine::Sequence AnimateSolution(CellPos touchPos, MoveResult move);
+    void Blast(const MoveResult& move);
+    void SendTokens(const MoveResult& move);
     engine::Sequence WaitAndShowHint();
     void EnableActionOrOfferContinue();
 };

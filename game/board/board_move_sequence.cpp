@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/effects/particle_effect.h"
@@ -38,7 +39,8 @@ bool SurvivalBonus(const LevelManager& level) { return level.bonusLevel && level
 
 void BoardManager::Solve(CellPos touchPos) {
     LevelManager& level = *LevelManager::instance;
-    if (BoardRules::Solve(touchPos) == MoveOutcome::Refused) {
+    MoveResult move = rules.Solve(touchPos);
+    if (!move.accepted) {
         PawnAt(touchPos).GetComponent<Pawn>()->DoubleFlip();
         StartSequence(WaitAndEnableActionDoubleFlip(kRefusalWait));
         return;
@@ -49,19 +51,19 @@ void BoardManager::Solve(CellPos touchPos) {
         InGameUI::instance->UpdateMovesCounter();
         if (SurvivalBonus(level)) InGameUI::instance->UpdateDotsSurvival();
     }
-    StartSequence(AnimateSolution(touchPos));
+    StartSequence(AnimateSolution(touchPos, std::move(move)));
 }
 
-engine::Sequence BoardManager::AnimateSolution(CellPos touchPos) {
+engine::Sequence BoardManager::AnimateSolution(CellPos touchPos, MoveResult move) {
     const LevelManager& level = *LevelManager::instance;
     InGameUI& ui = *InGameUI::instance;
     PawnAt(touchPos).GetComponent<Pawn>()->Flip();
     co_await engine::Wait(flipWFS);
 
-    const PawnState finalState = boardState[static_cast<std::size_t>(touchPos.x)][static_cast<std::size_t>(touchPos.y)];
-    const int finalColor = static_cast<int>(finalState.Color());
-    const int dualColor = static_cast<int>(PawnState{finalState.x, 1 - finalState.y}.Color());
-    const int nbGeneration = tileGeneration.back() + 1;
+    const MoveGroup& group = move.group;
+    const int finalColor = move.finalColor;
+    const int dualColor = finalColor ^ 1;  // the other face of the same pair
+    const int nbGeneration = move.NbGenerations();
     int nbCumulated = 0;
     for (int gen = 0; gen < nbGeneration; ++gen) {
         // The colour these pawns showed when they joined.
@@ -70,14 +72,14 @@ engine::Sequence BoardManager::AnimateSolution(CellPos touchPos) {
         const int genDualColor = joinedOnFinal ? dualColor : finalColor;
         float rankDelay = kFirstRankDelay;
         int rankMax = 0;
-        for (std::size_t i = 0; i < bulkTiles.size(); ++i) {
-            if (tileGeneration[i] == gen) rankMax = std::max(rankMax, tileRankInGeneration[i]);
+        for (std::size_t i = 0; i < group.bulkTiles.size(); ++i) {
+            if (group.tileGeneration[i] == gen) rankMax = std::max(rankMax, group.tileRankInGeneration[i]);
         }
         int nbInGen = 0;
         for (int rank = 0; rank <= rankMax; ++rank) {
-            for (std::size_t i = 0; i < bulkTiles.size(); ++i) {
-                if (tileGeneration[i] != gen || tileRankInGeneration[i] != rank) continue;
-                const CellPos cell = bulkTiles[i];
+            for (std::size_t i = 0; i < group.bulkTiles.size(); ++i) {
+                if (group.tileGeneration[i] != gen || group.tileRankInGeneration[i] != rank) continue;
+                const CellPos cell = group.bulkTiles[i];
                 engine::Node& halo = *halosGO[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
                 halo.SetActive(true);
                 halo.GetComponent<engine::SpriteRenderer>()->color = haloColors[static_cast<std::size_t>(genColor)];
@@ -95,65 +97,66 @@ engine::Sequence BoardManager::AnimateSolution(CellPos touchPos) {
 
         co_await engine::Wait(kBeforeGenerationFlip);
         ui.UpdateFlipGauge(gen + 1, 0);
-        for (std::size_t i = 0; i < bulkTiles.size(); ++i) {
-            if (tileGeneration[i] <= gen) PawnAt(bulkTiles[i]).GetComponent<Pawn>()->Flip();
+        for (std::size_t i = 0; i < group.bulkTiles.size(); ++i) {
+            if (group.tileGeneration[i] <= gen) PawnAt(group.bulkTiles[i]).GetComponent<Pawn>()->Flip();
         }
         co_await engine::Wait(flipWFS);
         if (!level.tutoRunning && !level.bonusLevel) ui.SpawnYellowStar();
-        for (std::size_t i = 0; i < bulkTiles.size(); ++i) {
-            if (tileGeneration[i] > gen) continue;
-            const CellPos cell = bulkTiles[i];
+        for (std::size_t i = 0; i < group.bulkTiles.size(); ++i) {
+            if (group.tileGeneration[i] > gen) continue;
+            const CellPos cell = group.bulkTiles[i];
             halosGO[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)]
                 ->GetComponent<engine::SpriteRenderer>()
                 ->color = haloColors[static_cast<std::size_t>(genDualColor)];
         }
         co_await engine::Wait(kAfterGenerationFlip);
     }
-    co_await engine::Wait(lastFlipCancelled ? kBeforeBlastAfterUndoneFlip : kBeforeBlast);
+    co_await engine::Wait(move.lastFlipCancelled ? kBeforeBlastAfterUndoneFlip : kBeforeBlast);
 
-    Blast(finalColor);
+    Blast(move);
     co_await engine::Wait(kAfterBlast);
     if (!level.tutoRunning && !level.bonusLevel) {
-        SendTokens(finalColor);
+        SendTokens(move);
         co_await engine::Wait(kAfterTokens);
     }
 
     SetPawnsKinematic(false);
     if (level.tutoRunning) {
-        UpdateBoard();  // the tutorial reopens input itself
+        UpdateBoard(move);  // the tutorial reopens input itself
     } else if (OneMoveBonus(level)) {
         co_await WaitAndEnableAction(kOneMoveEndWait);
     } else if (SurvivalBonus(level)) {
-        UpdateBoardSurvival();
+        UpdateBoardSurvival(move);
         co_await WaitAndEnableAction(kSurvivalEndWait);
     } else {
-        UpdateBoard();
+        UpdateBoard(move);
         if (level.GoalRemaining()) co_await WaitAndEnableAction(kStandardEndWait);
     }
 }
 
-void BoardManager::Blast(int finalColor) {
+void BoardManager::Blast(const MoveResult& move) {
     const LevelManager& level = *LevelManager::instance;
     SetPawnsKinematic(true);
     InGameUI::instance->UpdateFlipGauge(0, 0);
-    for (const CellPos cell : bulkTiles) {
+    for (const CellPos cell : move.group.bulkTiles) {
         const auto r = static_cast<std::size_t>(cell.x), c = static_cast<std::size_t>(cell.y);
         pawnsTrans[r][c]->SetActive(false);
         halosGO[r][c]->GetComponent<engine::Animator>()->CrossFade("halo_out", kHaloOutFade);
         explosionsPS[r][c]->GetComponent<engine::ParticleEffect>()->startColor =
-            explosionPSColors[static_cast<std::size_t>(boardState[r][c].Color())];
+            explosionPSColors[static_cast<std::size_t>(rules.boardState[r][c].Color())];
         explosionsPS[r][c]->SetActive(true);
     }
-    const bool clean = CheckIfCleanMove(finalColor / 2) && !level.bonusLevel;
+    const bool clean = rules.CheckIfCleanMove(move.group, move.finalColor / 2) && !level.bonusLevel;
     if (!level.bonusLevel && PlayDataSP::instance->level > 1) {
-        InGameUI::instance->ShowComment(clean, static_cast<int>(bulkTiles.size()));
+        InGameUI::instance->ShowComment(clean, move.group.Size());
     }
 }
 
 // One token per blasted pawn for a colour goal, one per large enough blast for a group goal; token k of a cell
 // flies to the k-th goal that takes the colour.
-void BoardManager::SendTokens(int finalColor) {
+void BoardManager::SendTokens(const MoveResult& move) {
     LevelManager* level = LevelManager::instance;
+    const int finalColor = move.finalColor;
     const auto color = static_cast<std::size_t>(finalColor);
     const TokenMover::CallBack collect = [level](int goal, int increment) { level->CollectToken(goal, increment); };
     for (std::size_t k = 0; k < counterGoalIndex[color].size(); ++k) {
@@ -161,12 +164,12 @@ void BoardManager::SendTokens(int finalColor) {
         if (level->nbByGoal[j] <= 0) continue;
         const engine::Vec3 target = UiWorldPoint(*counterTargets[color][k], kTokenZ);
         if (level->goals[j] < Goal::GroupBlack) {
-            for (const CellPos cell : bulkTiles) {
+            for (const CellPos cell : move.group.bulkTiles) {
                 TokenMover& token = *tokens[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)][k];
                 token.node().SetActive(true);
                 token.Init(finalColor, target, collect, static_cast<int>(j), 1);
             }
-        } else if (static_cast<std::int32_t>(bulkTiles.size()) >= level->goalSubUnits[j]) {
+        } else if (move.group.Size() >= level->goalSubUnits[j]) {
             TokenMover& token = *tokensGroup[k];
             token.node().SetActive(true);
             token.startPosition = kGroupTokenStart;

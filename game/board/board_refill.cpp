@@ -11,19 +11,22 @@ constexpr std::int32_t kSurvivalWorkingRefillAbove = 7;
 
 }  // namespace
 
-void BoardManager::UpdateBoard() { ShowRefills(UpdateBoardState(scene().random, LevelManager::instance->tutoRunning)); }
+void BoardManager::UpdateBoard(const MoveResult& move) {
+    ShowRefills(rules.UpdateBoardState(move.group.bulkTiles, scene().random, LevelManager::instance->tutoRunning));
+}
 
-void BoardManager::UpdateBoardSurvival() {
+void BoardManager::UpdateBoardSurvival(const MoveResult& move) {
     if (LevelManager::instance->nbMoves > kSurvivalWorkingRefillAbove) {
-        UpdateWorkingBoard();
+        UpdateWorkingBoard(move);
     } else {
-        UpdateBoard();
+        UpdateBoard(move);
     }
 }
 
 // The attempts run on the states alone; the pawns show the one that stayed, all within this frame.
-void BoardManager::UpdateWorkingBoard() {
-    ShowRefills(UpdateWorkingBoardState(scene().random, LevelManager::instance->tutoRunning));
+void BoardManager::UpdateWorkingBoard(const MoveResult& move) {
+    ShowRefills(
+        rules.UpdateWorkingBoardState(move.group.bulkTiles, scene().random, LevelManager::instance->tutoRunning));
 }
 
 // The blasted nodes of each column come back as its new pawns, stacked above the board from the lowest up; gravity
@@ -33,7 +36,7 @@ void BoardManager::ShowRefills(const std::vector<ColumnRefill>& refills) {
     for (const ColumnRefill& refill : refills) {
         const int column = refill.column;
         const auto cu = static_cast<std::size_t>(column);
-        std::vector<engine::Node*> nodes(static_cast<std::size_t>(nbRows), nullptr);
+        std::vector<engine::Node*> nodes(static_cast<std::size_t>(rules.nbRows), nullptr);
         for (std::size_t row = 0; row < nodes.size(); ++row) {
             const std::int32_t source = refill.sourceRow[row];
             if (source >= 0) nodes[row] = pawnsTrans[static_cast<std::size_t>(source)][cu];
@@ -45,7 +48,7 @@ void BoardManager::ShowRefills(const std::vector<ColumnRefill>& refills) {
             const float height = spawnYOffset + static_cast<float>(refill.spawnHeight[row]);
             pawn->localPosition = origin + engine::Vec3{static_cast<float>(column), height, 0};
             pawn->SetActive(true);
-            SetPawnLook(*pawn, boardState[row][cu]);
+            SetPawnLook(*pawn, rules.boardState[row][cu]);
             nodes[row] = pawn;
             newlyAssignedPawnTrans.push_back(pawn);
         }

@@ -39,45 +39,39 @@ void BoardRules::ResizeBoard(std::int32_t rows, std::int32_t columns, std::int32
 
 void BoardRules::ClearGroup() {
     const std::size_t cells = CellCount();
-    if (tileSlot.size() != cells) tileSlot.assign(cells, -1);
+    if (tileSlot_.size() != cells) tileSlot_.assign(cells, -1);
     // A cell joins the group once, so these never grow past the board.
-    bulkTiles.reserve(cells);
-    tileGeneration.reserve(cells);
-    tileRankInGeneration.reserve(cells);
-    bulkTiles.clear();
-    tileGeneration.clear();
-    tileRankInGeneration.clear();
-    deepestSearch = 0;
+    group_.bulkTiles.reserve(cells);
+    group_.tileGeneration.reserve(cells);
+    group_.tileRankInGeneration.reserve(cells);
+    group_.bulkTiles.clear();
+    group_.tileGeneration.clear();
+    group_.tileRankInGeneration.clear();
+    deepestSearch_ = 0;
 }
 
 std::int32_t BoardRules::GroupSlot(std::int32_t row, std::int32_t column) const {
     const std::int32_t cell = row * nbColumns + column;
-    if (cell >= std::ssize(tileSlot)) return -1;
-    const std::int32_t slot = tileSlot[cell];
-    if (slot < 0 || slot >= std::ssize(bulkTiles)) return -1;
-    return bulkTiles[slot] == CellPos{row, column} ? slot : -1;
-}
-
-void BoardRules::CheckNeighbours(std::int32_t row, std::int32_t column, PawnState state, std::int32_t generation,
-                                 std::int32_t rank) {
-    if (tileSlot.size() != CellCount()) tileSlot.assign(CellCount(), -1);
-    Search(row, column, state, generation, rank);
+    if (cell >= std::ssize(tileSlot_)) return -1;
+    const std::int32_t slot = tileSlot_[cell];
+    if (slot < 0 || slot >= group_.Size()) return -1;
+    return group_.bulkTiles[slot] == CellPos{row, column} ? slot : -1;
 }
 
 // A cell is searched again only when its rank would drop below next, while every cell already on the call stack
 // holds a rank below next (ranks grow by one per nested call, and earlier generations are never searched): so no
 // cell is on the stack twice and the nesting never exceeds the number of cells.
-void BoardRules::Search(std::int32_t row, std::int32_t column, PawnState state, std::int32_t generation,
-                        std::int32_t rank) {
-    deepestSearch = std::max(deepestSearch, ++nesting);
+void BoardRules::CheckNeighbours(std::int32_t row, std::int32_t column, PawnState state, std::int32_t generation,
+                                 std::int32_t rank) {
+    deepestSearch_ = std::max(deepestSearch_, ++nesting_);
     const std::int32_t slot = GroupSlot(row, column);
     if (slot < 0) {
-        tileSlot[row * nbColumns + column] = static_cast<std::int32_t>(bulkTiles.size());
-        bulkTiles.push_back({row, column});
-        tileGeneration.push_back(generation);
-        tileRankInGeneration.push_back(rank);
-    } else if (tileGeneration[slot] == generation) {
-        tileRankInGeneration[slot] = rank;
+        tileSlot_[row * nbColumns + column] = group_.Size();
+        group_.bulkTiles.push_back({row, column});
+        group_.tileGeneration.push_back(generation);
+        group_.tileRankInGeneration.push_back(rank);
+    } else if (group_.tileGeneration[slot] == generation) {
+        group_.tileRankInGeneration[slot] = rank;
     }
     const std::int32_t next = rank + 1;
     constexpr std::int32_t kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};  // up, down, left, right
@@ -87,18 +81,18 @@ void BoardRules::Search(std::int32_t row, std::int32_t column, PawnState state, 
         if (r < 0 || r >= nbRows || c < 0 || c >= nbColumns) continue;
         if (boardState[r][c] != state) continue;
         const std::int32_t other = GroupSlot(r, c);
-        if (other < 0 || (tileGeneration[other] == generation && tileRankInGeneration[other] > next)) {
-            Search(r, c, state, generation, next);
+        if (other < 0 || (group_.tileGeneration[other] == generation && group_.tileRankInGeneration[other] > next)) {
+            CheckNeighbours(r, c, state, generation, next);
         }
     }
-    --nesting;
+    --nesting_;
 }
 
 void BoardRules::FlipGroup() {
-    for (const CellPos cell : bulkTiles) TurnOver(boardState[cell.x][cell.y]);
+    for (const CellPos cell : group_.bulkTiles) TurnOver(boardState[cell.x][cell.y]);
 }
 
-MoveOutcome BoardRules::Solve(CellPos touchPos) {
+MoveResult BoardRules::Solve(CellPos touchPos) {
     ClearGroup();
     PawnState& tapped = boardState[touchPos.x][touchPos.y];
     TurnOver(tapped);
@@ -106,62 +100,69 @@ MoveOutcome BoardRules::Solve(CellPos touchPos) {
     std::int32_t generation = 0;
     std::int32_t before = 0;
     while (true) {
-        const std::int32_t n = static_cast<std::int32_t>(bulkTiles.size());
+        const std::int32_t n = group_.Size();
         const std::int32_t added = n - before;
-        lastFlipCancelled = added == 0;
-        if (lastFlipCancelled) FlipGroup();
+        const bool cancelled = added == 0;
+        if (cancelled) FlipGroup();
         const std::int32_t limit = generation == 0 ? thresholds.nbMinFirstFlip : thresholds.nbMinNextFlip;
         if (added < limit) {
-            if (n >= thresholds.nbMinForExplosion) return MoveOutcome::Accepted;
+            if (n >= thresholds.nbMinForExplosion) {
+                return {true, group_, cancelled, static_cast<std::int32_t>(tapped.Color())};
+            }
             TurnOver(tapped);
-            return MoveOutcome::Refused;
+            return {false, group_, cancelled, static_cast<std::int32_t>(tapped.Color())};
         }
         ++generation;
         before = n;
         FlipGroup();
         for (std::int32_t i = 0; i < n; ++i) {
-            const CellPos cell = bulkTiles[i];
-            Search(cell.x, cell.y, boardState[cell.x][cell.y], generation, -1);
+            const CellPos cell = group_.bulkTiles[i];
+            CheckNeighbours(cell.x, cell.y, boardState[cell.x][cell.y], generation, -1);
         }
     }
 }
 
-bool BoardRules::CheckIfCleanMove(std::int32_t colorType) const {
+bool BoardRules::CheckIfCleanMove(const MoveGroup& group, std::int32_t colorType) const {
+    std::vector<bool> inGroup(CellCount(), false);
+    for (const CellPos cell : group.bulkTiles) inGroup[cell.x * nbColumns + cell.y] = true;
     for (std::int32_t row = 0; row < nbRows; ++row) {
         for (std::int32_t column = 0; column < nbColumns; ++column) {
-            if (GroupSlot(row, column) < 0 && boardState[row][column].x == colorType) return false;
+            if (!inGroup[row * nbColumns + column] && boardState[row][column].x == colorType) return false;
         }
     }
     return true;
 }
 
-void BoardRules::FastSolve(std::int32_t row, std::int32_t column) {
+std::int32_t BoardRules::SearchFrom(std::int32_t row, std::int32_t column) {
     ClearGroup();
     CheckNeighbours(row, column, boardState[row][column], 0, 0);
+    return group_.Size();
 }
 
-bool BoardRules::PossibleMove(engine::Random& random) {
+MoveGroup BoardRules::FastSolve(std::int32_t row, std::int32_t column) {
+    SearchFrom(row, column);
+    return group_;
+}
+
+std::optional<CellPos> BoardRules::PossibleMove(engine::Random& random) {
     const std::int32_t a = random.Range(0, nbRows);
     const std::int32_t b = random.Range(0, nbColumns);
     return PossibleMoveFrom(a, b);
 }
 
-bool BoardRules::PossibleMoveFrom(std::int32_t startRow, std::int32_t startColumn) {
+std::optional<CellPos> BoardRules::PossibleMoveFrom(std::int32_t startRow, std::int32_t startColumn) {
     for (std::int32_t i = 0; i < nbRows; ++i) {
         for (std::int32_t j = 0; j < nbColumns; ++j) {
             const std::int32_t row = (startRow + i) % nbRows;
             const std::int32_t column = (startColumn + j) % nbColumns;
             PawnState& cell = boardState[row][column];
             TurnOver(cell);
-            FastSolve(row, column);
+            const std::int32_t size = SearchFrom(row, column);
             TurnOver(cell);
-            if (std::ssize(bulkTiles) >= thresholds.nbMinForExplosion) {
-                hintTile = {row, column};
-                return true;
-            }
+            if (size >= thresholds.nbMinForExplosion) return CellPos{row, column};
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 void BoardRules::SetRandomBoard(engine::Random& random) {
@@ -188,26 +189,28 @@ void BoardRules::LoadBoardConfigTuto() {
     }
 }
 
-std::vector<ColumnRefill> BoardRules::UpdateBoardState(engine::Random& random, bool tutoRunning) {
+std::vector<ColumnRefill> BoardRules::UpdateBoardState(const std::vector<CellPos>& blasted, engine::Random& random,
+                                                       bool tutoRunning) {
+    std::vector<bool> blastedCell(CellCount(), false);
     std::vector<bool> blastedColumn(nbColumns, false);
-    for (const CellPos cell : bulkTiles) blastedColumn[cell.y] = true;
+    for (const CellPos cell : blasted) {
+        blastedCell[cell.x * nbColumns + cell.y] = true;
+        blastedColumn[cell.y] = true;
+    }
     std::vector<ColumnRefill> refills;
     for (std::int32_t column = 0; column < nbColumns; ++column) {
-        if (blastedColumn[column]) refills.push_back(UpdateColumnState(column, random, tutoRunning));
+        if (blastedColumn[column]) refills.push_back(UpdateColumnState(column, blastedCell, random, tutoRunning));
     }
     return refills;
 }
 
-ColumnRefill BoardRules::UpdateColumnState(std::int32_t column, engine::Random& random, bool tutoRunning) {
-    std::vector<bool> blasted(nbRows, false);
-    for (const CellPos cell : bulkTiles) {
-        if (cell.y == column) blasted[cell.x] = true;
-    }
+ColumnRefill BoardRules::UpdateColumnState(std::int32_t column, const std::vector<bool>& blasted,
+                                           engine::Random& random, bool tutoRunning) {
     ColumnRefill refill{column, std::vector<std::int32_t>(nbRows, -1), std::vector<std::int32_t>(nbRows, -1)};
     std::vector<PawnState> states(nbRows);
     std::int32_t w = nbRows - 1;
     for (std::int32_t row = nbRows - 1; row >= 0; --row) {
-        if (blasted[row]) continue;
+        if (blasted[row * nbColumns + column]) continue;
         states[w] = boardState[row][column];
         refill.sourceRow[w] = row;
         --w;
@@ -225,24 +228,14 @@ ColumnRefill BoardRules::UpdateColumnState(std::int32_t column, engine::Random& 
     return refill;
 }
 
-std::vector<ColumnRefill> BoardRules::UpdateWorkingBoardState(engine::Random& random, bool tutoRunning) {
-    const std::vector<std::vector<PawnState>> savedStates = boardState;
-    const std::vector<CellPos> savedTiles = bulkTiles;
-    const std::vector<std::int32_t> savedGenerations = tileGeneration;
-    const std::vector<std::int32_t> savedRanks = tileRankInGeneration;
+std::vector<ColumnRefill> BoardRules::UpdateWorkingBoardState(const std::vector<CellPos>& blasted,
+                                                              engine::Random& random, bool tutoRunning) {
+    const std::vector<std::vector<PawnState>> saved = boardState;
     for (std::int32_t attempt = 1;; ++attempt) {
-        std::vector<ColumnRefill> refills = UpdateBoardState(random, tutoRunning);
+        std::vector<ColumnRefill> refills = UpdateBoardState(blasted, random, tutoRunning);
         if (PossibleMove(random) || attempt == kSurvivalAttempts) return refills;
-        boardState = savedStates;
-        bulkTiles = savedTiles;
-        tileGeneration = savedGenerations;
-        tileRankInGeneration = savedRanks;
+        boardState = saved;
     }
-}
-
-std::int32_t BoardRules::FinalColor() const {
-    const CellPos first = bulkTiles.front();
-    return static_cast<std::int32_t>(boardState[first.x][first.y].Color());
 }
 
 std::array<std::vector<std::int32_t>, 4> CounterGoalIndices(const std::vector<Goal>& goals) {

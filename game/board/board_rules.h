@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,25 @@ struct MoveThresholds {
 // at generation 0, where undoing the tapped cell restores the board. Empty when they hold, else why not.
 std::string ThresholdsProblem(const MoveThresholds& t);
 
-enum class MoveOutcome { Refused, Accepted };
+// A group as a search found it: three lists of one length, in order of discovery (entry 0 is where it started).
+struct MoveGroup {
+    std::vector<CellPos> bulkTiles;
+    std::vector<std::int32_t> tileGeneration;
+    std::vector<std::int32_t> tileRankInGeneration;
+
+    std::int32_t Size() const { return static_cast<std::int32_t>(bulkTiles.size()); }
+    friend bool operator==(const MoveGroup&, const MoveGroup&) = default;
+};
+
+// What a tap decided, settled on the board at once; the show animates this value and nothing else.
+struct MoveResult {
+    bool accepted = false;
+    MoveGroup group;                 // when refused, the group that was too small
+    bool lastFlipCancelled = false;  // the last whole-group flip found nothing new and was undone
+    std::int32_t finalColor = 0;     // PawnColor the tapped cell shows after the move
+
+    std::int32_t NbGenerations() const { return group.tileGeneration.empty() ? 0 : group.tileGeneration.back() + 1; }
+};
 
 // How one column was refilled: for each new row from 0 (top), the old row whose pawn now stands there, or -1 for a
 // new pawn; for a new pawn also its spawn height k (0 = the lowest new pawn of the column, one unit apart upward).
@@ -31,57 +50,60 @@ struct ColumnRefill {
     std::vector<std::int32_t> spawnHeight;  // -1 for survivors
 };
 
-// The logical board and the current move's group: everything the move rules read and write. BoardManager derives
-// from it, so these keep the names the rest of the game uses.
-struct BoardRules {
+// The logical board and the rules of a move on it, on plain data: the board's scene shows what these decide.
+class BoardRules {
+public:
     std::int32_t nbRows = 6;
     std::int32_t nbColumns = 6;
     std::int32_t nbPawnTypes = 2;
     MoveThresholds thresholds;
     std::vector<std::vector<PawnState>> boardState;
-    // The group lists, written only by the searches (CheckNeighbours, Solve, FastSolve) and the refill's undo.
-    std::vector<CellPos> bulkTiles;
-    std::vector<std::int32_t> tileGeneration;
-    std::vector<std::int32_t> tileRankInGeneration;
-    bool lastFlipCancelled = false;
-    CellPos hintTile;
     std::vector<std::int32_t> tutoPredefinedSpawn;  // PawnColor values, consumed during the tutorial
     std::int32_t spawnIndex = 0;
-    std::int32_t deepestSearch = 0;  // the deepest nesting of CheckNeighbours since the group was last emptied
 
     void ResizeBoard(std::int32_t rows, std::int32_t columns, std::int32_t pawnTypes);  // boardState all (0,0)
-    // Empties the three group lists, as every search does before it starts.
-    void ClearGroup();
-    void CheckNeighbours(std::int32_t row, std::int32_t column, PawnState state, std::int32_t generation,
-                         std::int32_t rank);
     // Settles a tap on boardState at once (refused: board unchanged). Does NOT touch moves, UI or sequences.
-    MoveOutcome Solve(CellPos touchPos);
-    bool CheckIfCleanMove(std::int32_t colorType) const;
-    void FastSolve(std::int32_t row, std::int32_t column);
-    bool PossibleMove(engine::Random& random);  // draws a (row) then b (column)
-    bool PossibleMoveFrom(std::int32_t startRow, std::int32_t startColumn);  // the same scan from a fixed start
+    MoveResult Solve(CellPos touchPos);
+    // True when no cell outside the group holds a pawn of the pair colorType.
+    bool CheckIfCleanMove(const MoveGroup& group, std::int32_t colorType) const;
+    // The generation-0 group of the pawn at (row, column), as it stands.
+    MoveGroup FastSolve(std::int32_t row, std::int32_t column);
+    // A cell whose tap is accepted: the scan starts at a random row, then column.
+    std::optional<CellPos> PossibleMove(engine::Random& random);
+    std::optional<CellPos> PossibleMoveFrom(std::int32_t startRow, std::int32_t startColumn);
     void SetRandomBoard(engine::Random& random);  // per cell: pair then face
     void SetWorkingRandomBoard(engine::Random& random);
     void LoadBoardConfigTuto();  // kTutoBoard5 into a 5 x 5 boardState of both pairs
-    // State side of the refill: every column with a blasted cell (bulkTiles), left to right; random draws pair then
-    // face for each new pawn, replaced by tutoPredefinedSpawn[spawnIndex++] while tutoRunning and values remain.
-    std::vector<ColumnRefill> UpdateBoardState(engine::Random& random, bool tutoRunning);
-    ColumnRefill UpdateColumnState(std::int32_t column, engine::Random& random, bool tutoRunning);
-    // The survival refill: up to 100 attempts of UpdateBoardState, each undone (states and group restored) unless
-    // PossibleMove finds a move; the 100th stays. Returns the refills of the attempt that stayed.
-    std::vector<ColumnRefill> UpdateWorkingBoardState(engine::Random& random, bool tutoRunning);
-    std::int32_t FinalColor() const;  // PawnColor of the group's shared state after Solve (cell bulkTiles[0])
+    // State side of the refill: every column with a blasted cell, left to right; random draws pair then face for
+    // each new pawn, replaced by tutoPredefinedSpawn[spawnIndex++] while tutoRunning and values remain.
+    std::vector<ColumnRefill> UpdateBoardState(const std::vector<CellPos>& blasted, engine::Random& random,
+                                               bool tutoRunning);
+    // The survival refill: up to kSurvivalAttempts of UpdateBoardState, each undone unless a move is possible
+    // after it; the last one stays. Returns the refills of the attempt that stayed.
+    std::vector<ColumnRefill> UpdateWorkingBoardState(const std::vector<CellPos>& blasted, engine::Random& random,
+                                                      bool tutoRunning);
+
+    // The deepest nesting of the group search since the last search began.
+    std::int32_t deepestSearch() const { return deepestSearch_; }
 
 private:
-    // Per cell, the slot of bulkTiles that last held it. A slot counts only while bulkTiles still holds that cell
+    // The group lists every search rebuilds; copied out into what a search returns, never handed out.
+    MoveGroup group_;
+    // Per cell, the slot of the group that last held it. A slot counts only while the group still holds that cell
     // there, so emptying the lists needs no sweep of this array.
-    std::vector<std::int32_t> tileSlot;
-    std::int32_t nesting = 0;
+    std::vector<std::int32_t> tileSlot_;
+    std::int32_t nesting_ = 0;
+    std::int32_t deepestSearch_ = 0;
 
     std::size_t CellCount() const { return static_cast<std::size_t>(nbRows) * static_cast<std::size_t>(nbColumns); }
+    void ClearGroup();
     std::int32_t GroupSlot(std::int32_t row, std::int32_t column) const;
-    void Search(std::int32_t row, std::int32_t column, PawnState state, std::int32_t generation, std::int32_t rank);
+    std::int32_t SearchFrom(std::int32_t row, std::int32_t column);
+    void CheckNeighbours(std::int32_t row, std::int32_t column, PawnState state, std::int32_t generation,
+                         std::int32_t rank);
     void FlipGroup();
+    ColumnRefill UpdateColumnState(std::int32_t column, const std::vector<bool>& blasted, engine::Random& random,
+                                   bool tutoRunning);
 };
 
 inline constexpr std::int32_t kTutoBoard5[5][5] = {

@@ -10,8 +10,8 @@ void BoardPlate::LateUpdate(float) {
     const BoardManager* board = BoardManager::instance;
     const bool boardUp = board != nullptr && !board->pawnsTrans.empty();
     if (curtain != nullptr && curtain->activeSelf() != boardUp) curtain->SetActive(boardUp);
-    if (!boardUp || quad == nullptr || board->nbColumns == shownColumns_) return;
-    shownColumns_ = board->nbColumns;
+    if (!boardUp || quad == nullptr || board->rules.nbColumns == shownColumns_) return;
+    shownColumns_ = board->rules.nbColumns;
     const float side = static_cast<float>(shownColumns_) + 2 * margin;
     quad->size = {side, side, 1};
     if (curtain == nullptr) return;

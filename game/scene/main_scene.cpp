@@ -100,11 +100,11 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     board.colorScheme = MakeColorScheme();
     board.bottomBlockerTrans = &blocker;
     board.spawnYOffset = kSpawnYOffset;
-    board.thresholds = {kNbMinForExplosion, kNbMinFirstFlip, kNbMinNextFlip};
-    board.tutoPredefinedSpawn.assign(std::begin(kTutoPredefinedSpawn), std::end(kTutoPredefinedSpawn));
+    board.rules.thresholds = {kNbMinForExplosion, kNbMinFirstFlip, kNbMinNextFlip};
+    board.rules.tutoPredefinedSpawn.assign(std::begin(kTutoPredefinedSpawn), std::end(kTutoPredefinedSpawn));
     board.developmentKeys = kDevelopmentKeys;
     board.globalYOffset = kGlobalYOffset;
-    BuildPlane(scene, board.colorScheme.planeMat, board.nbColumns);
+    BuildPlane(scene, board.colorScheme.planeMat, board.rules.nbColumns);
 
     auto& generator = managers.AddComponent<BoardConfigGenerator>();
     // Off: its R would also rebuild the board. A developer designing layouts switches it on here.

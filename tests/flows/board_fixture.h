@@ -58,13 +58,18 @@ protected:
         game->Frame(kFrame);
     }
 
+    // What a tap on the cell would decide, judged on a copy of the logical board.
+    MoveResult Probe(CellPos cell) {
+        BoardRules copy = Board().rules;
+        return copy.Solve(cell);
+    }
+
     // Taps that move: cells whose tap the rules accept, judged on a copy of the logical board.
     std::vector<CellPos> AcceptedCells() {
         std::vector<CellPos> cells;
-        for (int r = 0; r < Board().nbRows; ++r) {
-            for (int c = 0; c < Board().nbColumns; ++c) {
-                BoardRules probe = Board();
-                if (probe.Solve({r, c}) == MoveOutcome::Accepted) cells.push_back({r, c});
+        for (int r = 0; r < Board().rules.nbRows; ++r) {
+            for (int c = 0; c < Board().rules.nbColumns; ++c) {
+                if (Probe({r, c}).accepted) cells.push_back({r, c});
             }
         }
         return cells;

@@ -17,11 +17,11 @@ namespace {
 
 // Pawns of the level's remaining goals that a tap would blast.
 int GoalPawns(const LevelManager& level, BoardRules probe, CellPos cell) {
-    probe.Solve(cell);
+    const MoveResult move = probe.Solve(cell);
     int counted = 0;
     for (std::size_t j = 0; j < level.goals.size(); ++j) {
-        if (level.nbByGoal[j] > 0 && GoalAcceptsColor(level.goals[j], static_cast<PawnColor>(probe.FinalColor()))) {
-            counted += static_cast<int>(probe.bulkTiles.size());
+        if (level.nbByGoal[j] > 0 && GoalAcceptsColor(level.goals[j], static_cast<PawnColor>(move.finalColor))) {
+            counted += move.group.Size();
         }
     }
     return counted;
@@ -40,7 +40,7 @@ int ActiveTokens(const BoardManager& board) {
 
 TEST_F(BoardFlowTest, TheSecondLevelIsWonThroughTapsOnTheBoard) {
     StartLevel(2);
-    ASSERT_EQ(Board().nbRows, 6);
+    ASSERT_EQ(Board().rules.nbRows, 6);
     ASSERT_TRUE(Board().actionEnabled);
     const int budget = Level().nbMoves;
     int accepted = 0;
@@ -48,7 +48,7 @@ TEST_F(BoardFlowTest, TheSecondLevelIsWonThroughTapsOnTheBoard) {
         const std::vector<CellPos> cells = AcceptedCells();
         ASSERT_FALSE(cells.empty());
         const CellPos best = *std::max_element(cells.begin(), cells.end(), [&](CellPos a, CellPos b) {
-            return GoalPawns(Level(), Board(), a) < GoalPawns(Level(), Board(), b);
+            return GoalPawns(Level(), Board().rules, a) < GoalPawns(Level(), Board().rules, b);
         });
         TapCell(best);
         ++accepted;
@@ -63,8 +63,8 @@ TEST_F(BoardFlowTest, TheSecondLevelIsWonThroughTapsOnTheBoard) {
     }
     // Every pawn is back on the board, in its cell, at rest.
     Advance(2);
-    for (int r = 0; r < Board().nbRows; ++r) {
-        for (int c = 0; c < Board().nbColumns; ++c) {
+    for (int r = 0; r < Board().rules.nbRows; ++r) {
+        for (int c = 0; c < Board().rules.nbColumns; ++c) {
             const engine::Node& pawn = *Board().pawnsTrans[r][c];
             EXPECT_TRUE(pawn.activeSelf());
             EXPECT_NEAR(pawn.WorldPosition().y, Board().origin.y - r, 2e-3) << r << "," << c;
@@ -76,7 +76,7 @@ TEST_F(BoardFlowTest, TheSecondLevelIsWonThroughTapsOnTheBoard) {
 TEST_F(BoardFlowTest, ARefusedTapFlipsThePawnBackAndCostsNothing) {
     StartLevel(2);
     SetBoard({"232323", "323232", "232323", "323232", "232323", "320000"});
-    const auto before = Board().boardState;
+    const auto before = Board().rules.boardState;
     const engine::Node* mesh = Board().pawnsTrans[5][3]->Find("mesh");
     const float angle = mesh->localEulerAngles.x;
     TapCell({5, 3});  // a black pawn among black ones turns white alone
@@ -86,7 +86,7 @@ TEST_F(BoardFlowTest, ARefusedTapFlipsThePawnBackAndCostsNothing) {
     Advance(0.35f);
     EXPECT_TRUE(Board().actionEnabled);
     EXPECT_FLOAT_EQ(mesh->localEulerAngles.x, angle);
-    EXPECT_EQ(Board().boardState, before);
+    EXPECT_EQ(Board().rules.boardState, before);
     EXPECT_EQ(Level().nbMoves, 20);
 
     // Once everything has settled the game sleeps until the hint is due.
@@ -136,7 +136,7 @@ TEST_F(BoardFlowTest, TheRefillReusesEachColumnsBlastedNodesStackedAboveTheBoard
     // The tapped white pawn at (2,1) joins the four blacks around it: column 0 loses rows 1 and 3, column 1 rows 1
     // to 3.
     SetBoard({"232323", "003232", "212323", "003232", "232323", "323232"});
-    const auto states = Board().boardState;
+    const auto states = Board().rules.boardState;
     const auto nodes = Board().pawnsTrans;
     TapCell({2, 1});
     for (int frame = 0; Board().newlyAssignedPawnTrans.empty(); ++frame) {
@@ -156,11 +156,11 @@ TEST_F(BoardFlowTest, TheRefillReusesEachColumnsBlastedNodesStackedAboveTheBoard
     // Survivors keep their order and settle at the bottom of their column.
     for (const auto& [from, to] : {std::pair{5, 5}, {4, 4}, {2, 3}, {0, 2}}) {
         EXPECT_EQ(Board().pawnsTrans[to][0], nodes[from][0]) << from;
-        EXPECT_EQ(Board().boardState[to][0], states[from][0]) << from;
+        EXPECT_EQ(Board().rules.boardState[to][0], states[from][0]) << from;
     }
     for (int row = 0; row < 6; ++row) {
         EXPECT_EQ(Board().pawnsTrans[row][3], nodes[row][3]);
-        EXPECT_EQ(Board().boardState[row][3], states[row][3]);
+        EXPECT_EQ(Board().rules.boardState[row][3], states[row][3]);
     }
 }
 
@@ -215,8 +215,7 @@ TEST_F(BoardFlowTest, TheHintShakesAPossibleMoveAfterTenSecondsWhileTheGameRuns)
         EXPECT_NE(anim.CurrentStateName(), "pawn_shakehint");
         Advance(0.2f);
         EXPECT_EQ(anim.CurrentStateName() == "pawn_shakehint", c.shakes);
-        BoardRules probe = Board();
-        EXPECT_EQ(probe.Solve(hint), MoveOutcome::Accepted);
+        EXPECT_TRUE(Probe(hint).accepted);
     }
 }
 
@@ -249,9 +248,9 @@ TEST_F(BoardFlowTest, EachKindOfLevelGetsItsBoard) {
         } else {
             MainUI::instance->PlayButton();
         }
-        EXPECT_EQ(Board().nbRows, c.size);
-        EXPECT_EQ(Board().nbColumns, c.size);
-        EXPECT_EQ(Board().nbPawnTypes, c.pawnTypes);
+        EXPECT_EQ(Board().rules.nbRows, c.size);
+        EXPECT_EQ(Board().rules.nbColumns, c.size);
+        EXPECT_EQ(Board().rules.nbPawnTypes, c.pawnTypes);
         EXPECT_EQ(Board().pawnsTrans.size(), static_cast<std::size_t>(c.size));
         EXPECT_TRUE(Board().actionEnabled);
         EXPECT_FLOAT_EQ(Board().flipWFS, c.flipWait);
@@ -269,7 +268,7 @@ TEST_F(BoardFlowTest, EachKindOfLevelGetsItsBoard) {
         EXPECT_FLOAT_EQ(Board().pawnsTrans[0][0]->GetComponent<Pawn>()->flipDuration, c.halfTurn);
         for (int r = 0; r < c.size; ++r) {
             for (int col = 0; col < c.size; ++col) {
-                const PawnState cell = Board().boardState[r][col];
+                const PawnState cell = Board().rules.boardState[r][col];
                 EXPECT_LT(cell.x, c.pawnTypes);
                 if (c.level == 1) {
                     EXPECT_EQ(static_cast<int>(cell.Color()), kTutoBoard5[r][col]);
@@ -310,13 +309,13 @@ TEST_F(BoardFlowTest, BonusLevelsEndThroughTheirMoves) {
 
 TEST_F(BoardFlowTest, ATapOffTheBoardOrWhileInputIsClosedDoesNothing) {
     StartLevel(2);
-    const auto before = Board().boardState;
+    const auto before = Board().rules.boardState;
     game->scene().input.Tap({540, 1880});
     game->Frame(kFrame);
     EXPECT_TRUE(Board().actionEnabled);
     Board().actionEnabled = false;
     TapCell(AcceptedCells().front());
-    EXPECT_EQ(Board().boardState, before);
+    EXPECT_EQ(Board().rules.boardState, before);
     EXPECT_EQ(Level().nbMoves, 20);
 }
 

@@ -98,10 +98,11 @@ TEST_F(BoardFlowTest, EachFurtherGenerationOfAChainWinsAYellowStar) {
     // Ten blacks turn white, take the four whites below, turn black again and find no more. The black pawn
     // left in the corner keeps the blast from being clean.
     SetBoard({"000001", "000032", "111123", "323232", "232323", "323230"});
+    const MoveResult move = Probe({0, 5});
+    EXPECT_EQ(move.group.Size(), 14);
+    EXPECT_EQ(move.NbGenerations(), 2);
+    EXPECT_TRUE(move.lastFlipCancelled);
     TapCell({0, 5});
-    EXPECT_EQ(Board().bulkTiles.size(), 14u);
-    EXPECT_EQ(Board().tileGeneration.back(), 1);
-    EXPECT_TRUE(Board().lastFlipCancelled);
     ASSERT_TRUE(SettleMove());
     EXPECT_EQ(Level().newYellowStars, 1);
     EXPECT_EQ(Ui().yellowStarCounterTxt->text, "Stars 1");

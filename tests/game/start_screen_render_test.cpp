@@ -52,10 +52,10 @@ TEST(StartScreen, ShowsEachStoneWhereItsCellIsInTheColourOfItsFace) {
         const engine::Vec2 p = renderer->ScreenToPixel({s.x, s.y});
         return renderer->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
     };
-    for (int r = 0; r < board.nbRows; ++r) {
-        for (int c = 0; c < board.nbColumns; ++c) {
+    for (int r = 0; r < board.rules.nbRows; ++r) {
+        for (int c = 0; c < board.rules.nbColumns; ++c) {
             const engine::Vec3 centre = board.origin + engine::Vec3{static_cast<float>(c), static_cast<float>(-r), 0};
-            const auto color = static_cast<std::size_t>(board.boardState[r][c].Color());
+            const auto color = static_cast<std::size_t>(board.rules.boardState[r][c].Color());
             EXPECT_TRUE(Near(pixelAt(centre), scene::kPawnColors[color])) << "cell " << r << "," << c;
             EXPECT_TRUE(Near(pixelAt(centre + engine::Vec3{0.5f, 0.5f, 0}), scene::kPlaneColor))
                 << "corner of cell " << r << "," << c;

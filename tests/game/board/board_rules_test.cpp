@@ -55,11 +55,11 @@ TEST(RulesThresholdsProblem, NamesTheBrokenCondition) {
 
 TEST(RulesCheckNeighbours, FindsTheGroupDepthFirstWithShortestRanks) {
     BoardRules rules = Board({"11", "11"});
-    rules.FastSolve(0, 0);
+    const MoveGroup group = rules.FastSolve(0, 0);
     // Up, down, left, right: (0, 1) is first reached the long way round, then lowered to one step.
-    EXPECT_EQ(rules.bulkTiles, Cells({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
-    EXPECT_EQ(rules.tileGeneration, (std::vector<std::int32_t>{0, 0, 0, 0}));
-    EXPECT_EQ(rules.tileRankInGeneration, (std::vector<std::int32_t>{0, 1, 2, 1}));
+    EXPECT_EQ(group.bulkTiles, Cells({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+    EXPECT_EQ(group.tileGeneration, (std::vector<std::int32_t>{0, 0, 0, 0}));
+    EXPECT_EQ(group.tileRankInGeneration, (std::vector<std::int32_t>{0, 1, 2, 1}));
 }
 
 TEST(RulesCheckNeighbours, TheOtherPairNeverJoinsWhateverItsFace) {
@@ -74,9 +74,9 @@ TEST(RulesCheckNeighbours, TheOtherPairNeverJoinsWhateverItsFace) {
     };
     for (const Case& c : cases) {
         BoardRules rules = Board(c.rows);
-        rules.FastSolve(0, 1);
-        EXPECT_EQ(static_cast<std::int32_t>(rules.bulkTiles.size()), c.size) << c.rows[0];
-        for (const CellPos cell : rules.bulkTiles) {
+        const MoveGroup group = rules.FastSolve(0, 1);
+        EXPECT_EQ(group.Size(), c.size) << c.rows[0];
+        for (const CellPos cell : group.bulkTiles) {
             EXPECT_EQ(rules.boardState[cell.x][cell.y].x, rules.boardState[0][1].x);
         }
     }
@@ -87,12 +87,12 @@ TEST(RulesCheckNeighbours, OnOneColourNestsNoDeeperThanTheBoard) {
         BoardRules rules;
         rules.ResizeBoard(size, size, 1);
         const CellPos start{size / 2, size / 3};
-        rules.FastSolve(start.x, start.y);
-        ASSERT_EQ(static_cast<std::int32_t>(rules.bulkTiles.size()), size * size);
-        EXPECT_LE(rules.deepestSearch, size * size);
-        for (std::size_t i = 0; i < rules.bulkTiles.size(); ++i) {
-            const CellPos cell = rules.bulkTiles[i];
-            EXPECT_EQ(rules.tileRankInGeneration[i], std::abs(cell.x - start.x) + std::abs(cell.y - start.y));
+        const MoveGroup group = rules.FastSolve(start.x, start.y);
+        ASSERT_EQ(group.Size(), size * size);
+        EXPECT_LE(rules.deepestSearch(), size * size);
+        for (std::size_t i = 0; i < group.bulkTiles.size(); ++i) {
+            const CellPos cell = group.bulkTiles[i];
+            EXPECT_EQ(group.tileRankInGeneration[i], std::abs(cell.x - start.x) + std::abs(cell.y - start.y));
         }
     }
 }
@@ -105,7 +105,9 @@ TEST(RulesSolve, RefusesASmallGroupAndLeavesTheBoardAsItWas) {
     };
     for (const auto& rows : boards) {
         BoardRules rules = Board(rows);
-        EXPECT_EQ(rules.Solve({1, 1}), MoveOutcome::Refused) << rows[1];
+        const MoveResult move = rules.Solve({1, 1});
+        EXPECT_FALSE(move.accepted) << rows[1];
+        EXPECT_LT(move.group.Size(), kShipped.nbMinForExplosion);
         EXPECT_EQ(Rows(rules), rows);
     }
 }
@@ -113,41 +115,45 @@ TEST(RulesSolve, RefusesASmallGroupAndLeavesTheBoardAsItWas) {
 // The tapped black pawn turns white and joins six whites: exactly nbMinFirstFlip, so the group flips once.
 TEST(RulesSolve, AFlipThatBringsNothingIsUndone) {
     BoardRules rules = Board({"0111111", "2323232"});
-    EXPECT_EQ(rules.Solve({0, 0}), MoveOutcome::Accepted);
-    EXPECT_TRUE(rules.lastFlipCancelled);
+    const MoveResult move = rules.Solve({0, 0});
+    EXPECT_TRUE(move.accepted);
+    EXPECT_TRUE(move.lastFlipCancelled);
     EXPECT_EQ(Rows(rules), (std::vector<std::string>{"1111111", "2323232"}));
-    EXPECT_EQ(rules.tileGeneration, std::vector<std::int32_t>(7, 0));
-    EXPECT_EQ(rules.FinalColor(), 1);
+    EXPECT_EQ(move.group.tileGeneration, std::vector<std::int32_t>(7, 0));
+    EXPECT_EQ(move.finalColor, 1);
 }
 
 TEST(RulesSolve, AGenerationBelowTheNextLimitStaysWithoutAFurtherFlip) {
     // Three blacks join after the flip, one short of nbMinNextFlip; the whites below would join a further flip.
     BoardRules rules = Board({"0111111", "0002222", "1112222"});
-    EXPECT_EQ(rules.Solve({0, 0}), MoveOutcome::Accepted);
-    EXPECT_FALSE(rules.lastFlipCancelled);
+    const MoveResult move = rules.Solve({0, 0});
+    EXPECT_TRUE(move.accepted);
+    EXPECT_FALSE(move.lastFlipCancelled);
     EXPECT_EQ(Rows(rules), (std::vector<std::string>{"0000000", "0002222", "1112222"}));
-    EXPECT_EQ(rules.tileGeneration, (std::vector<std::int32_t>{0, 0, 0, 0, 0, 0, 0, 1, 1, 1}));
-    EXPECT_EQ(rules.FinalColor(), 0);
+    EXPECT_EQ(move.group.tileGeneration, (std::vector<std::int32_t>{0, 0, 0, 0, 0, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(move.finalColor, 0);
 }
 
 TEST(RulesSolve, ChainsWhileEachGenerationBringsEnough) {
     BoardRules rules = Board({"0111111", "0000222", "1112222"});
-    EXPECT_EQ(rules.Solve({0, 0}), MoveOutcome::Accepted);
+    const MoveResult move = rules.Solve({0, 0});
+    EXPECT_TRUE(move.accepted);
     EXPECT_EQ(Rows(rules), (std::vector<std::string>{"1111111", "1111222", "1112222"}));
-    EXPECT_EQ(rules.tileGeneration.back(), 2);
-    EXPECT_EQ(rules.FinalColor(), 1);
+    EXPECT_EQ(move.NbGenerations(), 3);
+    EXPECT_EQ(move.finalColor, 1);
 }
 
 TEST(RulesSolve, RanksOfALaterGenerationCountFromTheOlderGroup) {
     BoardRules rules = Board({"0111111", "0000222", "0222222"});
-    EXPECT_EQ(rules.Solve({0, 0}), MoveOutcome::Accepted);
-    EXPECT_EQ(rules.bulkTiles,
+    const MoveResult move = rules.Solve({0, 0});
+    EXPECT_TRUE(move.accepted);
+    EXPECT_EQ(move.group.bulkTiles,
               Cells({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {1, 0}, {2, 0}, {1, 1}, {1, 2}, {1, 3}}));
-    EXPECT_EQ(rules.tileGeneration, (std::vector<std::int32_t>{0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1}));
-    // (2, 0) is two steps from the row of generation 0.
-    EXPECT_EQ(rules.tileRankInGeneration, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(move.group.tileGeneration, (std::vector<std::int32_t>{0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1}));
+    // (2, 0) is one step further from the row of generation 0 than (1, 0).
+    EXPECT_EQ(move.group.tileRankInGeneration, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 0, 1, 0, 0, 0}));
     // Five new pawns flip the group once more, the flip finds no white and is undone.
-    EXPECT_TRUE(rules.lastFlipCancelled);
+    EXPECT_TRUE(move.lastFlipCancelled);
     EXPECT_EQ(Rows(rules), (std::vector<std::string>{"0000000", "0000222", "0222222"}));
 }
 
@@ -165,9 +171,10 @@ TEST(RulesCheckIfCleanMove, TrueOnlyWhenNoPawnOfThePairIsLeft) {
     };
     for (const Case& c : cases) {
         BoardRules rules = Board(c.rows);
-        ASSERT_EQ(rules.Solve({0, 0}), MoveOutcome::Accepted);
-        EXPECT_EQ(rules.CheckIfCleanMove(0), c.cleanBlackWhite) << c.rows[2];
-        EXPECT_EQ(rules.CheckIfCleanMove(1), c.cleanBlueOrange) << c.rows[2];
+        const MoveResult move = rules.Solve({0, 0});
+        ASSERT_TRUE(move.accepted);
+        EXPECT_EQ(rules.CheckIfCleanMove(move.group, 0), c.cleanBlackWhite) << c.rows[2];
+        EXPECT_EQ(rules.CheckIfCleanMove(move.group, 1), c.cleanBlueOrange) << c.rows[2];
     }
 }
 
@@ -177,8 +184,7 @@ struct RulesRefill : ::testing::Test {
 };
 
 TEST_F(RulesRefill, SurvivorsSettleInOrderAndNewPawnsStackFromTheLowestGap) {
-    rules.bulkTiles = Cells({{3, 3}, {1, 3}});
-    const std::vector<ColumnRefill> refills = rules.UpdateBoardState(random, false);
+    const std::vector<ColumnRefill> refills = rules.UpdateBoardState(Cells({{3, 3}, {1, 3}}), random, false);
     ASSERT_EQ(refills.size(), 1u);
     EXPECT_EQ(refills[0].column, 3);
     EXPECT_EQ(refills[0].sourceRow, (std::vector<std::int32_t>{-1, -1, 0, 2, 4, 5}));
@@ -189,8 +195,9 @@ TEST_F(RulesRefill, SurvivorsSettleInOrderAndNewPawnsStackFromTheLowestGap) {
 }
 
 TEST_F(RulesRefill, AFullyBlastedColumnIsAllNew) {
-    for (std::int32_t row = 0; row < 6; ++row) rules.bulkTiles.push_back({row, 0});
-    const std::vector<ColumnRefill> refills = rules.UpdateBoardState(random, false);
+    std::vector<CellPos> column;
+    for (std::int32_t row = 0; row < 6; ++row) column.push_back({row, 0});
+    const std::vector<ColumnRefill> refills = rules.UpdateBoardState(column, random, false);
     ASSERT_EQ(refills.size(), 1u);
     EXPECT_EQ(refills[0].column, 0);
     EXPECT_EQ(refills[0].sourceRow, std::vector<std::int32_t>(6, -1));
@@ -199,12 +206,12 @@ TEST_F(RulesRefill, AFullyBlastedColumnIsAllNew) {
 
 TEST_F(RulesRefill, TheTutorialsValuesComeFirstThenRandomPawns) {
     // Columns left to right, in each the lowest new pawn first; the random draws are made anyway.
-    rules.bulkTiles = Cells({{5, 4}, {0, 1}, {1, 1}});
+    const std::vector<CellPos> blasted = Cells({{5, 4}, {0, 1}, {1, 1}});
     rules.tutoPredefinedSpawn = {3, 2};
     BoardRules plain = rules;
     engine::Random same = random;
-    rules.UpdateBoardState(random, true);
-    plain.UpdateBoardState(same, false);
+    rules.UpdateBoardState(blasted, random, true);
+    plain.UpdateBoardState(blasted, same, false);
     EXPECT_EQ(rules.spawnIndex, 2);
     EXPECT_EQ(rules.boardState[1][1].Color(), PawnColor::Orange);
     EXPECT_EQ(rules.boardState[0][1].Color(), PawnColor::Blue);
@@ -214,8 +221,9 @@ TEST_F(RulesRefill, TheTutorialsValuesComeFirstThenRandomPawns) {
 
 TEST(RulesSurvivalRefill, KeepsAnAttemptThatHasAMove) {
     BoardRules rules = Board({"020", "000", "000"});
+    std::vector<CellPos> blasted;
     for (std::int32_t row = 1; row < 3; ++row) {
-        for (std::int32_t column = 0; column < 3; ++column) rules.bulkTiles.push_back({row, column});
+        for (std::int32_t column = 0; column < 3; ++column) blasted.push_back({row, column});
     }
     // A seed whose first refill has no move, so the kept one is a later attempt made on the restored board.
     engine::Random random;
@@ -223,23 +231,22 @@ TEST(RulesSurvivalRefill, KeepsAnAttemptThatHasAMove) {
         random.Seed(seed);
         BoardRules first = rules;
         engine::Random draws = random;
-        first.UpdateBoardState(draws, false);
+        first.UpdateBoardState(blasted, draws, false);
         if (!first.PossibleMove(draws)) break;
     }
-    const std::vector<ColumnRefill> refills = rules.UpdateWorkingBoardState(random, false);
+    const std::vector<ColumnRefill> refills = rules.UpdateWorkingBoardState(blasted, random, false);
     ASSERT_EQ(refills.size(), 3u);
     for (const ColumnRefill& refill : refills) EXPECT_EQ(refill.sourceRow, (std::vector<std::int32_t>{-1, -1, 0}));
     EXPECT_EQ(Rows(rules)[2], "020");
-    EXPECT_TRUE(rules.PossibleMoveFrom(0, 0));
+    EXPECT_TRUE(rules.PossibleMoveFrom(0, 0).has_value());
 }
 
 TEST(RulesSurvivalRefill, AfterAHundredFailuresTheLastAttemptStays) {
     BoardRules rules = Board({"000", "000", "000"}, {10, 10, 1});
-    for (std::int32_t column = 0; column < 3; ++column) rules.bulkTiles.push_back({0, column});
     engine::Random random{3};
-    const std::vector<ColumnRefill> refills = rules.UpdateWorkingBoardState(random, false);
+    const std::vector<ColumnRefill> refills = rules.UpdateWorkingBoardState(Cells({{0, 0}, {0, 1}, {0, 2}}), random, false);
     EXPECT_EQ(refills.size(), 3u);
-    EXPECT_FALSE(rules.PossibleMoveFrom(0, 0));
+    EXPECT_FALSE(rules.PossibleMoveFrom(0, 0).has_value());
 }
 
 TEST(RulesPossibleMove, FindsTheOnlyMoveFromEveryStartAndLeavesTheBoard) {
@@ -247,22 +254,19 @@ TEST(RulesPossibleMove, FindsTheOnlyMoveFromEveryStartAndLeavesTheBoard) {
     BoardRules rules = Board(rows);
     for (std::int32_t a = 0; a < 4; ++a) {
         for (std::int32_t b = 0; b < 4; ++b) {
-            rules.hintTile = {};
-            EXPECT_TRUE(rules.PossibleMoveFrom(a, b));
-            EXPECT_EQ(rules.hintTile, (CellPos{1, 1})) << a << "," << b;
+            EXPECT_EQ(rules.PossibleMoveFrom(a, b), (CellPos{1, 1})) << a << "," << b;
             EXPECT_EQ(Rows(rules), rows);
         }
     }
     engine::Random random{11};
-    EXPECT_TRUE(rules.PossibleMove(random));
-    EXPECT_EQ(rules.hintTile, (CellPos{1, 1}));
+    EXPECT_EQ(rules.PossibleMove(random), (CellPos{1, 1}));
     EXPECT_EQ(Rows(rules), rows);
 }
 
 TEST(RulesPossibleMove, FindsNoneOnABoardWithoutAMove) {
     const std::vector<std::string> rows = {"02", "20"};
     BoardRules rules = Board(rows);
-    EXPECT_FALSE(rules.PossibleMoveFrom(1, 0));
+    EXPECT_FALSE(rules.PossibleMoveFrom(1, 0).has_value());
     EXPECT_EQ(Rows(rules), rows);
 }
 
@@ -273,7 +277,7 @@ TEST(RulesSetWorkingRandomBoard, DrawsUntilABoardHasAMove) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         engine::Random random{seed};
         rules.SetWorkingRandomBoard(random);
-        EXPECT_TRUE(rules.PossibleMoveFrom(0, 0)) << seed;
+        EXPECT_TRUE(rules.PossibleMoveFrom(0, 0).has_value()) << seed;
     }
 }
 

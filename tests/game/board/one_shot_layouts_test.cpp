@@ -73,7 +73,7 @@ TEST_F(ShippedLayouts, AreBlackAndWhiteAndEachOffersAMove) {
             EXPECT_TRUE(state == (PawnState{0, 0}) || state == (PawnState{0, 1})) << "layout " << i + 1;
             rules.boardState[cell / kOneShotSize][cell % kOneShotSize] = state;
         }
-        EXPECT_TRUE(rules.PossibleMoveFrom(0, 0)) << "layout " << i + 1;
+        EXPECT_TRUE(rules.PossibleMoveFrom(0, 0).has_value()) << "layout " << i + 1;
         EXPECT_FALSE(taps[i].accepted.empty()) << "layout " << i + 1;
     }
 }

@@ -31,18 +31,18 @@ TEST(TutorialScript, ThePrescribedMovesPlayAsTheTutorialTellsThem) {
     const CellPos moves[] = {{1, 3}, {3, 0}, {3, 2}, {2, 2}, {1, 2}, {2, 4}};
     for (std::size_t i = 0; i < std::size(moves); ++i) {
         SCOPED_TRACE("move " + std::to_string(i + 1));
-        ASSERT_EQ(rules.Solve(moves[i]), MoveOutcome::Accepted);
-        const bool chained = std::ranges::any_of(rules.tileGeneration, [](std::int32_t g) { return g > 0; });
-        EXPECT_EQ(chained, i >= 4);
-        std::cout << "move " << i + 1 << " at (" << moves[i].x << "," << moves[i].y << "): " << rules.bulkTiles.size()
-                  << " pawns, last generation " << rules.tileGeneration.back() << ": " << CellList(rules.bulkTiles)
+        const MoveResult move = rules.Solve(moves[i]);
+        ASSERT_TRUE(move.accepted);
+        EXPECT_EQ(move.NbGenerations() > 1, i >= 4);
+        std::cout << "move " << i + 1 << " at (" << moves[i].x << "," << moves[i].y << "): " << move.group.Size()
+                  << " pawns, last generation " << move.NbGenerations() - 1 << ": " << CellList(move.group.bulkTiles)
                   << "\n";
         if (i == 0) {
-            EXPECT_EQ(rules.bulkTiles, (std::vector<CellPos>{{1, 3}, {0, 3}, {0, 2}}));
+            EXPECT_EQ(move.group.bulkTiles, (std::vector<CellPos>{{1, 3}, {0, 3}, {0, 2}}));
         }
-        rules.UpdateBoardState(random, true);
+        rules.UpdateBoardState(move.group.bulkTiles, random, true);
     }
-    EXPECT_TRUE(rules.PossibleMoveFrom(0, 0));
+    EXPECT_TRUE(rules.PossibleMoveFrom(0, 0).has_value());
     // Every refilled pawn of the script is a scripted one: no random pawn enters the tutorial.
     EXPECT_EQ(rules.spawnIndex, static_cast<std::int32_t>(std::size(scene::kTutoPredefinedSpawn)));
 }
