@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/board/board_rules.h"
+#include "game/rules/board_rules.h"
 #include "game/scene/scene_values.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/board/board_rules.h"
+#include "game/rules/board_rules.h"
 #include "game/scene/scene_values.h"
 
 namespace {

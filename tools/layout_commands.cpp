@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/platform/assets.h"
-#include "game/board/board_config.h"
+#include "game/rules/board_config.h"
 #include "game/scene/scene_values.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/platform/assets.h"
-#include "game/level/level_data.h"
+#include "game/rules/level_data.h"
 
 namespace {
 

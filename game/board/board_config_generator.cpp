@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "game/board/math_helper.h"
+#include "game/rules/math_helper.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/single_instance.h"
-#include "game/board/board_config.h"
+#include "game/rules/board_config.h"
 #include "game/shared/board_types.h"
 
 namespace game {

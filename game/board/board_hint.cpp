@@ -1,26 +1,23 @@
 #include "game/board/board_manager.h"
 #include "game/board/pawn.h"
-#include "game/level/in_game_ui.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
-namespace {
-
-constexpr float kHintDelay = 10;
-
-}  // namespace
-
 void BoardManager::EnableAction() {
     LevelManager& level = *LevelManager::instance;
     if (PossibleMove()) {
         ShowHint();
         actionEnabled = true;
-    } else if (!level.bonusLevel) {
-        // A level won by a late token is over: no stuck panel over its end.
-        if (level.gameRunning) InGameUI::instance->ShowStuckPanel();
-    } else if (level.bonusLevelType == 1) {
-        level.SurvivalLevelFinished();
+        return;
+    }
+    switch (level.traits().moveEnd) {
+        case MoveEnd::Refill:
+            // A level won by a late token is over: no stuck panel over its end.
+            if (level.gameRunning) stuck.Raise();
+            break;
+        case MoveEnd::SurvivalRefill: level.SurvivalLevelFinished(); break;
+        case MoveEnd::OneMoveOver: break;
     }
 }
 
@@ -34,13 +31,13 @@ void BoardManager::ShowHint() {
     if (hintCor != 0) StopSequence(hintCor);
     hintCor = 0;
     const LevelManager& level = *LevelManager::instance;
-    if (PlayDataSP::instance->hintOn && !level.bonusLevel && level.gameRunning) {
+    if (PlayDataSP::instance->hintOn && level.traits().hint && level.gameRunning) {
         hintCor = StartSequence(WaitAndShowHint());
     }
 }
 
 engine::Sequence BoardManager::WaitAndShowHint() {
-    co_await engine::Wait(kHintDelay);
+    co_await engine::Wait(timings.hintDelay);
     if (PlayDataSP::instance->hintOn && LevelManager::instance->gameRunning) {
         PawnAt(hintTile).GetComponent<Pawn>()->ShakeHint();
     }

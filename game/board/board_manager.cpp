@@ -5,13 +5,13 @@
 #include "engine/physics/raycast.h"
 #include "engine/platform/platform_services.h"
 #include "engine/world/camera.h"
-#include "game/board/board_config.h"
 #include "game/board/board_config_generator.h"
+#include "game/board/pawn.h"
+#include "game/board/token_mover.h"
 #include "game/board/touch_tile.h"
-#include "game/level/in_game_ui.h"
 #include "game/level/level_manager.h"
-#include "game/level/token_mover.h"
 #include "game/profile/play_data_sp.h"
+#include "game/rules/board_config.h"
 
 namespace game {
 namespace {
@@ -26,14 +26,27 @@ void Resize(std::vector<std::vector<T>>& grid, int rows, int columns) {
     grid.assign(static_cast<std::size_t>(rows), std::vector<T>(static_cast<std::size_t>(columns)));
 }
 
-bool FirstLevel() { return PlayDataSP::instance->level == 1; }
-
 }  // namespace
 
 void BoardManager::Awake() {
     if (!RegisterInstance()) return;
     SetConstants();
+    if (LevelManager* level = LevelManager::instance) {
+        levelStarted_ = level->started.Subscribe([this] { Init(); });
+        // A level is left at any point of a move: nothing of it may run on.
+        levelEnded_ = level->ended.Subscribe([this] {
+            StopAllSequences();
+            ClearBoard();
+        });
+        levelContinued_ = level->continued.Subscribe([this] { EnableAction(); });
+        tutorialEnded_ = level->tutorialEnded.Subscribe([this] {
+            ClearBoard();
+            Init();
+        });
+    }
 }
+
+const LevelKindTraits& BoardManager::Traits() const { return LevelManager::instance->traits(); }
 
 void BoardManager::SetConstants() {
     baseRotations = {engine::Vec3{-90, 0, 0}, engine::Vec3{90, 0, 0}};
@@ -42,41 +55,26 @@ void BoardManager::SetConstants() {
 
 void BoardManager::Init() {
     rules.spawnIndex = 0;
-    flipWFS = FirstLevel() ? 0.25f : 0.2f;
+    flipWFS = Traits().flipWait;
     SetGeneralProperties();
     if (bottomBlockerTrans) bottomBlockerTrans->localPosition = {0, globalYOffset - (rules.nbRows + 1) * 0.5f, 0};
     GenerateBoard();
-    if (!LevelManager::instance->bonusLevel) GetCounterTargets();
+    if (Traits().goalTokens) GetCounterTargets();
     newlyAssignedPawnTrans.clear();
     actionEnabled = false;
 }
 
 void BoardManager::SetGeneralProperties() {
-    const LevelManager& level = *LevelManager::instance;
-    if (FirstLevel()) {
-        rules.nbRows = rules.nbColumns = 5;
-        rules.nbPawnTypes = 2;
-    } else if (!level.bonusLevel) {
-        rules.nbRows = rules.nbColumns = 6;
-        rules.nbPawnTypes = 2;
-    } else if (level.bonusLevelType == 0) {
-        rules.nbRows = rules.nbColumns = 4;
-        rules.nbPawnTypes = 1;
-    } else if (level.bonusLevelType == 1) {
-        rules.nbRows = rules.nbColumns = 3;
-        rules.nbPawnTypes = 2;
-    }
+    rules.nbRows = rules.nbColumns = Traits().boardSize;
+    rules.nbPawnTypes = Traits().nbPawnTypes;
 }
 
 void BoardManager::GenerateBoard() {
-    const LevelManager& level = *LevelManager::instance;
     InitBoard();
-    if (level.bonusLevel && level.bonusLevelType == 0) {
-        LoadBoardConfig1Shot();
-    } else if (level.bonusLevel || PlayDataSP::instance->level >= 2) {
-        rules.SetWorkingRandomBoard(scene().random);
-    } else {
-        rules.LoadBoardConfigTuto();
+    switch (Traits().boardSource) {
+        case BoardSource::OneMoveLayout: LoadBoardConfig1Shot(); break;
+        case BoardSource::RandomWithMove: rules.SetWorkingRandomBoard(scene().random); break;
+        case BoardSource::TutorialLayout: rules.LoadBoardConfigTuto(); break;
     }
     GenerateObjects();
 }
@@ -87,7 +85,7 @@ void BoardManager::ClearBoard() {
     hintCor = 0;
     if (boardTrans) boardTrans->Destroy();
     boardTrans = &node().scene().root().CreateChild("Board");
-    for (auto* cells : {&pawnsTrans, &halosGO, &explosionsPS, &bombPS}) cells->clear();
+    for (auto* cells : {&pawnsTrans, &halosGO, &explosionsPS}) cells->clear();
     tokens.clear();
     tokensGroup = {};
     newlyAssignedPawnTrans.clear();
@@ -108,7 +106,6 @@ void BoardManager::InitBoard() {
     Resize(pawnsTrans, rules.nbRows, rules.nbColumns);
     Resize(halosGO, rules.nbRows, rules.nbColumns);
     Resize(explosionsPS, rules.nbRows, rules.nbColumns);
-    Resize(bombPS, rules.nbRows, rules.nbColumns);
     Resize(tokens, rules.nbRows, rules.nbColumns);
 }
 
@@ -152,6 +149,7 @@ void BoardManager::GenerateObjects() {
             const auto ru = static_cast<std::size_t>(r), cu = static_cast<std::size_t>(c);
             engine::Node& pawn = s.Instantiate(pawnTemplate, *boardTrans, p);
             SetPawnLook(pawn, rules.boardState[ru][cu]);
+            pawn.GetComponent<Pawn>()->flipDuration = Traits().pawnTurn;
             pawnsTrans[ru][cu] = &pawn;
 
             engine::Node& tile = s.Instantiate(touchTileTemplate, *boardTrans, p + engine::Vec3{0, 0, kTouchTileZ});
@@ -161,8 +159,6 @@ void BoardManager::GenerateObjects() {
             halosGO[ru][cu]->SetActive(false);
             explosionsPS[ru][cu] = &s.Instantiate(explosionTemplate, *boardTrans, p);
             explosionsPS[ru][cu]->SetActive(false);
-            bombPS[ru][cu] = &s.Instantiate(bombTemplate, *boardTrans, p);
-            bombPS[ru][cu]->SetActive(false);
             for (TokenMover*& token : tokens[ru][cu]) {
                 engine::Node& made = s.Instantiate(tokenTemplate, *boardTrans, p + engine::Vec3{0, 0, kTokenZ});
                 token = made.GetComponent<TokenMover>();
@@ -184,7 +180,7 @@ void BoardManager::GetCounterTargets() {
         counterGoalIndex[color] = goalIndices[color];
         counterTargets[color].clear();
         for (const std::int32_t goal : goalIndices[color]) {
-            counterTargets[color].push_back(InGameUI::instance->goalCounterTrans[static_cast<std::size_t>(goal)]);
+            counterTargets[color].push_back(goalCounterTrans[static_cast<std::size_t>(goal)]);
         }
     }
 }

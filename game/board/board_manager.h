@@ -4,19 +4,25 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene.h"
 #include "engine/core/single_instance.h"
-#include "game/board/board_rules.h"
 #include "game/board/color_scheme.h"
+#include "game/board/move_timings.h"
+#include "game/rules/board_rules.h"
+#include "game/rules/level_data.h"
 #include "game/shared/board_types.h"
 
 namespace game {
 
 class TokenMover;
 
+struct LevelKindTraits;
+
 // Owns the playing grid: the logical board (its rules live in BoardRules), the pawn nodes standing for it, the
-// goal tokens, the input gate, and the timed sequences that show each move.
+// goal tokens, the input gate, and the timed sequences that show each move. It plays the level the level state
+// holds, and tells the interface what happens on the board through its events.
 class BoardManager : public engine::SingleInstance<BoardManager> {
 public:
     static constexpr std::size_t kTokensPerCell = 3;  // at most three goals accept one colour
@@ -26,12 +32,14 @@ public:
     engine::Template touchTileTemplate;
     engine::Template haloTemplate;
     engine::Template explosionTemplate;
-    engine::Template bombTemplate;
     engine::Template tokenTemplate;
     engine::Template groupTokenTemplate;
     ColorScheme colorScheme;
     engine::Node* bottomBlockerTrans = nullptr;
     float spawnYOffset = 0;
+    MoveTimings timings;
+    // Where the goal tokens fly: the interface's goal counters, in goal order.
+    std::array<engine::Node*, kGoalCounterSlots> goalCounterTrans{};
     bool developmentKeys = false;
 
     float globalYOffset = 0;  // written by the screen adaptation before any board is built
@@ -43,7 +51,6 @@ public:
     std::vector<std::vector<engine::Node*>> pawnsTrans;
     std::vector<std::vector<engine::Node*>> halosGO;
     std::vector<std::vector<engine::Node*>> explosionsPS;
-    std::vector<std::vector<engine::Node*>> bombPS;
     std::vector<std::vector<std::array<TokenMover*, kTokensPerCell>>> tokens;
     std::array<TokenMover*, kTokensPerCell> tokensGroup{};
     engine::Node* boardTrans = nullptr;
@@ -56,9 +63,16 @@ public:
     // By PawnColor: the goal counters a blasted pawn of that colour flies to, and the goal index of each.
     std::array<std::vector<engine::Node*>, 4> counterTargets;
     std::array<std::vector<std::int32_t>, 4> counterGoalIndex;
-    float flipWFS = 0.2f;
+    float flipWFS = 0;
     engine::SequenceId hintCor = 0;
     std::vector<engine::Node*> newlyAssignedPawnTrans;
+
+    engine::Event<int, int> flipGaugeChanged;  // generation, pawns lit in it so far
+    engine::Event<int> pawnsReached;           // pawns the move has lit so far
+    engine::Event<> chainFlipped;              // the whole group turned over once more
+    engine::Event<int, int, bool> blasted;     // group size, its PawnColor, clean
+    engine::Event<> outOfMoves;                // a move ended with none left
+    engine::Event<> stuck;                     // no move is possible
 
     void Awake() override;
     void Update(float dt) override;
@@ -89,7 +103,13 @@ public:
     void NewBoardConfigFromGenerator();
 
 private:
+    engine::Subscription levelStarted_;
+    engine::Subscription levelEnded_;
+    engine::Subscription levelContinued_;
+    engine::Subscription tutorialEnded_;
+
     void SetConstants();
+    const LevelKindTraits& Traits() const;
     void SetGeneralProperties();
     void GenerateBoard();
     void InitBoard();

@@ -7,56 +7,33 @@
 #include "engine/physics/rigid_body.h"
 #include "game/board/board_manager.h"
 #include "game/board/pawn.h"
-#include "game/level/in_game_ui.h"
 #include "game/level/level_manager.h"
-#include "game/level/token_mover.h"
-#include "game/level/ui_world_point.h"
+#include "game/board/token_mover.h"
+#include "game/board/ui_world_point.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
 namespace {
 
-constexpr float kRefusalWait = 0.6f;
-constexpr float kFirstRankDelay = 0.1f;
-constexpr float kRankDelayFactor = 0.9f;
-constexpr float kBeforeGenerationFlip = 0.75f;
-constexpr float kAfterGenerationFlip = 0.05f;
-constexpr float kBeforeBlastAfterUndoneFlip = 0.75f;
-constexpr float kBeforeBlast = 0.5f;
-constexpr float kAfterBlast = 0.05f;
-constexpr float kAfterTokens = 0.25f;
-constexpr float kHaloOutFade = 0.1f;
-constexpr float kOneMoveEndWait = 0.25f;
-constexpr float kSurvivalEndWait = 0.75f;
-constexpr float kStandardEndWait = 1.0f;
 constexpr engine::Vec3 kGroupTokenStart{0, 0.6f, -0.5f};
 constexpr float kTokenZ = -0.5f;
-
-bool OneMoveBonus(const LevelManager& level) { return level.bonusLevel && level.bonusLevelType != 1; }
-bool SurvivalBonus(const LevelManager& level) { return level.bonusLevel && level.bonusLevelType == 1; }
 
 }  // namespace
 
 void BoardManager::Solve(CellPos touchPos) {
-    LevelManager& level = *LevelManager::instance;
     MoveResult move = rules.Solve(touchPos);
     if (!move.accepted) {
         PawnAt(touchPos).GetComponent<Pawn>()->DoubleFlip();
-        StartSequence(WaitAndEnableActionDoubleFlip(kRefusalWait));
+        StartSequence(WaitAndEnableActionDoubleFlip(timings.refusalWait));
         return;
     }
-    // A tutorial move is free.
-    if (!level.tutoRunning) {
-        --level.nbMoves;
-        InGameUI::instance->UpdateMovesCounter();
-        if (SurvivalBonus(level)) InGameUI::instance->UpdateDotsSurvival();
-    }
+    LevelManager::instance->SpendMove();
     StartSequence(AnimateSolution(touchPos, std::move(move)));
 }
 
 engine::Sequence BoardManager::AnimateSolution(CellPos touchPos, MoveResult move) {
     const LevelManager& level = *LevelManager::instance;
-    InGameUI& ui = *InGameUI::instance;
+    const LevelKindTraits& kind = level.traits();
     PawnAt(touchPos).GetComponent<Pawn>()->Flip();
     co_await engine::Wait(flipWFS);
 
@@ -70,7 +47,7 @@ engine::Sequence BoardManager::AnimateSolution(CellPos touchPos, MoveResult move
         const bool joinedOnFinal = (nbGeneration - gen) % 2 == 1;
         const int genColor = joinedOnFinal ? finalColor : dualColor;
         const int genDualColor = joinedOnFinal ? dualColor : finalColor;
-        float rankDelay = kFirstRankDelay;
+        float rankDelay = timings.firstRankDelay;
         int rankMax = 0;
         for (std::size_t i = 0; i < group.bulkTiles.size(); ++i) {
             if (group.tileGeneration[i] == gen) rankMax = std::max(rankMax, group.tileRankInGeneration[i]);
@@ -88,20 +65,20 @@ engine::Sequence BoardManager::AnimateSolution(CellPos touchPos, MoveResult move
                 ++nbInGen;
                 ++nbCumulated;
             }
-            ui.UpdateFlipGauge(gen, nbInGen);
-            if (OneMoveBonus(level)) ui.UpdateDots1Shot(nbCumulated);
+            flipGaugeChanged.Raise(gen, nbInGen);
+            pawnsReached.Raise(nbCumulated);
             co_await engine::Wait(rankDelay);
-            rankDelay *= kRankDelayFactor;
+            rankDelay *= timings.rankDelayFactor;
         }
         if (gen == nbGeneration - 1) break;
 
-        co_await engine::Wait(kBeforeGenerationFlip);
-        ui.UpdateFlipGauge(gen + 1, 0);
+        co_await engine::Wait(timings.beforeGenerationFlip);
+        flipGaugeChanged.Raise(gen + 1, 0);
         for (std::size_t i = 0; i < group.bulkTiles.size(); ++i) {
             if (group.tileGeneration[i] <= gen) PawnAt(group.bulkTiles[i]).GetComponent<Pawn>()->Flip();
         }
         co_await engine::Wait(flipWFS);
-        if (!level.tutoRunning && !level.bonusLevel) ui.SpawnYellowStar();
+        chainFlipped.Raise();
         for (std::size_t i = 0; i < group.bulkTiles.size(); ++i) {
             if (group.tileGeneration[i] > gen) continue;
             const CellPos cell = group.bulkTiles[i];
@@ -109,47 +86,48 @@ engine::Sequence BoardManager::AnimateSolution(CellPos touchPos, MoveResult move
                 ->GetComponent<engine::SpriteRenderer>()
                 ->color = haloColors[static_cast<std::size_t>(genDualColor)];
         }
-        co_await engine::Wait(kAfterGenerationFlip);
+        co_await engine::Wait(timings.afterGenerationFlip);
     }
-    co_await engine::Wait(move.lastFlipCancelled ? kBeforeBlastAfterUndoneFlip : kBeforeBlast);
+    co_await engine::Wait(move.lastFlipCancelled ? timings.beforeBlastAfterUndoneFlip : timings.beforeBlast);
 
     Blast(move);
-    co_await engine::Wait(kAfterBlast);
-    if (!level.tutoRunning && !level.bonusLevel) {
+    co_await engine::Wait(timings.afterBlast);
+    if (kind.goalTokens && !level.tutoRunning) {
         SendTokens(move);
-        co_await engine::Wait(kAfterTokens);
+        co_await engine::Wait(timings.afterTokens);
     }
 
     SetPawnsKinematic(false);
     if (level.tutoRunning) {
         UpdateBoard(move);  // the tutorial reopens input itself
-    } else if (OneMoveBonus(level)) {
-        co_await WaitAndEnableAction(kOneMoveEndWait);
-    } else if (SurvivalBonus(level)) {
-        UpdateBoardSurvival(move);
-        co_await WaitAndEnableAction(kSurvivalEndWait);
-    } else {
-        UpdateBoard(move);
-        if (level.GoalRemaining()) co_await WaitAndEnableAction(kStandardEndWait);
+        co_return;
     }
+    switch (kind.moveEnd) {
+        case MoveEnd::OneMoveOver: break;
+        case MoveEnd::SurvivalRefill: UpdateBoardSurvival(move); break;
+        case MoveEnd::Refill:
+            UpdateBoard(move);
+            // The last token has won the level: the win, not the board, goes on from here.
+            if (!level.GoalRemaining()) co_return;
+            break;
+    }
+    co_await WaitAndEnableAction(kind.endWait);
 }
 
 void BoardManager::Blast(const MoveResult& move) {
-    const LevelManager& level = *LevelManager::instance;
+    const LevelKindTraits& kind = LevelManager::instance->traits();
     SetPawnsKinematic(true);
-    InGameUI::instance->UpdateFlipGauge(0, 0);
+    flipGaugeChanged.Raise(0, 0);
     for (const CellPos cell : move.group.bulkTiles) {
         const auto r = static_cast<std::size_t>(cell.x), c = static_cast<std::size_t>(cell.y);
         pawnsTrans[r][c]->SetActive(false);
-        halosGO[r][c]->GetComponent<engine::Animator>()->CrossFade("halo_out", kHaloOutFade);
+        halosGO[r][c]->GetComponent<engine::Animator>()->CrossFade("halo_out", timings.haloOutFade);
         explosionsPS[r][c]->GetComponent<engine::ParticleEffect>()->startColor =
             explosionPSColors[static_cast<std::size_t>(rules.boardState[r][c].Color())];
         explosionsPS[r][c]->SetActive(true);
     }
-    const bool clean = rules.CheckIfCleanMove(move.group, move.finalColor / 2) && !level.bonusLevel;
-    if (!level.bonusLevel && PlayDataSP::instance->level > 1) {
-        InGameUI::instance->ShowComment(clean, move.group.Size());
-    }
+    const bool clean = !kind.bonus && rules.CheckIfCleanMove(move.group, move.finalColor / 2);
+    blasted.Raise(move.group.Size(), move.finalColor, clean);
 }
 
 // One token per blasted pawn for a colour goal, one per large enough blast for a group goal; token k of a cell
@@ -181,16 +159,16 @@ void BoardManager::SendTokens(const MoveResult& move) {
 engine::Sequence BoardManager::WaitAndEnableAction(float delay) {
     co_await engine::Wait(delay);
     LevelManager& level = *LevelManager::instance;
-    if (SurvivalBonus(level)) {
-        if (level.nbMoves <= 0) {
-            level.SurvivalLevelFinished();
-        } else {
-            EnableAction();
-        }
-    } else if (OneMoveBonus(level)) {
-        level.OneShotLevelFinished();
-    } else {
-        EnableActionOrOfferContinue();
+    switch (level.traits().moveEnd) {
+        case MoveEnd::SurvivalRefill:
+            if (level.nbMoves <= 0) {
+                level.SurvivalLevelFinished();
+            } else {
+                EnableAction();
+            }
+            break;
+        case MoveEnd::OneMoveOver: level.OneShotLevelFinished(); break;
+        case MoveEnd::Refill: EnableActionOrOfferContinue(); break;
     }
 }
 
@@ -204,7 +182,7 @@ void BoardManager::EnableActionOrOfferContinue() {
     if (level.nbMoves > 0) {
         EnableAction();
     } else if (level.gameRunning) {
-        InGameUI::instance->ShowContinuePanel();
+        outOfMoves.Raise();
     }
 }
 

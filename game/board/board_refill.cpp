@@ -4,13 +4,6 @@
 #include "game/level/level_manager.h"
 
 namespace game {
-namespace {
-
-// With this many moves left or more, a survival refill keeps a move possible.
-constexpr std::int32_t kSurvivalWorkingRefillAbove = 7;
-
-}  // namespace
-
 void BoardManager::UpdateBoard(const MoveResult& move) {
     ShowRefills(rules.UpdateBoardState(move.group.bulkTiles, scene().random, LevelManager::instance->tutoRunning));
 }

@@ -4,7 +4,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
-#include "game/profile/play_data_sp.h"
 
 namespace game {
 namespace {
@@ -17,13 +16,6 @@ float Wrapped(float degrees) { return degrees - 360.0f * std::floor((degrees + 1
 void Pawn::Awake() {
     meshTrans = node().Find("mesh");
     anim = meshTrans ? meshTrans->GetComponent<engine::Animator>() : nullptr;
-    SetVariableFlipDuration();
-}
-
-// The first level turns a little slower, so a new player can follow the turn.
-void Pawn::SetVariableFlipDuration() {
-    const PlayDataSP* profile = PlayDataSP::instance;
-    flipDuration = profile != nullptr && profile->level == 1 ? 0.3f : 0.25f;
 }
 
 void Pawn::Flip() {

@@ -16,7 +16,7 @@ class Pawn : public engine::Component {
 public:
     engine::Node* meshTrans = nullptr;
     engine::Animator* anim = nullptr;
-    float flipDuration = 0.25f;
+    float flipDuration = 0;  // set by whoever builds the pawn
     float zMax = 0;
     engine::AnimationCurve zCurve;
 
@@ -32,7 +32,6 @@ public:
     void ResetPositionRotation();
 
 private:
-    void SetVariableFlipDuration();
     engine::Sequence Turn(float initial, float final);
     engine::Sequence FlipAndBack();
 };

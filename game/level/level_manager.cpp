@@ -1,31 +1,19 @@
 #include "game/level/level_manager.h"
 
-#include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/platform/platform_services.h"
-#include "game/board/board_manager.h"
-#include "game/level/in_game_ui.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
 namespace {
 
-constexpr std::int32_t kOneMoveBonusMoves = 1;
 constexpr std::int32_t kContinueMoves = 3;
 
 }  // namespace
 
 void LevelManager::Awake() { RegisterInstance(); }
 
-void LevelManager::Init() {
-    ResetBin();
-    LoadLevelData();
-}
-
-void LevelManager::ResetBin() {
-    if (inGameBin) inGameBin->Destroy();
-    inGameBin = &(binParent ? *binParent : scene().root()).CreateChild("InGameBin");
-}
+void LevelManager::Init() { LoadLevelData(); }
 
 void LevelManager::LoadLevelData() {
     const auto& assets = scene().GetSystem<engine::PlatformServices>().assets;
@@ -48,43 +36,39 @@ void LevelManager::StartGame() {
     } else {
         firstTry = false;
     }
-    bonusLevel = false;
+    kind = KindOfLevel(false, profile.level, profile.bonusLevel);
     gameRunning = true;
     newYellowStars = 0;
     redStarReward = 1;
-    boosterActivated = -1;
-    initialRedStars = profile.redStars;
     // The first level is played as an ordinary level on its fixed layout: no script guides it yet.
     tutoRunning = false;
-    BoardManager::instance->Init();
+    started.Raise();
 }
 
 void LevelManager::StartBonusGame() {
+    kind = KindOfLevel(true, PlayDataSP::instance->level, PlayDataSP::instance->bonusLevel);
     tutoRunning = false;
     gameRunning = true;
-    boosterActivated = -1;
-    bonusLevel = true;
-    if (PlayDataSP::instance->bonusLevel % 2 == 1) {
-        bonusLevelType = 0;
-        nbMoves = kOneMoveBonusMoves;
-    } else {
-        bonusLevelType = 1;
-        nbMoves = kSurvivalBonusMoves;
-    }
-    BoardManager::instance->Init();
+    nbMoves = traits().bonusMoves;
+    started.Raise();
 }
 
 void LevelManager::ExitGame() {
-    ResetBin();
     LoadLevelData();
-    BoardManager::instance->StopAllSequences();
-    BoardManager::instance->ClearBoard();
+    ended.Raise();
+}
+
+// A tutorial move is free.
+void LevelManager::SpendMove() {
+    if (tutoRunning) return;
+    --nbMoves;
+    movesChanged.Raise();
 }
 
 void LevelManager::CollectToken(int goalIndex, int increment) {
     if (nbByGoal[goalIndex] > 0) {
         nbByGoal[goalIndex] -= increment;
-        InGameUI::instance->UpdateGoalCounter(goalIndex);
+        goalCollected.Raise(goalIndex);
     }
     CheckWin();
 }
@@ -96,31 +80,27 @@ bool LevelManager::GoalRemaining() const {
     return false;
 }
 
+void LevelManager::AddYellowStars(int increment) { newYellowStars += increment; }
+
 void LevelManager::ContinueCoins() {
     nbMoves = kContinueMoves;
-    InGameUI::instance->UpdateMovesCounter();
-    BoardManager::instance->EnableAction();
+    movesChanged.Raise();
+    continued.Raise();
 }
 
-void LevelManager::DeselectBoosters() {
-    boosterActivated = -1;
-    InGameUI::instance->SetBoosters();
-}
+void LevelManager::EndGame() { gameRunning = false; }
+
+void LevelManager::ResumeGame() { gameRunning = true; }
 
 void LevelManager::TutoEnd() {
     tutoRunning = false;
-    BoardManager::instance->ClearBoard();
-    BoardManager::instance->Init();
+    tutorialEnded.Raise();
 }
 
-void LevelManager::OneShotLevelFinished() { InGameUI::instance->Bonus1ShotFinished(); }
+void LevelManager::OneShotLevelFinished() { bonusFinished.Raise(BonusEnd::OneMovePlayed); }
 
 void LevelManager::SurvivalLevelFinished() {
-    if (nbMoves != 0) {
-        InGameUI::instance->BonusSurvivalStuck();
-    } else {
-        InGameUI::instance->BonusSurvivalWin();
-    }
+    bonusFinished.Raise(nbMoves != 0 ? BonusEnd::SurvivalStuck : BonusEnd::SurvivalWon);
 }
 
 void LevelManager::CheckWin() {
@@ -129,7 +109,7 @@ void LevelManager::CheckWin() {
 
 void LevelManager::Win() {
     gameRunning = false;
-    InGameUI::instance->WinAnimation();
+    won.Raise();
 }
 
 }  // namespace game

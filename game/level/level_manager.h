@@ -3,53 +3,68 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/single_instance.h"
-#include "game/level/level_data.h"
+#include "game/rules/level_data.h"
+#include "game/rules/level_kind.h"
 #include "game/shared/level_types.h"
 
 namespace game {
 
+// How a bonus level came to its end.
+enum class BonusEnd { OneMovePlayed, SurvivalStuck, SurvivalWon };
+
 // The level being played or about to be played: its goals and what is left of them, its moves, its kind,
-// and the small rewards it accumulates. Between levels it already describes the next one.
+// and the small rewards it accumulates. Between levels it already describes the next one. It changes only
+// through its operations, and tells the layers above through its events.
 class LevelManager : public engine::SingleInstance<LevelManager> {
 public:
-    static constexpr std::int32_t kSurvivalBonusMoves = 10;
-
-    engine::Node* binParent = nullptr;  // set in the scene: where the level's container node goes
+    LevelKindTable levelKinds{};  // set in the scene
 
     LevelData data;
     std::vector<Goal> goals;
     std::vector<std::int32_t> goalSubUnits;
     std::vector<std::int32_t> nbByGoal;
     DifficultyLevel difficulty = DifficultyLevel::Normal;
-    std::int32_t boosterActivated = -1;
-    engine::Node* inGameBin = nullptr;
+    LevelKind kind = LevelKind::Standard;
     bool tutoRunning = false;
     std::int32_t nbMoves = 0;
     bool gameRunning = false;
     std::int32_t newYellowStars = 0;
     bool firstTry = false;
     std::int32_t redStarReward = 1;
-    bool bonusLevel = false;
-    std::int32_t bonusLevelType = 0;
-    std::int32_t initialRedStars = 0;
+
+    engine::Event<> started;              // a level began: the board is set up for it
+    engine::Event<> ended;                // the level is left: its board goes
+    engine::Event<> movesChanged;         // a move spent or moves bought
+    engine::Event<> continued;            // bought moves: input opens again
+    engine::Event<int> goalCollected;     // a goal's count went down
+    engine::Event<> won;                  // the last goal was met while the game ran
+    engine::Event<BonusEnd> bonusFinished;
+    engine::Event<> tutorialEnded;        // the board is set up again for play
 
     void Awake() override;
+
+    const LevelKindTraits& traits() const { return levelKinds[static_cast<std::size_t>(kind)]; }
+    bool bonusLevel() const { return traits().bonus; }
 
     void Init();
     void StartGame();
     void StartBonusGame();
     void ExitGame();
+    void SpendMove();
     void CollectToken(int goalIndex, int increment);
     bool GoalRemaining() const;
+    void AddYellowStars(int increment);
     void ContinueCoins();
-    void DeselectBoosters();
+    // The player may not act: a panel stands over the board.
+    void EndGame();
+    void ResumeGame();
     void TutoEnd();
     void OneShotLevelFinished();
     void SurvivalLevelFinished();
 
 private:
-    void ResetBin();
     void LoadLevelData();
     void CheckWin();
     void Win();

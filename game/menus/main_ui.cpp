@@ -5,9 +5,8 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "game/level/level_manager.h"
-#include "game/level/master.h"
-#include "game/level/message_manager.h"
-#include "game/level/prices.h"
+#include "game/interface/message_manager.h"
+#include "game/rules/prices.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
@@ -20,11 +19,10 @@ constexpr const char* kDifficultyNames[3] = {"Normal", "Hard", "Super hard"};
 
 }  // namespace
 
-void MainUI::SetMainMenu(int tabIndex) {
-    ResetBin();
+void MainUI::SetMainMenu(ScreenIndex tabIndex) {
     titleGO->SetActive(true);
     tab = tabIndex;
-    if (tab == 0) CreditNewYellowStars();
+    if (tab == ScreenIndex::Home) CreditNewYellowStars();
     Refresh();
 }
 
@@ -38,15 +36,7 @@ void MainUI::CreditNewYellowStars() {
     profile.Save();
 }
 
-void MainUI::ExitMainMenu() {
-    titleGO->SetActive(false);
-    ResetBin();
-}
-
-void MainUI::ResetBin() {
-    if (mainBin) mainBin->Destroy();
-    mainBin = &(binParent ? *binParent : scene().root()).CreateChild("MainBin");
-}
+void MainUI::ExitMainMenu() { titleGO->SetActive(false); }
 
 void MainUI::Refresh() {
     const PlayDataSP& profile = *PlayDataSP::instance;
@@ -64,7 +54,7 @@ void MainUI::PlayButton() {
         return;
     }
     ExitMainMenu();
-    Master::instance->PlayStandard();
+    playRequested.Raise();
 }
 
 void MainUI::BonusButton() {
@@ -73,7 +63,7 @@ void MainUI::BonusButton() {
         return;
     }
     ExitMainMenu();
-    Master::instance->PlayBonus();
+    bonusRequested.Raise();
 }
 
 void MainUI::RefillLivesButton() {
@@ -85,7 +75,7 @@ void MainUI::RefillLivesButton() {
     } else if (profile.coins < kLivesRefillPrice) {
         MessageManager::instance->ShowMessage("Not enough coins!", kCoinsMessageHeight);
     } else {
-        Master::instance->BuyLives();
+        livesRefillRequested.Raise();
         Refresh();
     }
 }

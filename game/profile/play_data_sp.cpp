@@ -7,7 +7,6 @@
 #include "engine/core/scene.h"
 #include "engine/platform/app_files.h"
 #include "engine/platform/platform_services.h"
-#include "game/level/message_manager.h"
 #include "game/profile/player_data.h"
 #include "game/profile/save_file.h"
 
@@ -223,8 +222,8 @@ void PlayDataSP::Save() {
 }
 
 void PlayDataSP::Report(const char* message) {
-    if (MessageManager::instance) {
-        MessageManager::instance->ShowMessage(message, kSaveMessageHeight);
+    if (saveProblem.HasListeners()) {
+        saveProblem.Raise(message);
     } else {
         pendingMessage = message;
     }

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/single_instance.h"
 #include "game/shared/date_time.h"
 
@@ -59,7 +61,8 @@ public:
     std::filesystem::path basePath;
     std::filesystem::path savePath;
 
-    // What went wrong with the save file, for the message line to show once it exists.
+    // What went wrong with the save file: told to whoever listens, kept until someone does.
+    engine::Event<std::string_view> saveProblem;
     std::string pendingMessage;
 
     void Awake() override;

@@ -9,6 +9,7 @@
 #include "game/board/pawn.h"
 #include "game/board/touch_tile.h"
 #include "game/scene/animation_states.h"
+#include "game/scene/level_kinds.h"
 #include "game/scene/scene_values.h"
 
 namespace game::scene {
@@ -26,6 +27,7 @@ engine::Node& BuildPawn(engine::Node& parent) {
     mesh.AddComponent<engine::Animator>().controller = PawnStates();
     auto& turn = pawn.AddComponent<Pawn>();
     turn.zMax = kPawnZMax;
+    turn.flipDuration = kPawnTurn;
     turn.zCurve = PawnLiftCurve();
     return pawn;
 }
@@ -55,19 +57,6 @@ engine::Node& BuildExplosion(engine::Node& parent) {
     auto& burst = node.AddComponent<engine::ParticleEffect>();
     burst.count = 18;
     burst.sprite = "circle";
-    return node;
-}
-
-engine::Node& BuildBomb(engine::Node& parent) {
-    engine::Node& node = parent.CreateChild("Bomb");
-    node.SetActive(false);
-    auto& burst = node.AddComponent<engine::ParticleEffect>();
-    // Bigger and hotter than a blast, so a bomb reads as a different event.
-    burst.count = 32;
-    burst.speedMin = 3;
-    burst.speedMax = 7;
-    burst.sprite = "spark";
-    burst.startColor = kBombColor;
     return node;
 }
 

@@ -9,6 +9,5 @@ engine::Node& BuildPawn(engine::Node& parent);
 engine::Node& BuildTouchTile(engine::Node& parent);
 engine::Node& BuildHalo(engine::Node& parent);
 engine::Node& BuildExplosion(engine::Node& parent);
-engine::Node& BuildBomb(engine::Node& parent);
 
 }  // namespace game::scene

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/ui/image.h"
-#include "game/level/level_manager.h"
-#include "game/level/master.h"
-#include "game/level/message_manager.h"
-#include "game/level/ui_manager.h"
+#include "game/flow/master.h"
+#include "game/interface/message_manager.h"
+#include "game/flow/ui_manager.h"
 #include "game/menus/main_ui.h"
 #include "game/scene/in_game_screen.h"
 #include "game/scene/screen_values.h"
@@ -42,12 +41,9 @@ void BuildMessageLine(engine::Node& canvas, MessageManager& messages) {
 
 void BuildFlow(engine::Node& managers, engine::Node& canvas, engine::Node& title) {
     auto& messages = managers.AddComponent<MessageManager>();
-    auto& levelState = managers.AddComponent<LevelManager>();
-    levelState.binParent = &canvas;
     auto& inGame = managers.AddComponent<InGameUI>();
     auto& menu = managers.AddComponent<MainUI>();
     menu.titleGO = &title;
-    menu.binParent = &canvas;
     auto& screens = managers.AddComponent<UIManager>();
     screens.mainUI = &BuildMainMenu(canvas, menu);
     screens.inGameUI = &BuildInGame(canvas, inGame);

@@ -1,11 +1,14 @@
 #include "game/scene/in_game_screen.h"
 
-#include <string>
-
 #include "engine/animation/animator.h"
+#include "game/board/board_manager.h"
+#include "game/rules/goal_info.h"
 #include "game/scene/animation_states.h"
+#include "game/scene/move_values.h"
 #include "game/scene/screen_values.h"
 #include "game/scene/ui_builders.h"
+#include <string>
+
 
 namespace game::scene {
 namespace {
@@ -84,6 +87,10 @@ engine::Node& BuildInGame(engine::Node& canvas, InGameUI& ui) {
     for (std::size_t goal = 0; goal < ui.goalSprite.size(); ++goal) {
         ui.goalSprite[goal] = {kGoalLooks[goal].picture, kGoalLooks[goal].color};
     }
+    ui.goalInfo = kGoalInfo;
+    ui.commentsStep = kCommentsStep;
+    ui.comments = kComments;
+    if (BoardManager* board = BoardManager::instance) board->goalCounterTrans = ui.goalCounterTrans;
     BuildFlipGauge(root, ui);
     BuildComment(root, ui);
     ui.boostersTxt = &CreateLabel(root, "Boosters", kBottom, {0, kBoostersY}, line, kSmallFontSize);

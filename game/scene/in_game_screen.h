@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
-#include "game/level/in_game_ui.h"
+#include "game/interface/in_game_ui.h"
 
 namespace game::scene {
 

@@ -1,7 +1,5 @@
 #include "game/scene/main_scene.h"
 
-#include <iterator>
-
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
@@ -10,12 +8,17 @@
 #include "engine/world/camera.h"
 #include "game/board/board_config_generator.h"
 #include "game/board/board_manager.h"
+#include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
-#include "game/scene/flow_screens.h"
 #include "game/scene/board_plate.h"
 #include "game/scene/board_templates.h"
+#include "game/scene/flow_screens.h"
+#include "game/scene/level_kinds.h"
+#include "game/scene/move_values.h"
 #include "game/scene/scene_values.h"
 #include "game/scene/token_templates.h"
+#include <iterator>
+
 
 namespace game::scene {
 namespace {
@@ -94,12 +97,12 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     board.touchTileTemplate = BuildTouchTile;
     board.haloTemplate = BuildHalo;
     board.explosionTemplate = BuildExplosion;
-    board.bombTemplate = BuildBomb;
     board.tokenTemplate = BuildToken;
     board.groupTokenTemplate = BuildGroupToken;
     board.colorScheme = MakeColorScheme();
     board.bottomBlockerTrans = &blocker;
     board.spawnYOffset = kSpawnYOffset;
+    board.timings = kMoveTimings;
     board.rules.thresholds = {kNbMinForExplosion, kNbMinFirstFlip, kNbMinNextFlip};
     board.rules.tutoPredefinedSpawn.assign(std::begin(kTutoPredefinedSpawn), std::end(kTutoPredefinedSpawn));
     board.developmentKeys = kDevelopmentKeys;
@@ -120,7 +123,9 @@ void BuildMainScene(engine::Scene& scene) {
     scene.targetFrameRate = kTargetFrameRate;
     BuildCamera(scene);
     engine::Node& managers = scene.root().CreateChild("Managers");
+    // Lowest layer first: each manager listens to the ones below it as it is created.
     managers.AddComponent<PlayDataSP>();
+    managers.AddComponent<LevelManager>().levelKinds = kLevelKinds;
     BuildBoard(scene, managers);
     engine::Node& canvas = BuildCanvas(scene);
     BuildFlow(managers, canvas, *canvas.Find("Title"));

@@ -69,8 +69,6 @@ inline constexpr Color kPawnColors[4] = {Rgb(0x2b2b33), Rgb(0xf2efe6), Rgb(0x3d7
 inline constexpr Color kHaloColors[4] = {Rgb(0x8a8aa0), Rgb(0xfffbe8), Rgb(0x7fb4ff), Rgb(0xffbb6b)};
 inline constexpr Color kPiecesColors[4] = {Rgb(0x55556a), Rgb(0xffffff), Rgb(0x5e9cf0), Rgb(0xffa347)};
 
-inline constexpr Color kBombColor = Rgb(0xffd24a);
-
 inline constexpr float kHaloSize = 1.25f;
 
 // Title: near the top of the canvas, large enough to read at arm's length on a phone.

@@ -5,7 +5,7 @@
 
 #include "engine/effects/trail.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "game/level/token_mover.h"
+#include "game/board/token_mover.h"
 #include "game/scene/token_values.h"
 
 namespace game::scene {

@@ -5,7 +5,7 @@
 
 #include "engine/world/camera.h"
 #include "game/board/board_manager.h"
-#include "game/level/in_game_ui.h"
+#include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
 #include "game/menus/main_ui.h"
 #include "tests/flows/flow_fixture.h"

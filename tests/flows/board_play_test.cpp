@@ -8,7 +8,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/world/camera.h"
 #include "game/board/pawn.h"
-#include "game/level/token_mover.h"
+#include "game/board/token_mover.h"
 #include "game/scene/scene_values.h"
 #include "tests/flows/board_fixture.h"
 

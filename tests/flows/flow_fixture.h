@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "game/game.h"
-#include "game/level/in_game_ui.h"
+#include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/profile/player_data.h"
@@ -61,7 +61,7 @@ protected:
     // What the board does at the end of a bonus level's last move.
     static void FinishBonusLevel() {
         LevelManager& level = *LevelManager::instance;
-        if (level.bonusLevelType == 0) {
+        if (level.kind == LevelKind::OneMoveBonus) {
             level.OneShotLevelFinished();
         } else {
             level.nbMoves = 0;

@@ -2,11 +2,11 @@
 
 #include "engine/core/node.h"
 #include "game/board/board_manager.h"
-#include "game/level/in_game_ui.h"
+#include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
-#include "game/level/master.h"
-#include "game/level/message_manager.h"
-#include "game/level/ui_manager.h"
+#include "game/flow/master.h"
+#include "game/interface/message_manager.h"
+#include "game/flow/ui_manager.h"
 #include "game/menus/main_ui.h"
 #include "tests/flows/flow_fixture.h"
 
@@ -135,9 +135,9 @@ TEST_F(FlowTest, AWinFromOneLifeEndsWithOneLifeAndNamesTheWonLevel) {
     EXPECT_EQ(PlayDataSP::instance->lives, 0);
     CollectAllGoals();
     LevelManager::instance->newYellowStars = 5;
-    Master::instance->NextButton(2);
+    Master::instance->NextButton(ScreenIndex::Ranks);
     EXPECT_EQ(PlayDataSP::instance->lives, 1);
-    EXPECT_EQ(MainUI::instance->tab, 2);
+    EXPECT_EQ(MainUI::instance->tab, ScreenIndex::Ranks);
     EXPECT_EQ(Saved().newYellowStars, 5);  // the ranks tab leaves them for the home tab
     ASSERT_EQ(device.analytics.events.size(), 2u);
     EXPECT_EQ(device.analytics.events[1],
@@ -236,8 +236,7 @@ TEST_F(FlowTest, TwoBonusLevelsInARowAlternateKindsAndSendNoEvents) {
         SCOPED_TRACE(i);
         MainUI::instance->BonusButton();
         EXPECT_TRUE(InLevel());
-        EXPECT_TRUE(LevelManager::instance->bonusLevel);
-        EXPECT_EQ(LevelManager::instance->bonusLevelType, i);
+        EXPECT_EQ(LevelManager::instance->kind, i == 0 ? LevelKind::OneMoveBonus : LevelKind::SurvivalBonus);
         EXPECT_EQ(LevelManager::instance->nbMoves, expectedMoves[i]);
         EXPECT_EQ(Saved().yellowStars, 120 - 50 * (i + 1));
         FinishBonusLevel();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
-#include "game/level/message_manager.h"
+#include "game/interface/message_manager.h"
 #include "tests/flows/board_fixture.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/level/message_manager.h"
+#include "game/interface/message_manager.h"
 #include "tests/flows/flow_fixture.h"
 
 namespace game {

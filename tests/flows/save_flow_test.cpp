@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "game/level/message_manager.h"
+#include "game/interface/message_manager.h"
 #include "tests/flows/flow_fixture.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/board/board_config.h"
+#include "game/rules/board_config.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tools/tool_run.h"
 

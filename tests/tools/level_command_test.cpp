@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/assets.h"
-#include "game/level/level_data.h"
+#include "game/rules/level_data.h"
 #include "tests/tools/tool_run.h"
 
 namespace {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "engine/core/single_instance.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace game {
+
+inline constexpr float kMessageDuration = 1.0f;
+
+// The one-line message every screen uses to say that an action was refused.
+class MessageManager : public engine::SingleInstance<MessageManager> {
+public:
+    // Set in the scene.
+    engine::RectTransform* parentRect = nullptr;
+    engine::Text* messageTxt = nullptr;
+
+    void Awake() override;
+    void Start() override;
+
+    // Replaces any message on show at once; the new one gets its own full second.
+    void ShowMessage(std::string_view message, float yPosition);
+    bool IsShowing() const;
+
+private:
+    engine::Sequence HideAfterDelay();
+
+    engine::Subscription saveProblem_;
+};
+
+}  // namespace game

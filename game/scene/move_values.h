@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/board/move_timings.h"
+
+// How a move is shown and commented, with the reason for each number.
+namespace game::scene {
+
+inline constexpr MoveTimings kMoveTimings{
+    // A refused tap turns over and back in two half-turns; input reopens just after.
+    .refusalWait = 0.6f,
+    // The first ranks light a tenth of a second apart, the later ones each 10 % sooner, so a group seems to
+    // spread faster as it grows.
+    .firstRankDelay = 0.1f,
+    .rankDelayFactor = 0.9f,
+    // Long enough to take in the lit group before it turns over.
+    .beforeGenerationFlip = 0.75f,
+    // With the wait after a flip, makes the next generation start as the half-turn ends.
+    .afterGenerationFlip = 0.05f,
+    // An undone flip turns the group back: as long a pause as before a flip, so both turns read.
+    .beforeBlastAfterUndoneFlip = 0.75f,
+    .beforeBlast = 0.5f,
+    .afterBlast = 0.05f,
+    // The tokens leave before the survivors fall, so they start from where the stones were.
+    .afterTokens = 0.25f,
+    .haloOutFade = 0.1f,
+    // Long enough that a player thinking is not interrupted.
+    .hintDelay = 10,
+};
+
+// A blast of at least kCommentsStep[i] pawns earns kComments[i]; the steps grow with how rarely play reaches them.
+inline constexpr std::array<std::int32_t, 4> kCommentsStep = {7, 10, 15, 20};
+inline constexpr std::array<const char*, 4> kComments = {"Nice!", "Wow!", "Great!", "Superb!"};
+
+}  // namespace game::scene
