@@ -30,14 +30,14 @@ void BoardManager::ShowHint() {
     if (hintCor != 0) StopSequence(hintCor);
     hintCor = 0;
     const LevelManager& level = *LevelManager::instance;
-    if (PlayDataSP::instance->hintOn && !level.bonusLevel && level.gameRunning) {
+    if (PlayDataSP::instance->data().hintOn && !level.bonusLevel && level.gameRunning) {
         hintCor = StartSequence(WaitAndShowHint());
     }
 }
 
 engine::Sequence BoardManager::WaitAndShowHint() {
     co_await engine::Wait(kHintDelay);
-    if (PlayDataSP::instance->hintOn && LevelManager::instance->gameRunning) {
+    if (PlayDataSP::instance->data().hintOn && LevelManager::instance->gameRunning) {
         PawnAt(hintTile).GetComponent<Pawn>()->ShakeHint();
     }
 }
@@ -52,7 +52,7 @@ void BoardManager::HideHint() {
 
 void BoardManager::HintStatusChange() {
     HideHint();
-    if (PlayDataSP::instance->hintOn && PossibleMove()) PawnAt(hintTile).GetComponent<Pawn>()->ShakeHint();
+    if (PlayDataSP::instance->data().hintOn && PossibleMove()) PawnAt(hintTile).GetComponent<Pawn>()->ShakeHint();
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ void Resize(std::vector<std::vector<T>>& grid, int rows, int columns) {
     grid.assign(static_cast<std::size_t>(rows), std::vector<T>(static_cast<std::size_t>(columns)));
 }
 
-bool FirstLevel() { return PlayDataSP::instance->level == 1; }
+bool FirstLevel() { return PlayDataSP::instance->data().level == 1; }
 
 }  // namespace
 
@@ -73,7 +73,7 @@ void BoardManager::GenerateBoard() {
     InitBoard();
     if (level.bonusLevel && level.bonusLevelType == 0) {
         LoadBoardConfig1Shot();
-    } else if (level.bonusLevel || PlayDataSP::instance->level >= 2) {
+    } else if (level.bonusLevel || PlayDataSP::instance->data().level >= 2) {
         SetWorkingRandomBoard(scene().random);
     } else {
         LoadBoardConfigTuto();
@@ -116,7 +116,7 @@ void BoardManager::InitBoard() {
 // on a random board with a move rather than never opening its input.
 void BoardManager::LoadBoardConfig1Shot() {
     const auto& assets = scene().GetSystem<engine::PlatformServices>().assets;
-    const auto layout = game::LoadBoardConfig1Shot(assets, PlayDataSP::instance->bonusLevel);
+    const auto layout = game::LoadBoardConfig1Shot(assets, PlayDataSP::instance->data().bonusLevel);
     if (!layout || layout.value->config.size() != static_cast<std::size_t>(nbRows * nbColumns)) {
         SetWorkingRandomBoard(scene().random);
         return;

@@ -145,7 +145,7 @@ void BoardManager::Blast(int finalColor) {
         explosionsPS[r][c]->SetActive(true);
     }
     const bool clean = CheckIfCleanMove(finalColor / 2) && !level.bonusLevel;
-    if (!level.bonusLevel && PlayDataSP::instance->level > 1) {
+    if (!level.bonusLevel && PlayDataSP::instance->data().level > 1) {
         InGameUI::instance->ShowComment(clean, static_cast<int>(bulkTiles.size()));
     }
 }

@@ -23,7 +23,7 @@ void Pawn::Awake() {
 // The first level turns a little slower, so a new player can follow the turn.
 void Pawn::SetVariableFlipDuration() {
     const PlayDataSP* profile = PlayDataSP::instance;
-    flipDuration = profile != nullptr && profile->level == 1 ? 0.3f : 0.25f;
+    flipDuration = profile != nullptr && profile->data().level == 1 ? 0.3f : 0.25f;
 }
 
 void Pawn::Flip() {

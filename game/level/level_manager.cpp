@@ -30,7 +30,7 @@ void LevelManager::ResetBin() {
 void LevelManager::LoadLevelData() {
     const auto& assets = scene().GetSystem<engine::PlatformServices>().assets;
     // Every record ships with the game and a test loads them all, so a missing one leaves an empty level.
-    auto loaded = game::LoadLevelData(assets, PlayDataSP::instance->level);
+    auto loaded = game::LoadLevelData(assets, PlayDataSP::instance->data().level);
     data = loaded ? std::move(*loaded.value) : LevelData{};
     goals = data.goals;
     goalSubUnits = data.goalSubUnits;
@@ -40,20 +40,13 @@ void LevelManager::LoadLevelData() {
 }
 
 void LevelManager::StartGame() {
-    PlayDataSP& profile = *PlayDataSP::instance;
-    if (profile.firstTry) {
-        firstTry = true;
-        profile.firstTry = false;
-        profile.Save();
-    } else {
-        firstTry = false;
-    }
+    firstTry = PlayDataSP::instance->TakeFirstTry();
     bonusLevel = false;
     gameRunning = true;
     newYellowStars = 0;
     redStarReward = 1;
     boosterActivated = -1;
-    initialRedStars = profile.redStars;
+    initialRedStars = PlayDataSP::instance->data().redStars;
     // The first level is played as an ordinary level on its fixed layout: no script guides it yet.
     tutoRunning = false;
     BoardManager::instance->Init();
@@ -64,7 +57,7 @@ void LevelManager::StartBonusGame() {
     gameRunning = true;
     boosterActivated = -1;
     bonusLevel = true;
-    if (PlayDataSP::instance->bonusLevel % 2 == 1) {
+    if (PlayDataSP::instance->data().bonusLevel % 2 == 1) {
         bonusLevelType = 0;
         nbMoves = kOneMoveBonusMoves;
     } else {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "engine/core/single_instance.h"
 #include "engine/platform/analytics.h"
 
@@ -13,10 +10,6 @@ namespace game {
 // the level and switches the screen.
 class Master : public engine::SingleInstance<Master> {
 public:
-    std::array<std::int32_t, 3> boostersUnlockingValue{};
-    std::int32_t rankingUnlockingValue = 0;
-    std::int32_t achievementsUnlockingValue = 0;
-
     void Awake() override;
     void Start() override;
 
@@ -27,10 +20,8 @@ public:
     void ContinueCoins();
     void ExitLevel();
     void ExitBonusLevel();
-    void CheckUnlocking();
 
 private:
-    void SetConstants();
     void SendAnalytics(const engine::AnalyticsEvent& event);
 };
 

@@ -1,5 +1,7 @@
 #include "game/level/message_manager.h"
 
+#include <string>
+
 #include "engine/core/node.h"
 #include "game/profile/play_data_sp.h"
 
@@ -9,10 +11,14 @@ void MessageManager::Awake() { RegisterInstance(); }
 
 void MessageManager::Start() {
     parentRect->node().SetActive(false);
+    PlayDataSP* profile = PlayDataSP::instance;
+    if (!profile) return;
+    saveProblems_ = profile->saveProblem.Subscribe([this](std::string_view problem) {
+        ShowMessage(problem, kSaveMessageHeight);
+    });
     // The profile loads before the message line exists; what went wrong there is shown now.
-    if (PlayDataSP::instance && !PlayDataSP::instance->pendingMessage.empty()) {
-        ShowMessage(PlayDataSP::instance->pendingMessage, kSaveMessageHeight);
-        PlayDataSP::instance->pendingMessage.clear();
+    if (const std::string missed = profile->TakeUnheardProblem(); !missed.empty()) {
+        ShowMessage(missed, kSaveMessageHeight);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/event.h"
 #include "engine/core/single_instance.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 inline constexpr float kMessageDuration = 1.0f;
+inline constexpr float kSaveMessageHeight = 0;
 
 // The one-line message every screen uses to say that an action was refused.
 class MessageManager : public engine::SingleInstance<MessageManager> {
@@ -26,6 +28,8 @@ public:
 
 private:
     engine::Sequence HideAfterDelay();
+
+    engine::Subscription saveProblems_;
 };
 
 }  // namespace game
