@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "game/level/message_manager.h"
+#include "game/menus/main_ui.h"
 #include "tests/flows/flow_fixture.h"
 
 namespace game {
@@ -110,6 +111,18 @@ TEST_F(FlowTest, ASaveThatCannotBeWrittenLeavesTheGameRunningAndSaysSo) {
     EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveFailedMessage);
     Advance(2);
     EXPECT_FALSE(MessageManager::instance->IsShowing());
+}
+
+// The message line, there from the first frame on, shows a save that fails in play as it fails.
+TEST_F(FlowTest, ASaveThatFailsInPlayIsShownAtOnce) {
+    StartWith([](PlayerData& p) { p.level = 3; });
+    EXPECT_FALSE(MessageManager::instance->IsShowing());
+    std::filesystem::remove_all(device.platform.filesDirectory);
+    WriteText(device.platform.filesDirectory, "");
+    MainUI::instance->PlayButton();
+    EXPECT_TRUE(MessageManager::instance->IsShowing());
+    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveFailedMessage);
+    EXPECT_EQ(PlayDataSP::instance->data().lives, 3);
 }
 
 }  // namespace
