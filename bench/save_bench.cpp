@@ -51,8 +51,8 @@ BENCHMARK(BM_DecodePlayerData);
 void BM_ReadAndDecodeSaveFile(benchmark::State& state) {
     const BenchFolder folder;
     const std::filesystem::path path = folder.path / "save.pvs";
-    if (const std::string error = game::WriteFileAtomically(path, game::EncodePlayerData(game::NewProfile(kFirstStart)));
-        !error.empty()) {
+    const std::vector<std::uint8_t> bytes = game::EncodePlayerData(game::NewProfile(kFirstStart));
+    if (const std::string error = game::WriteFileAtomically(path, bytes); !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }
