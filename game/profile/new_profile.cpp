@@ -1,20 +1,11 @@
 #include "game/profile/new_profile.h"
 
-#include <optional>
 #include <type_traits>
 
 #include "engine/core/clock.h"
 #include "game/profile/player_data_fields.h"
 
 namespace game {
-namespace {
-
-template <class T>
-constexpr bool kIsArray = false;
-template <class T>
-constexpr bool kIsArray<std::optional<T>> = true;
-
-}  // namespace
 
 PlayerData NewProfile(std::int64_t nowTicks) {
     const std::int64_t today = nowTicks - nowTicks % engine::kTicksPerDay;
@@ -30,7 +21,7 @@ PlayerData WithEveryArray(PlayerData loaded) {
     const PlayerData fresh;  // a new profile's arrays are the record's defaults
     ForEachPlayerDataField([&](const auto& field) {
         auto& value = loaded.*field.member;
-        if constexpr (kIsArray<std::remove_cvref_t<decltype(value)>>) {
+        if constexpr (kIsArrayField<std::remove_cvref_t<decltype(value)>>) {
             if (!value) value = fresh.*field.member;
         }
     });

@@ -68,16 +68,11 @@ TEST(NewProfile, AtTheGoldenFilesMomentItEncodesToThatFile) {
     EXPECT_EQ(EncodePlayerData(NewProfile(639334638000000000)), ReadBytes(SaveFixturePath("new_profile.pvs")));
 }
 
-template <class T>
-constexpr bool kIsArray = false;
-template <class T>
-constexpr bool kIsArray<std::optional<T>> = true;
-
 // Calls visit(name, member) for each array field of the record.
 template <class Visit>
 void ForEachArrayField(Visit&& visit) {
     ForEachPlayerDataField([&](const auto& field) {
-        if constexpr (kIsArray<typename std::remove_cvref_t<decltype(field)>::Type>) visit(field.name, field.member);
+        if constexpr (kIsArrayField<typename std::remove_cvref_t<decltype(field)>::Type>) visit(field.name, field.member);
     });
 }
 
