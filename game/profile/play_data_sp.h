@@ -16,7 +16,7 @@ inline constexpr const char* kSaveUnreadableMessage = "Saved progress was damage
 inline constexpr const char* kSaveFailedMessage = "Progress not saved!";
 
 // Everything that lasts from one run to the next. Others read it through data() and change it only through the
-// operations below, each of which saves once; every array is always present.
+// operations below, each saving once what it changed; every array is always present.
 class PlayDataSP : public engine::SingleInstance<PlayDataSP> {
 public:
     // The text to show when a save failed or a damaged file was moved aside.
