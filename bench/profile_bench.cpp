@@ -37,10 +37,7 @@ struct ProfileScene {
 void BM_ProfileSave(benchmark::State& state) {
     ProfileScene s;
     game::PlayDataSP& profile = s.AddProfile();
-    for (auto _ : state) {
-        ++profile.coins;
-        profile.Save();
-    }
+    for (auto _ : state) profile.BankCleanBlastStar();
 }
 BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -51,7 +48,7 @@ void BM_ProfileLoadAtStartUp(benchmark::State& state) {
     s.scene.FlushDestroyed();
     for (auto _ : state) {
         game::PlayDataSP& profile = s.AddProfile();
-        benchmark::DoNotOptimize(profile.level);
+        benchmark::DoNotOptimize(profile.data().level);
         state.PauseTiming();
         profile.node().Destroy();
         s.scene.FlushDestroyed();

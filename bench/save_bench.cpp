@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/profile/new_profile.h"
 #include "game/profile/player_data.h"
 #include "game/profile/save_file.h"
 
@@ -13,37 +14,8 @@ namespace {
 
 constexpr std::size_t kMaxSaveBytes = 1 << 20;
 
-// The values a first start writes.
-game::PlayerData NewProfile() {
-    const game::DateTime midnight{639334080000000000, game::kDateTimeLocal};
-    const game::DateTime now{639334638000000000, game::kDateTimeLocal};
-    game::PlayerData d;
-    d.level = 1;
-    d.bonusLevel = 1;
-    d.coins = 1000;
-    d.soundOn = true;
-    d.hintOn = true;
-    d.dayRefTime = midnight;
-    d.weekRefTime = midnight;
-    d.dailyAchievementState = std::vector<std::int32_t>(9, 0);
-    d.weeklyAchievementState = std::vector<std::int32_t>(6, 0);
-    d.allTimeAchievementState = std::vector<std::int32_t>(13, 0);
-    d.dailyAchievementValue = std::vector<std::int32_t>{1, 0, 0, 0, 0, 0, 0, 0, 0};
-    d.weeklyAchievementValue = std::vector<std::int32_t>{1, 0, 0, 0, 0, 0};
-    d.allTimeAchievementValue = std::vector<std::int32_t>(13, 0);
-    d.dailyRewardState = std::vector<std::int32_t>(5, 0);
-    d.weeklyRewardState = std::vector<std::int32_t>(5, 0);
-    d.rankingRewardState = std::vector<std::int32_t>(28, 0);
-    d.lives = 5;
-    d.lifeRefTime = now;
-    d.infiniteLifeRefTime = now;
-    d.boostersLocked = std::vector<bool>{true, true, true};
-    d.rankingLocked = true;
-    d.achievementsLocked = true;
-    d.boosters = std::vector<std::int32_t>{0, 0, 0};
-    d.firstTry = true;
-    return d;
-}
+// When the golden new profile was made: a first start's values on that afternoon.
+constexpr std::int64_t kFirstStart = 639334638000000000;
 
 // A folder of the benchmark's own on the temporary file system, removed afterwards.
 struct BenchFolder {
@@ -57,7 +29,7 @@ struct BenchFolder {
 };
 
 void BM_EncodePlayerData(benchmark::State& state) {
-    const game::PlayerData data = NewProfile();
+    const game::PlayerData data = game::NewProfile(kFirstStart);
     for (auto _ : state) {
         std::vector<std::uint8_t> bytes = game::EncodePlayerData(data);
         benchmark::DoNotOptimize(bytes.data());
@@ -66,7 +38,7 @@ void BM_EncodePlayerData(benchmark::State& state) {
 BENCHMARK(BM_EncodePlayerData);
 
 void BM_DecodePlayerData(benchmark::State& state) {
-    const std::vector<std::uint8_t> bytes = game::EncodePlayerData(NewProfile());
+    const std::vector<std::uint8_t> bytes = game::EncodePlayerData(game::NewProfile(kFirstStart));
     for (auto _ : state) {
         game::PlayerDataResult result = game::DecodePlayerData(bytes);
         if (!result) state.SkipWithError(result.error.c_str());
@@ -79,8 +51,8 @@ BENCHMARK(BM_DecodePlayerData);
 void BM_ReadAndDecodeSaveFile(benchmark::State& state) {
     const BenchFolder folder;
     const std::filesystem::path path = folder.path / "save.pvs";
-    if (const std::string error = game::WriteFileAtomically(path, game::EncodePlayerData(NewProfile()));
-        !error.empty()) {
+    const std::vector<std::uint8_t> bytes = game::EncodePlayerData(game::NewProfile(kFirstStart));
+    if (const std::string error = game::WriteFileAtomically(path, bytes); !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -100,7 +72,7 @@ BENCHMARK(BM_ReadAndDecodeSaveFile);
 void BM_EncodeAndWriteAtomically(benchmark::State& state) {
     const BenchFolder folder;
     const std::filesystem::path path = folder.path / "save.pvs";
-    game::PlayerData data = NewProfile();
+    game::PlayerData data = game::NewProfile(kFirstStart);
     for (auto _ : state) {
         ++data.coins;
         const std::string error = game::WriteFileAtomically(path, game::EncodePlayerData(data));

@@ -31,14 +31,14 @@ void BoardManager::ShowHint() {
     if (hintCor != 0) StopSequence(hintCor);
     hintCor = 0;
     const LevelManager& level = *LevelManager::instance;
-    if (PlayDataSP::instance->hintOn && level.traits().hint && level.gameRunning) {
+    if (PlayDataSP::instance->data().hintOn && level.traits().hint && level.gameRunning) {
         hintCor = StartSequence(WaitAndShowHint());
     }
 }
 
 engine::Sequence BoardManager::WaitAndShowHint() {
     co_await engine::Wait(timings.hintDelay);
-    if (PlayDataSP::instance->hintOn && LevelManager::instance->gameRunning) {
+    if (PlayDataSP::instance->data().hintOn && LevelManager::instance->gameRunning) {
         PawnAt(hintTile).GetComponent<Pawn>()->ShakeHint();
     }
 }
@@ -53,7 +53,7 @@ void BoardManager::HideHint() {
 
 void BoardManager::HintStatusChange() {
     HideHint();
-    if (PlayDataSP::instance->hintOn && PossibleMove()) PawnAt(hintTile).GetComponent<Pawn>()->ShakeHint();
+    if (PlayDataSP::instance->data().hintOn && PossibleMove()) PawnAt(hintTile).GetComponent<Pawn>()->ShakeHint();
 }
 
 }  // namespace game

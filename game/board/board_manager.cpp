@@ -113,7 +113,7 @@ void BoardManager::InitBoard() {
 // on a random board with a move rather than never opening its input.
 void BoardManager::LoadBoardConfig1Shot() {
     const auto& assets = scene().GetSystem<engine::PlatformServices>().assets;
-    const auto layout = game::LoadBoardConfig1Shot(assets, PlayDataSP::instance->bonusLevel);
+    const auto layout = game::LoadBoardConfig1Shot(assets, PlayDataSP::instance->data().bonusLevel);
     if (!layout || layout.value->config.size() != static_cast<std::size_t>(rules.nbRows * rules.nbColumns)) {
         rules.SetWorkingRandomBoard(scene().random);
         return;

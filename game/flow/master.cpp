@@ -14,7 +14,6 @@ namespace game {
 
 void Master::Awake() {
     if (!RegisterInstance()) return;
-    SetConstants();
     Listen();
 }
 
@@ -33,46 +32,25 @@ void Master::Listen() {
     }
 }
 
-void Master::SetConstants() {
-    boostersUnlockingValue = {15, 50, 75};
-    rankingUnlockingValue = 1;
-    achievementsUnlockingValue = 30;
-}
-
 void Master::Start() {
-    CheckUnlocking();
+    PlayDataSP::instance->ApplyUnlocks();
     LevelManager::instance->Init();
     UIManager::instance->SetMainUI(ScreenIndex::Home);
-    if (PlayDataSP::instance->level == 1) {
+    if (PlayDataSP::instance->data().level == 1) {
         MainUI::instance->ExitMainMenu();
         PlayStandard();
     }
 }
 
-void Master::CheckUnlocking() {
-    PlayDataSP& profile = *PlayDataSP::instance;
-    for (std::size_t i = 0; i < boostersUnlockingValue.size() && i < profile.boostersLocked.size(); ++i) {
-        if (profile.boostersLocked[i] && profile.redStars >= boostersUnlockingValue[i]) profile.boostersLocked[i] = false;
-    }
-    if (profile.rankingLocked && profile.redStars >= rankingUnlockingValue) profile.rankingLocked = false;
-    if (profile.achievementsLocked && profile.redStars >= achievementsUnlockingValue) profile.achievementsLocked = false;
-}
-
 void Master::PlayStandard() {
-    PlayDataSP& profile = *PlayDataSP::instance;
-    // The refill clock starts when the first life is spent from a full stock.
-    if (profile.lives == kMaxLives) profile.lifeRefTime = LocalDateTime(scene().clock.Now());
-    if (profile.lives > 0) --profile.lives;
-    profile.Save();
+    PlayDataSP::instance->SpendLife(kMaxLives);
     LevelManager::instance->StartGame();
     UIManager::instance->SetInGameUI();
-    SendAnalytics(GameStartedEvent(profile.level));
+    SendAnalytics(GameStartedEvent(PlayDataSP::instance->data().level));
 }
 
 void Master::PlayBonus() {
-    PlayDataSP& profile = *PlayDataSP::instance;
-    profile.yellowStars -= kBonusLevelPrice;
-    profile.Save();
+    PlayDataSP::instance->BuyBonusLevel(kBonusLevelPrice);
     LevelManager::instance->StartBonusGame();
     UIManager::instance->SetInGameUI();
 }
@@ -80,47 +58,29 @@ void Master::PlayBonus() {
 void Master::NextButton(ScreenIndex destination) {
     PlayDataSP& profile = *PlayDataSP::instance;
     const LevelManager& levelState = *LevelManager::instance;
-    SendAnalytics(GameFinishedEvent(true, static_cast<double>(profile.level), profile.level));
-    if (profile.lives < kMaxLives) ++profile.lives;
-    profile.firstTry = true;
-    ++profile.level;
-    profile.newYellowStars = levelState.newYellowStars;
-    profile.redStars += levelState.redStarReward;
-    CheckUnlocking();
-    profile.Save();
+    const std::int32_t level = profile.data().level;
+    SendAnalytics(GameFinishedEvent(true, static_cast<double>(level), level));
+    profile.WinLevel(levelState.newYellowStars, levelState.redStarReward, kMaxLives);
     LevelManager::instance->ExitGame();
     UIManager::instance->SetMainUI(destination);
 }
 
-void Master::BuyLives() {
-    PlayDataSP& profile = *PlayDataSP::instance;
-    profile.coins -= kLivesRefillPrice;
-    profile.lives = kMaxLives;
-    profile.Save();
-}
+void Master::BuyLives() { PlayDataSP::instance->BuyLives(kLivesRefillPrice, kMaxLives); }
 
 void Master::ContinueCoins() {
-    PlayDataSP& profile = *PlayDataSP::instance;
-    profile.coins -= kContinuePrice;
-    profile.Save();
+    PlayDataSP::instance->BuyMoreMoves(kContinuePrice);
     LevelManager::instance->ContinueCoins();
 }
 
 void Master::ExitLevel() {
-    PlayDataSP& profile = *PlayDataSP::instance;
-    SendAnalytics(GameFinishedEvent(false, 0, profile.level));
-    if (profile.infiniteLifeOn) ++profile.lives;
-    CheckUnlocking();
-    profile.Save();
+    SendAnalytics(GameFinishedEvent(false, 0, PlayDataSP::instance->data().level));
+    PlayDataSP::instance->LeaveLevel();
     LevelManager::instance->ExitGame();
     UIManager::instance->SetMainUI(ScreenIndex::Home);
 }
 
 void Master::ExitBonusLevel() {
-    PlayDataSP& profile = *PlayDataSP::instance;
-    ++profile.bonusLevel;
-    CheckUnlocking();
-    profile.Save();
+    PlayDataSP::instance->FinishBonusLevel();
     LevelManager::instance->ExitGame();
     UIManager::instance->SetMainUI(ScreenIndex::Home);
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include <vector>
 
 #include "engine/core/event.h"
@@ -17,10 +14,6 @@ namespace game {
 // the level and switches the screen.
 class Master : public engine::SingleInstance<Master> {
 public:
-    std::array<std::int32_t, 3> boostersUnlockingValue{};
-    std::int32_t rankingUnlockingValue = 0;
-    std::int32_t achievementsUnlockingValue = 0;
-
     void Awake() override;
     void Start() override;
 
@@ -31,13 +24,11 @@ public:
     void ContinueCoins();
     void ExitLevel();
     void ExitBonusLevel();
-    void CheckUnlocking();
 
 private:
     std::vector<engine::Subscription> subscriptions_;
 
     void Listen();
-    void SetConstants();
     void SendAnalytics(const engine::AnalyticsEvent& event);
 };
 

@@ -1,6 +1,8 @@
 #include "game/interface/in_game_ui.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "game/board/board_manager.h"
@@ -63,13 +65,13 @@ void InGameUI::Init() {
     const bool bonus = level.bonusLevel();
     endPanel->SetActive(false);
     commentGO->SetActive(false);
-    levelTxt->text = bonus ? std::string("Bonus level") : "Level " + std::to_string(PlayDataSP::instance->level);
+    levelTxt->text = bonus ? std::string("Bonus level") : "Level " + std::to_string(PlayDataSP::instance->data().level);
     exitButtonGO->SetActive(!bonus);
     SetGoalCounters();
     SetBoosters();
     UpdateMovesCounter();
     UpdateFlipGauge(0, 0);
-    flipGaugeGO->SetActive(PlayDataSP::instance->flipIndicatorOn);
+    flipGaugeGO->SetActive(PlayDataSP::instance->data().flipIndicatorOn);
     UpdateYellowStarCounter();
     yellowStarCounterTxt->node().SetActive(!bonus);
     bonusDotsTxt->node().SetActive(bonus);
@@ -82,12 +84,13 @@ void InGameUI::Init() {
 void InGameUI::UpdateMovesCounter() { movesTxt->text = "Moves " + std::to_string(LevelManager::instance->nbMoves); }
 
 void InGameUI::SetBoosters() {
-    const PlayDataSP& profile = *PlayDataSP::instance;
+    const std::vector<std::int32_t>& boosters = *PlayDataSP::instance->data().boosters;
+    const std::vector<bool>& boostersLocked = *PlayDataSP::instance->data().boostersLocked;
     std::string text;
-    for (std::size_t i = 0; i < kBoosterNames.size() && i < profile.boosters.size(); ++i) {
+    for (std::size_t i = 0; i < kBoosterNames.size() && i < boosters.size(); ++i) {
         if (!text.empty()) text += "   ";
-        const bool locked = i < profile.boostersLocked.size() && profile.boostersLocked[i];
-        text += std::string(kBoosterNames[i]) + " " + (locked ? std::string("locked") : std::to_string(profile.boosters[i]));
+        const bool locked = i < boostersLocked.size() && boostersLocked[i];
+        text += std::string(kBoosterNames[i]) + " " + (locked ? std::string("locked") : std::to_string(boosters[i]));
     }
     boostersTxt->text = text;
 }
@@ -118,7 +121,7 @@ void InGameUI::BonusOver() {
 }
 
 void InGameUI::ContinueButton() {
-    if (PlayDataSP::instance->coins < kContinuePrice) {
+    if (PlayDataSP::instance->data().coins < kContinuePrice) {
         MessageManager::instance->ShowMessage("Not enough coins!", kNotEnoughCoinsHeight);
         return;
     }

@@ -39,9 +39,7 @@ void InGameUI::ShowComment(bool clean, int nbPawns) {
     if (clean) {
         plusOneRedStarGO->SetActive(true);
         commentTxt->text = "Clean!";
-        // Banked at once, whatever becomes of the level.
-        PlayDataSP::instance->redStars += 1;
-        PlayDataSP::instance->Save();
+        PlayDataSP::instance->BankCleanBlastStar();
     } else {
         std::size_t step = commentsStep.size();
         while (step > 0 && nbPawns < commentsStep[step - 1]) --step;

@@ -1,5 +1,7 @@
 #include "game/interface/message_manager.h"
 
+#include <string>
+
 #include "engine/core/node.h"
 #include "game/profile/play_data_sp.h"
 
@@ -10,13 +12,13 @@ void MessageManager::Awake() { RegisterInstance(); }
 void MessageManager::Start() {
     parentRect->node().SetActive(false);
     PlayDataSP* profile = PlayDataSP::instance;
-    if (profile == nullptr) return;
-    saveProblem_ = profile->saveProblem.Subscribe(
-        [this](std::string_view message) { ShowMessage(message, kSaveMessageHeight); });
+    if (!profile) return;
+    saveProblems_ = profile->saveProblem.Subscribe([this](std::string_view problem) {
+        ShowMessage(problem, kSaveMessageHeight);
+    });
     // The profile loads before the message line exists; what went wrong there is shown now.
-    if (!profile->pendingMessage.empty()) {
-        ShowMessage(profile->pendingMessage, kSaveMessageHeight);
-        profile->pendingMessage.clear();
+    if (const std::string missed = profile->TakeUnheardProblem(); !missed.empty()) {
+        ShowMessage(missed, kSaveMessageHeight);
     }
 }
 

@@ -10,6 +10,7 @@
 namespace game {
 
 inline constexpr float kMessageDuration = 1.0f;
+inline constexpr float kSaveMessageHeight = 0;
 
 // The one-line message every screen uses to say that an action was refused.
 class MessageManager : public engine::SingleInstance<MessageManager> {
@@ -28,7 +29,7 @@ public:
 private:
     engine::Sequence HideAfterDelay();
 
-    engine::Subscription saveProblem_;
+    engine::Subscription saveProblems_;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ void LevelManager::Init() { LoadLevelData(); }
 void LevelManager::LoadLevelData() {
     const auto& assets = scene().GetSystem<engine::PlatformServices>().assets;
     // Every record ships with the game and a test loads them all, so a missing one leaves an empty level.
-    auto loaded = game::LoadLevelData(assets, PlayDataSP::instance->level);
+    auto loaded = game::LoadLevelData(assets, PlayDataSP::instance->data().level);
     data = loaded ? std::move(*loaded.value) : LevelData{};
     goals = data.goals;
     goalSubUnits = data.goalSubUnits;
@@ -29,14 +29,8 @@ void LevelManager::LoadLevelData() {
 
 void LevelManager::StartGame() {
     PlayDataSP& profile = *PlayDataSP::instance;
-    if (profile.firstTry) {
-        firstTry = true;
-        profile.firstTry = false;
-        profile.Save();
-    } else {
-        firstTry = false;
-    }
-    kind = KindOfLevel(false, profile.level, profile.bonusLevel);
+    firstTry = profile.TakeFirstTry();
+    kind = KindOfLevel(false, profile.data().level, profile.data().bonusLevel);
     gameRunning = true;
     newYellowStars = 0;
     redStarReward = 1;
@@ -46,7 +40,8 @@ void LevelManager::StartGame() {
 }
 
 void LevelManager::StartBonusGame() {
-    kind = KindOfLevel(true, PlayDataSP::instance->level, PlayDataSP::instance->bonusLevel);
+    const PlayerData& profile = PlayDataSP::instance->data();
+    kind = KindOfLevel(true, profile.level, profile.bonusLevel);
     tutoRunning = false;
     gameRunning = true;
     nbMoves = traits().bonusMoves;

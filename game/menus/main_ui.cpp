@@ -27,19 +27,12 @@ void MainUI::SetMainMenu(ScreenIndex tabIndex) {
 }
 
 // The stars of the last won level go to the bank as the home tab opens.
-void MainUI::CreditNewYellowStars() {
-    PlayDataSP& profile = *PlayDataSP::instance;
-    if (profile.newYellowStars <= 0) return;
-    profile.yellowStars += profile.newYellowStars;
-    profile.newYellowStars = 0;
-    profile.newLevel = false;
-    profile.Save();
-}
+void MainUI::CreditNewYellowStars() { PlayDataSP::instance->CreditNewYellowStars(); }
 
 void MainUI::ExitMainMenu() { titleGO->SetActive(false); }
 
 void MainUI::Refresh() {
-    const PlayDataSP& profile = *PlayDataSP::instance;
+    const PlayerData& profile = PlayDataSP::instance->data();
     const auto difficulty = static_cast<std::size_t>(LevelManager::instance->difficulty);
     levelText->text = "Level " + std::to_string(profile.level) + " - " + kDifficultyNames[difficulty % 3];
     const std::string lives = profile.infiniteLifeOn ? std::string("infinite") : std::to_string(profile.lives);
@@ -48,7 +41,7 @@ void MainUI::Refresh() {
 }
 
 void MainUI::PlayButton() {
-    const PlayDataSP& profile = *PlayDataSP::instance;
+    const PlayerData& profile = PlayDataSP::instance->data();
     if (profile.lives <= 0 && !profile.infiniteLifeOn) {
         MessageManager::instance->ShowMessage("No lives left!", kLivesMessageHeight);
         return;
@@ -58,7 +51,7 @@ void MainUI::PlayButton() {
 }
 
 void MainUI::BonusButton() {
-    if (PlayDataSP::instance->yellowStars < kBonusLevelPrice) {
+    if (PlayDataSP::instance->data().yellowStars < kBonusLevelPrice) {
         MessageManager::instance->ShowMessage("Get more yellow stars!", kYellowStarsMessageHeight);
         return;
     }
@@ -67,7 +60,7 @@ void MainUI::BonusButton() {
 }
 
 void MainUI::RefillLivesButton() {
-    const PlayDataSP& profile = *PlayDataSP::instance;
+    const PlayerData& profile = PlayDataSP::instance->data();
     if (profile.infiniteLifeOn) {
         MessageManager::instance->ShowMessage("Already infinite lives!", kLivesMessageHeight);
     } else if (profile.lives >= kMaxLives) {

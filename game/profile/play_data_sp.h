@@ -4,81 +4,63 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/single_instance.h"
-#include "game/shared/date_time.h"
+#include "game/profile/player_data.h"
 
 namespace game {
 
 inline constexpr const char* kSaveFileName = "jjvr6wh28QN0.pvs";
 inline constexpr const char* kSaveUnreadableMessage = "Saved progress was damaged!";
 inline constexpr const char* kSaveFailedMessage = "Progress not saved!";
-inline constexpr float kSaveMessageHeight = 0;
 
-// Everything that lasts from one run to the next. Every manager reads and changes the fields directly,
-// then calls Save.
+// Everything that lasts from one run to the next. Others read it through data() and change it only through the
+// operations below, each saving once what it changed; every array is always present.
 class PlayDataSP : public engine::SingleInstance<PlayDataSP> {
 public:
-    std::int32_t level = 1;
-    std::int32_t bonusLevel = 1;
-    std::int32_t coins = 1000;
-    std::int32_t yellowStars = 0;
-    std::int32_t redStars = 0;
-    bool hapticsOn = false;
-    bool soundOn = true;
-    bool hintOn = true;
-    bool flipIndicatorOn = false;
-    DateTime dayRefTime;
-    DateTime weekRefTime;
-    std::vector<std::int32_t> dailyAchievementState;
-    std::vector<std::int32_t> weeklyAchievementState;
-    std::vector<std::int32_t> allTimeAchievementState;
-    std::vector<std::int32_t> dailyAchievementValue;
-    std::vector<std::int32_t> weeklyAchievementValue;
-    std::vector<std::int32_t> allTimeAchievementValue;
-    std::int32_t dailyGreenStars = 0;
-    std::int32_t weeklyGreenStars = 0;
-    std::vector<std::int32_t> dailyRewardState;
-    std::vector<std::int32_t> weeklyRewardState;
-    std::vector<std::int32_t> rankingRewardState;
-    std::int32_t rankingExtraRewardCollected = 0;
-    std::int32_t newYellowStars = 0;
-    bool newLevel = false;
-    std::int32_t lives = 5;
-    DateTime lifeRefTime;
-    bool infiniteLifeOn = false;
-    DateTime infiniteLifeRefTime;
-    std::int32_t infiniteLifeDuration = 0;
-    std::vector<bool> boostersLocked;
-    bool rankingLocked = true;
-    bool achievementsLocked = true;
-    std::vector<std::int32_t> boosters;
-    bool firstTry = true;
-    std::int32_t rankIndex = 0;
-
-    std::filesystem::path basePath;
-    std::filesystem::path savePath;
-
-    // What went wrong with the save file: told to whoever listens, kept until someone does.
+    // The text to show when a save failed or a damaged file was moved aside.
     engine::Event<std::string_view> saveProblem;
-    std::string pendingMessage;
 
     void Awake() override;
 
-    // Rewrites the whole file at once. A failure leaves the previous file in place and tells the player.
-    void Save();
-    std::int32_t LevelIndex() const { return level - 1; }
+    const PlayerData& data() const { return data_; }
+    std::int32_t LevelIndex() const { return data_.level - 1; }
+
+    // A problem raised while nobody listened: the profile loads before the message line exists. Empty once taken.
+    std::string TakeUnheardProblem();
+
+    // Not saved on its own: the next save carries it.
+    void ApplyUnlocks();
+    // The refill clock starts when the first life is spent from a full stock.
+    void SpendLife(std::int32_t maxLives);
+    void BuyBonusLevel(std::int32_t price);
+    // The life comes back, the next level is a first try, and its stars wait for the home tab.
+    void WinLevel(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives);
+    void BuyLives(std::int32_t price, std::int32_t maxLives);
+    void BuyMoreMoves(std::int32_t price);
+    // Infinite lives give the spent life back.
+    void LeaveLevel();
+    void FinishBonusLevel();
+    void CreditNewYellowStars();
+    // Whether this start is the level's first; only the first one saves.
+    bool TakeFirstTry();
+    // A clean blast's star is banked at once, whatever becomes of the level.
+    void BankCleanBlastStar();
 
 private:
     void SetPath();
     void Load();
     bool LoadFromFile();
-    void SetInitialValues();
     void KeepDamagedFile();
+    // Rewrites the whole file at once. A failure leaves the previous file in place and raises saveProblem.
+    void Save();
     void Report(const char* message);
 
+    PlayerData data_;
+    std::filesystem::path basePath_;
+    std::filesystem::path savePath_;
+    std::string unheardProblem_;
     bool saveRefused_ = false;  // the unreadable file could not be moved aside, so it is never written over
 };
 

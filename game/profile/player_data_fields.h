@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -47,6 +48,12 @@ inline constexpr auto kPlayerDataFields = std::make_tuple(
     Field("boostersLocked", &PlayerData::boostersLocked), Field("rankingLocked", &PlayerData::rankingLocked),
     Field("achievementsLocked", &PlayerData::achievementsLocked), Field("boosters", &PlayerData::boosters),
     Field("firstTry", &PlayerData::firstTry), Field("rankIndex", &PlayerData::rankIndex));
+
+// The arrays are the fields a file may hold as null.
+template <class T>
+inline constexpr bool kIsArrayField = false;
+template <class T>
+inline constexpr bool kIsArrayField<std::optional<T>> = true;
 
 inline constexpr std::size_t kPlayerDataFieldCount = std::tuple_size_v<decltype(kPlayerDataFields)>;
 

@@ -19,7 +19,7 @@ protected:
     LevelManager& Level() { return *LevelManager::instance; }
 
     void StartLevel(int level) {
-        StartWith([level](PlayDataSP& p) {
+        StartWith([level](PlayerData& p) {
             p.level = level;
             p.lives = 5;
         });

@@ -113,7 +113,7 @@ TEST_F(BoardFlowTest, BlastedPawnsSendOneTokenPerPawnAndGoalAndOnePerLargeEnough
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartWith([](PlayDataSP& p) { p.level = 3; });
+        StartWith([](PlayerData& p) { p.level = 3; });
         Level().goals = c.goals;
         Level().goalSubUnits = c.goalSubUnits;
         Level().nbByGoal.assign(c.goals.size(), 50);
@@ -202,7 +202,7 @@ TEST_F(BoardFlowTest, TheHintShakesAPossibleMoveAfterTenSecondsWhileTheGameRuns)
     const Case cases[] = {{"on", true, false, true}, {"off", false, false, false}, {"stopped", true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartWith([&c](PlayDataSP& p) {
+        StartWith([&c](PlayerData& p) {
             p.level = 2;
             p.hintOn = c.hintOn;
         });
@@ -238,7 +238,7 @@ TEST_F(BoardFlowTest, EachKindOfLevelGetsItsBoard) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartWith([&c](PlayDataSP& p) {
+        StartWith([&c](PlayerData& p) {
             p.level = c.level;
             p.bonusLevel = std::max(c.bonusLevel, 1);
             p.yellowStars = 50;
@@ -285,7 +285,7 @@ TEST_F(BoardFlowTest, BonusLevelsEndThroughTheirMoves) {
     };
     for (const Case c : {Case{1, 1}, Case{2, 10}}) {
         SCOPED_TRACE(c.bonusLevel);
-        StartWith([&c](PlayDataSP& p) {
+        StartWith([&c](PlayerData& p) {
             p.level = 9;
             p.bonusLevel = c.bonusLevel;
             p.yellowStars = 50;

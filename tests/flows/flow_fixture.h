@@ -29,11 +29,13 @@ protected:
         game->Frame(kFrame);
     }
 
-    // Starts on a saved profile: a first run writes the new profile, `change` edits it, the game restarts on it.
-    void StartWith(const std::function<void(PlayDataSP&)>& change) {
+    // Starts on a saved profile: a first run writes the new profile, `change` edits that file's record, the game
+    // restarts on it.
+    void StartWith(const std::function<void(PlayerData&)>& change) {
         Start();
-        change(*PlayDataSP::instance);
-        PlayDataSP::instance->Save();
+        PlayerData record = Saved();
+        change(record);
+        ASSERT_EQ(WriteFileAtomically(device.savePath(), EncodePlayerData(record)), "");
         Start();
         device.analytics.events.clear();
     }

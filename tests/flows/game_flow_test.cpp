@@ -24,7 +24,7 @@ std::string ShownMessage() {
 
 TEST_F(FlowTest, ANewProfileGoesStraightIntoTheFirstLevel) {
     Start();
-    const PlayDataSP& profile = *PlayDataSP::instance;
+    const PlayerData& profile = PlayDataSP::instance->data();
     EXPECT_EQ(profile.level, 1);
     EXPECT_TRUE(InLevel());
     EXPECT_FALSE(MainUI::instance->titleGO->activeSelf());
@@ -42,7 +42,7 @@ TEST_F(FlowTest, ANewProfileGoesStraightIntoTheFirstLevel) {
 }
 
 TEST_F(FlowTest, ALaterLevelStartsOnTheHomeScreenWithItsRecordLoaded) {
-    StartWith([](PlayDataSP& p) { p.level = 6; });
+    StartWith([](PlayerData& p) { p.level = 6; });
     EXPECT_TRUE(OnMainMenu());
     EXPECT_TRUE(MainUI::instance->titleGO->activeSelf());
     EXPECT_EQ(LevelManager::instance->data, LoadLevelData(engine::Assets(TURNSTONE_SOURCE_DIR "/content"), 6).value);
@@ -54,7 +54,7 @@ TEST_F(FlowTest, OnlyAStartFromAFullStockSetsTheLivesClock) {
     const DateTime earlier{kMondayAfternoon - 600 * engine::kTicksPerSecond, kDateTimeLocal};
     for (const int lives : {5, 4}) {
         SCOPED_TRACE(lives);
-        StartWith([&](PlayDataSP& p) {
+        StartWith([&](PlayerData& p) {
             p.level = 5;
             p.lives = lives;
             p.lifeRefTime = earlier;
@@ -67,17 +67,18 @@ TEST_F(FlowTest, OnlyAStartFromAFullStockSetsTheLivesClock) {
 }
 
 TEST_F(FlowTest, NoLifeLeftRefusesToPlayUnlessLivesAreInfinite) {
-    StartWith([](PlayDataSP& p) {
-        p.level = 3;
-        p.lives = 0;
-    });
-    MainUI::instance->PlayButton();
-    EXPECT_TRUE(OnMainMenu());
-
-    PlayDataSP::instance->infiniteLifeOn = true;
-    MainUI::instance->PlayButton();
-    EXPECT_TRUE(InLevel());
-    EXPECT_EQ(PlayDataSP::instance->lives, 0);
+    for (const bool infinite : {false, true}) {
+        SCOPED_TRACE(infinite);
+        StartWith([&](PlayerData& p) {
+            p.level = 3;
+            p.lives = 0;
+            p.infiniteLifeOn = infinite;
+        });
+        MainUI::instance->PlayButton();
+        EXPECT_EQ(InLevel(), infinite);
+        EXPECT_EQ(OnMainMenu(), !infinite);
+        EXPECT_EQ(PlayDataSP::instance->data().lives, 0);
+    }
 }
 
 // Each red-star total crossing one threshold at a win unlocks exactly what that threshold opens.
@@ -95,7 +96,7 @@ TEST_F(FlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTheMenu
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.redStarsBefore);
-        StartWith([&](PlayDataSP& p) {
+        StartWith([&](PlayerData& p) {
             p.level = 8;
             p.redStars = c.redStarsBefore;
             p.yellowStars = 0;
@@ -127,16 +128,16 @@ TEST_F(FlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTheMenu
 }
 
 TEST_F(FlowTest, AWinFromOneLifeEndsWithOneLifeAndNamesTheWonLevel) {
-    StartWith([](PlayDataSP& p) {
+    StartWith([](PlayerData& p) {
         p.level = 7;
         p.lives = 1;
     });
     MainUI::instance->PlayButton();
-    EXPECT_EQ(PlayDataSP::instance->lives, 0);
+    EXPECT_EQ(PlayDataSP::instance->data().lives, 0);
     CollectAllGoals();
     LevelManager::instance->newYellowStars = 5;
     Master::instance->NextButton(ScreenIndex::Ranks);
-    EXPECT_EQ(PlayDataSP::instance->lives, 1);
+    EXPECT_EQ(PlayDataSP::instance->data().lives, 1);
     EXPECT_EQ(MainUI::instance->tab, ScreenIndex::Ranks);
     EXPECT_EQ(Saved().newYellowStars, 5);  // the ranks tab leaves them for the home tab
     ASSERT_EQ(device.analytics.events.size(), 2u);
@@ -148,7 +149,7 @@ TEST_F(FlowTest, AWinFromOneLifeEndsWithOneLifeAndNamesTheWonLevel) {
 TEST_F(FlowTest, AnExitKeepsTheLifeSpentUnlessLivesAreInfiniteAndReloadsTheSameLevel) {
     for (const bool infinite : {false, true}) {
         SCOPED_TRACE(infinite);
-        StartWith([&](PlayDataSP& p) {
+        StartWith([&](PlayerData& p) {
             p.level = 12;
             p.lives = 3;
             p.infiniteLifeOn = infinite;
@@ -192,7 +193,7 @@ TEST_F(FlowTest, BuyingLivesChargesAHundredCoinsAndIsRefusedWhenItCannotHelp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        StartWith([&](PlayDataSP& p) {
+        StartWith([&](PlayerData& p) {
             p.level = 3;
             p.lives = c.lives;
             p.coins = c.coins;
@@ -206,7 +207,7 @@ TEST_F(FlowTest, BuyingLivesChargesAHundredCoinsAndIsRefusedWhenItCannotHelp) {
 }
 
 TEST_F(FlowTest, ThreeMoreMovesCostTwoHundredFiftyCoins) {
-    StartWith([](PlayDataSP& p) {
+    StartWith([](PlayerData& p) {
         p.level = 3;
         p.coins = 300;
     });
@@ -227,7 +228,7 @@ TEST_F(FlowTest, ThreeMoreMovesCostTwoHundredFiftyCoins) {
 }
 
 TEST_F(FlowTest, TwoBonusLevelsInARowAlternateKindsAndSendNoEvents) {
-    StartWith([](PlayDataSP& p) {
+    StartWith([](PlayerData& p) {
         p.level = 20;
         p.yellowStars = 120;
     });
@@ -253,7 +254,7 @@ TEST_F(FlowTest, TwoBonusLevelsInARowAlternateKindsAndSendNoEvents) {
 }
 
 TEST_F(FlowTest, ATokenForADoneGoalCountsNothingAndTheWinIsDeclaredOnce) {
-    StartWith([](PlayDataSP& p) { p.level = 2; });
+    StartWith([](PlayerData& p) { p.level = 2; });
     MainUI::instance->PlayButton();
     LevelManager& level = *LevelManager::instance;
     level.goals = {Goal::Black, Goal::White};

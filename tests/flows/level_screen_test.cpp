@@ -68,7 +68,7 @@ TEST_F(BoardFlowTest, TheFlipGaugeCountsTheGenerationOnThreeFixedDots) {
 }
 
 TEST_F(BoardFlowTest, GoalCountersShowTheLevelsGoalsAndTickWhenDone) {
-    StartWith([](PlayDataSP& p) { p.level = 5; });
+    StartWith([](PlayerData& p) { p.level = 5; });
     Level().goals = {Goal::Blue, Goal::GroupBlackWhiteBlueOrange};
     Level().goalSubUnits = {0, 12};
     Level().nbByGoal = {2, 1};

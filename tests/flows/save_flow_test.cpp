@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "game/interface/message_manager.h"
+#include "game/menus/main_ui.h"
 #include "tests/flows/flow_fixture.h"
 
 namespace game {
@@ -45,7 +46,7 @@ TEST_F(FlowTest, AFirstStartWritesTheNewProfileAtOnce) {
 }
 
 TEST_F(FlowTest, AProfileSurvivesARestartFieldForFieldWithItsDateKinds) {
-    StartWith([](PlayDataSP& p) {
+    StartWith([](PlayerData& p) {
         p.level = 40;
         p.coins = -5;
         p.dayRefTime = DateTime{123, kDateTimeUnspecified};
@@ -53,7 +54,7 @@ TEST_F(FlowTest, AProfileSurvivesARestartFieldForFieldWithItsDateKinds) {
         p.infiniteLifeRefTime = DateTime{789, 3};
         p.allTimeAchievementValue = {1, 2, 3};
     });
-    const PlayDataSP& p = *PlayDataSP::instance;
+    const PlayerData& p = PlayDataSP::instance->data();
     EXPECT_EQ(p.level, 40);
     EXPECT_EQ(p.coins, -5);
     EXPECT_EQ(p.dayRefTime, (DateTime{123, kDateTimeUnspecified}));
@@ -67,7 +68,7 @@ TEST_F(FlowTest, ANullArrayInTheFileIsReadAsANewProfilesArray) {
     std::filesystem::create_directories(device.platform.filesDirectory);
     std::filesystem::copy_file(TURNSTONE_SOURCE_DIR "/../shared/fixtures/save/null_array.pvs", device.savePath());
     Start();
-    EXPECT_EQ(PlayDataSP::instance->weeklyAchievementValue, (std::vector<std::int32_t>{1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(PlayDataSP::instance->data().weeklyAchievementValue, (std::vector<std::int32_t>{1, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(FlowTest, AnUnreadableSaveFileIsKeptAsideAndTheGameStartsAnew) {
@@ -91,12 +92,11 @@ TEST_F(FlowTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
     const auto taken = device.platform.filesDirectory / "jjvr6wh28QN0.damaged-2026-12-21-153000.pvs";
     WriteText(taken / "occupied", "");
     Start();
-    PlayDataSP::instance->coins = 5;
-    PlayDataSP::instance->Save();
+    PlayDataSP::instance->BuyMoreMoves(5);
 
     EXPECT_EQ(ReadText(device.savePath()), garbage);
     EXPECT_TRUE(std::filesystem::exists(taken / "occupied"));
-    EXPECT_EQ(PlayDataSP::instance->level, 1);
+    EXPECT_EQ(PlayDataSP::instance->data().level, 1);
     EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveUnreadableMessage);
 }
 
@@ -106,11 +106,23 @@ TEST_F(FlowTest, ASaveThatCannotBeWrittenLeavesTheGameRunningAndSaysSo) {
     engine::Platform blocked = engine::DesktopPlatform(device.folder / "blocked" / "files", device.analytics);
     game = std::make_unique<Game>(GameConfig{3, TURNSTONE_SOURCE_DIR "/content", &blocked, kMondayAfternoon});
     game->Frame(kFrame);
-    EXPECT_EQ(PlayDataSP::instance->level, 1);
+    EXPECT_EQ(PlayDataSP::instance->data().level, 1);
     EXPECT_TRUE(MessageManager::instance->IsShowing());
     EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveFailedMessage);
     Advance(2);
     EXPECT_FALSE(MessageManager::instance->IsShowing());
+}
+
+// The message line, there from the first frame on, shows a save that fails in play as it fails.
+TEST_F(FlowTest, ASaveThatFailsInPlayIsShownAtOnce) {
+    StartWith([](PlayerData& p) { p.level = 3; });
+    EXPECT_FALSE(MessageManager::instance->IsShowing());
+    std::filesystem::remove_all(device.platform.filesDirectory);
+    WriteText(device.platform.filesDirectory, "");
+    MainUI::instance->PlayButton();
+    EXPECT_TRUE(MessageManager::instance->IsShowing());
+    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveFailedMessage);
+    EXPECT_EQ(PlayDataSP::instance->data().lives, 3);
 }
 
 }  // namespace

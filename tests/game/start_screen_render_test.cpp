@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -8,7 +9,9 @@
 #include "engine/world/camera.h"
 #include "game/board/board_manager.h"
 #include "game/game.h"
-#include "game/profile/play_data_sp.h"
+#include "game/profile/new_profile.h"
+#include "game/profile/player_data.h"
+#include "game/profile/save_file.h"
 #include "game/scene/scene_values.h"
 #include "tests/support/test_platform.h"
 
@@ -71,12 +74,10 @@ TEST(StartScreen, AReturningPlayerSeesTheTitleOverAnEmptyPlate) {
     testing_support::TestPlatform device;
     const GameConfig config{.seed = 11, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = &device.platform,
                             .clockNow = testing_support::kMondayAfternoon};
-    {
-        Game first(config);
-        first.Frame(1.0f / 60);
-        PlayDataSP::instance->level = 2;
-        PlayDataSP::instance->Save();
-    }
+    PlayerData returning = NewProfile(testing_support::kMondayAfternoon);
+    returning.level = 2;
+    std::filesystem::create_directories(device.platform.filesDirectory);
+    ASSERT_EQ(WriteFileAtomically(device.savePath(), EncodePlayerData(returning)), "");
     Game g(config);
     g.Frame(1.0f / 60);
     auto renderer = Render(g);

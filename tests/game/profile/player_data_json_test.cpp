@@ -31,6 +31,7 @@ TEST(PlayerDataJson, TextOfEachFileEqualsItsSidecar) {
 TEST(PlayerDataJson, FieldsComeInMemberOrderWithDateTimesAsTicksAndKind) {
     PlayerData data;
     data.dayRefTime = {639334080000000000, 3};
+    data.boostersLocked.reset();
     const nlohmann::ordered_json object = PlayerDataToJson(data);
     ASSERT_EQ(object.size(), 36u);
     EXPECT_EQ(object.begin().key(), "level");

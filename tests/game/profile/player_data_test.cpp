@@ -50,12 +50,15 @@ PlayerData Distinct() {
     d.dayRefTime = {kMaxDateTimeTicks, 3};
     d.weekRefTime = {1, kDateTimeUtc};
     d.dailyAchievementState = std::vector<std::int32_t>{1, 2, 3};
+    d.weeklyAchievementState.reset();
     d.allTimeAchievementState = std::vector<std::int32_t>{};
     d.dailyAchievementValue = std::vector<std::int32_t>(40, -9);
     d.weeklyAchievementValue = std::vector<std::int32_t>{0x12345678};
     d.allTimeAchievementValue = std::vector<std::int32_t>{5};
     d.dailyGreenStars = 12;
     d.weeklyGreenStars = 13;
+    d.dailyRewardState.reset();
+    d.weeklyRewardState.reset();
     d.rankingRewardState = std::vector<std::int32_t>{0, 1};
     d.rankingExtraRewardCollected = 14;
     d.newYellowStars = 15;

@@ -1,0 +1,31 @@
+#include "game/profile/new_profile.h"
+
+#include <type_traits>
+
+#include "engine/core/clock.h"
+#include "game/profile/player_data_fields.h"
+
+namespace game {
+
+PlayerData NewProfile(std::int64_t nowTicks) {
+    const std::int64_t today = nowTicks - nowTicks % engine::kTicksPerDay;
+    PlayerData fresh;
+    fresh.dayRefTime = LocalDateTime(today);
+    fresh.weekRefTime = LocalDateTime(today);
+    fresh.lifeRefTime = LocalDateTime(nowTicks);
+    fresh.infiniteLifeRefTime = LocalDateTime(nowTicks);
+    return fresh;
+}
+
+PlayerData WithEveryArray(PlayerData loaded) {
+    const PlayerData fresh;  // a new profile's arrays are the record's defaults
+    ForEachPlayerDataField([&](const auto& field) {
+        auto& value = loaded.*field.member;
+        if constexpr (kIsArrayField<std::remove_cvref_t<decltype(value)>>) {
+            if (!value) value = fresh.*field.member;
+        }
+    });
+    return loaded;
+}
+
+}  // namespace game

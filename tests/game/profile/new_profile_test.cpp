@@ -1,0 +1,118 @@
+#include "game/profile/new_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "game/profile/player_data_fields.h"
+#include "tests/game/profile/save_fixtures.h"
+
+namespace game {
+namespace {
+
+using testing::ReadBytes;
+using testing::SaveFixturePath;
+
+PlayerData Fixture(const std::string& name) {
+    const PlayerDataResult result = DecodePlayerData(ReadBytes(SaveFixturePath(name + ".pvs")));
+    EXPECT_TRUE(result) << result.error;
+    return result ? *result.value : PlayerData{};
+}
+
+PlayerData WithTimesOf(PlayerData data, const PlayerData& times) {
+    data.dayRefTime = times.dayRefTime;
+    data.weekRefTime = times.weekRefTime;
+    data.lifeRefTime = times.lifeRefTime;
+    data.infiniteLifeRefTime = times.infiniteLifeRefTime;
+    return data;
+}
+
+TEST(NewProfile, HoldsTheGoldenNewProfilesValuesAtAnyTime) {
+    const PlayerData golden = Fixture("new_profile");
+    constexpr std::int64_t kMidnight = 639334080000000000;
+    for (const std::int64_t now : {kMidnight, kMidnight + 1, kMidnight + engine::kTicksPerDay - 1, std::int64_t{0}}) {
+        SCOPED_TRACE(now);
+        const PlayerData fresh = NewProfile(now);
+        EXPECT_EQ(WithTimesOf(fresh, golden), golden);
+    }
+}
+
+// The missions' day and week start at the local midnight before, the lives clocks at the moment itself.
+TEST(NewProfile, StartsTheMissionClocksAtMidnightAndTheLivesClocksNow) {
+    constexpr std::int64_t kMidnight = 639334080000000000;
+    struct Case {
+        std::int64_t now;
+        std::int64_t midnight;
+    };
+    const Case cases[] = {
+        {kMidnight, kMidnight},
+        {kMidnight + 1, kMidnight},
+        {kMidnight + engine::kTicksPerDay - 1, kMidnight},
+        {kMidnight + engine::kTicksPerDay, kMidnight + engine::kTicksPerDay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now);
+        const PlayerData fresh = NewProfile(c.now);
+        EXPECT_EQ(fresh.dayRefTime, LocalDateTime(c.midnight));
+        EXPECT_EQ(fresh.weekRefTime, LocalDateTime(c.midnight));
+        EXPECT_EQ(fresh.lifeRefTime, LocalDateTime(c.now));
+        EXPECT_EQ(fresh.infiniteLifeRefTime, LocalDateTime(c.now));
+    }
+}
+
+TEST(NewProfile, AtTheGoldenFilesMomentItEncodesToThatFile) {
+    EXPECT_EQ(EncodePlayerData(NewProfile(639334638000000000)), ReadBytes(SaveFixturePath("new_profile.pvs")));
+}
+
+// Calls visit(name, member) for each array field of the record.
+template <class Visit>
+void ForEachArrayField(Visit&& visit) {
+    ForEachPlayerDataField([&](const auto& field) {
+        if constexpr (kIsArrayField<typename std::remove_cvref_t<decltype(field)>::Type>) visit(field.name, field.member);
+    });
+}
+
+// A played profile whose arrays all differ from a new profile's: one null array is read as the new profile's,
+// and nothing else changes.
+TEST(WithEveryArray, EachNullArrayIsReadAsTheNewProfilesAndTheRestIsKept) {
+    const std::vector<std::string_view> kArrayFields = {
+        "dailyAchievementState", "weeklyAchievementState", "allTimeAchievementState", "dailyAchievementValue",
+        "weeklyAchievementValue", "allTimeAchievementValue", "dailyRewardState", "weeklyRewardState",
+        "rankingRewardState", "boostersLocked", "boosters"};
+    const PlayerData played = Fixture("played_profile");
+    const PlayerData golden = Fixture("new_profile");
+    std::vector<std::string_view> visited;
+    ForEachArrayField([&](std::string_view name, auto member) {
+        SCOPED_TRACE(name);
+        visited.push_back(name);
+        ASSERT_TRUE(played.*member);
+        EXPECT_NE(played.*member, golden.*member);
+        PlayerData loaded = played;
+        (loaded.*member).reset();
+        PlayerData expected = played;
+        expected.*member = golden.*member;
+        EXPECT_EQ(WithEveryArray(loaded), expected);
+    });
+    EXPECT_EQ(visited, kArrayFields);
+}
+
+TEST(WithEveryArray, ARecordWithoutArraysGetsAllOfTheNewProfilesAndEmptyOnesStayEmpty) {
+    PlayerData none = Fixture("played_profile");
+    PlayerData empty = none;
+    ForEachArrayField([&](std::string_view, auto member) {
+        (none.*member).reset();
+        (empty.*member).emplace();
+    });
+    const PlayerData golden = Fixture("new_profile");
+    PlayerData expected = none;
+    ForEachArrayField([&](std::string_view, auto member) { expected.*member = golden.*member; });
+    EXPECT_EQ(WithEveryArray(none), expected);
+    EXPECT_EQ(WithEveryArray(empty), empty);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,195 @@
+#include "game/profile/play_data_sp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/platform/platform_services.h"
+#include "game/profile/new_profile.h"
+#include "game/profile/save_file.h"
+#include "tests/support/test_platform.h"
+
+namespace game {
+namespace {
+
+using testing_support::kMondayAfternoon;
+
+// A scene holding only the profile, started on a save file written beforehand. The file names another library,
+// so any save the profile makes shows in its bytes.
+struct SavedProfile {
+    testing_support::TestPlatform device;
+    engine::Scene scene;
+    std::vector<std::uint8_t> written;
+
+    explicit SavedProfile(const PlayerData& record) {
+        scene.clock.SetNow(kMondayAfternoon);
+        scene.GetSystem<engine::PlatformServices>().platform = &device.platform;
+        std::filesystem::create_directories(device.platform.filesDirectory);
+        written = EncodePlayerData(record, "Written by the test");
+        EXPECT_EQ(WriteFileAtomically(device.savePath(), written), "");
+    }
+
+    PlayDataSP& Load() { return scene.root().CreateChild("Profile").AddComponent<PlayDataSP>(); }
+
+    std::vector<std::uint8_t> FileBytesNow() const {
+        const FileBytes file = ReadFileBytes(device.savePath(), 1 << 20);
+        EXPECT_TRUE(file.bytes) << file.error;
+        return file.bytes ? *file.bytes : std::vector<std::uint8_t>{};
+    }
+};
+
+// A level under way: four lives left of five, some of each currency, red stars just short of two unlocks.
+PlayerData MidGame() {
+    PlayerData d = NewProfile(kMondayAfternoon - 3600 * engine::kTicksPerSecond);
+    d.level = 8;
+    d.bonusLevel = 3;
+    d.coins = 500;
+    d.yellowStars = 120;
+    d.redStars = 14;
+    d.newYellowStars = 6;
+    d.newLevel = true;
+    d.lives = 4;
+    d.rankingLocked = false;
+    d.firstTry = false;
+    return d;
+}
+
+TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
+    struct Case {
+        const char* name;
+        void (*start)(PlayerData&);
+        void (*operate)(PlayDataSP&);
+        void (*change)(PlayerData&);  // what the saved file gains over the start; nullptr: no save
+    };
+    const Case cases[] = {
+        {"a life spent from a full stock starts the clock", [](PlayerData& d) { d.lives = 5; },
+         [](PlayDataSP& p) { p.SpendLife(5); },
+         [](PlayerData& d) {
+             d.lives = 4;
+             d.lifeRefTime = LocalDateTime(kMondayAfternoon);
+         }},
+        {"a life spent from a partial stock", nullptr, [](PlayDataSP& p) { p.SpendLife(5); },
+         [](PlayerData& d) { d.lives = 3; }},
+        {"no life to spend, saved all the same", [](PlayerData& d) { d.lives = 0; },
+         [](PlayDataSP& p) { p.SpendLife(5); }, [](PlayerData&) {}},
+        {"a bonus level bought", nullptr, [](PlayDataSP& p) { p.BuyBonusLevel(50); },
+         [](PlayerData& d) { d.yellowStars = 70; }},
+        {"a win", nullptr, [](PlayDataSP& p) { p.WinLevel(9, 2, 5); },
+         [](PlayerData& d) {
+             d.lives = 5;
+             d.firstTry = true;
+             d.level = 9;
+             d.newYellowStars = 9;
+             d.redStars = 16;
+             d.boostersLocked = std::vector<bool>{false, true, true};
+         }},
+        {"a win on a full stock", [](PlayerData& d) { d.lives = 5; }, [](PlayDataSP& p) { p.WinLevel(0, 1, 5); },
+         [](PlayerData& d) {
+             d.firstTry = true;
+             d.level = 9;
+             d.newYellowStars = 0;
+             d.redStars = 15;
+             d.boostersLocked = std::vector<bool>{false, true, true};
+         }},
+        {"lives bought", nullptr, [](PlayDataSP& p) { p.BuyLives(100, 5); },
+         [](PlayerData& d) {
+             d.coins = 400;
+             d.lives = 5;
+         }},
+        {"more moves bought", nullptr, [](PlayDataSP& p) { p.BuyMoreMoves(250); },
+         [](PlayerData& d) { d.coins = 250; }},
+        {"a level left", [](PlayerData& d) { d.redStars = 30; }, [](PlayDataSP& p) { p.LeaveLevel(); },
+         [](PlayerData& d) {
+             d.boostersLocked = std::vector<bool>{false, true, true};
+             d.achievementsLocked = false;
+         }},
+        {"a level left on infinite lives", [](PlayerData& d) { d.infiniteLifeOn = true; },
+         [](PlayDataSP& p) { p.LeaveLevel(); }, [](PlayerData& d) { d.lives = 5; }},
+        {"a bonus level finished", [](PlayerData& d) { d.redStars = 75; },
+         [](PlayDataSP& p) { p.FinishBonusLevel(); },
+         [](PlayerData& d) {
+             d.bonusLevel = 4;
+             d.boostersLocked = std::vector<bool>{false, false, false};
+             d.achievementsLocked = false;
+         }},
+        {"new yellow stars credited", nullptr, [](PlayDataSP& p) { p.CreditNewYellowStars(); },
+         [](PlayerData& d) {
+             d.yellowStars = 126;
+             d.newYellowStars = 0;
+             d.newLevel = false;
+         }},
+        {"no new yellow stars to credit", [](PlayerData& d) { d.newYellowStars = 0; },
+         [](PlayDataSP& p) { p.CreditNewYellowStars(); }, nullptr},
+        {"the first try taken", [](PlayerData& d) { d.firstTry = true; },
+         [](PlayDataSP& p) { EXPECT_TRUE(p.TakeFirstTry()); }, [](PlayerData& d) { d.firstTry = false; }},
+        {"a later try", nullptr, [](PlayDataSP& p) { EXPECT_FALSE(p.TakeFirstTry()); }, nullptr},
+        // Banked without the unlocks, which wait for the level's end.
+        {"a clean blast's star", nullptr, [](PlayDataSP& p) { p.BankCleanBlastStar(); },
+         [](PlayerData& d) { d.redStars = 15; }},
+        {"the unlocks at start-up", [](PlayerData& d) { d.redStars = 50; }, [](PlayDataSP& p) { p.ApplyUnlocks(); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerData start = MidGame();
+        if (c.start) c.start(start);
+        SavedProfile saved(start);
+        PlayDataSP& profile = saved.Load();
+        ASSERT_EQ(profile.data(), start);
+        c.operate(profile);
+        if (!c.change) {
+            EXPECT_EQ(saved.FileBytesNow(), saved.written) << "saved although nothing was to be saved";
+            continue;
+        }
+        PlayerData expected = start;
+        c.change(expected);
+        EXPECT_EQ(saved.FileBytesNow(), EncodePlayerData(expected));
+        EXPECT_EQ(profile.data(), expected);
+    }
+}
+
+TEST(ProfileOperations, TheUnlocksAtStartUpWaitForTheNextSave) {
+    PlayerData start = MidGame();
+    start.redStars = 50;
+    SavedProfile saved(start);
+    PlayDataSP& profile = saved.Load();
+    profile.ApplyUnlocks();
+    EXPECT_EQ(*profile.data().boostersLocked, (std::vector<bool>{false, false, true}));
+    EXPECT_FALSE(profile.data().achievementsLocked);
+    profile.BuyMoreMoves(0);
+    const PlayerDataResult record = DecodePlayerData(saved.FileBytesNow());
+    ASSERT_TRUE(record) << record.error;
+    EXPECT_EQ(*record.value, profile.data());
+}
+
+TEST(ProfileSaveProblems, ARaiseWithNobodyListeningIsKeptForTheFirstToAsk) {
+    SavedProfile saved(MidGame());
+    std::filesystem::resize_file(saved.device.savePath(), 10);
+    PlayDataSP& profile = saved.Load();
+    EXPECT_EQ(profile.TakeUnheardProblem(), kSaveUnreadableMessage);
+    EXPECT_EQ(profile.TakeUnheardProblem(), "");
+}
+
+TEST(ProfileSaveProblems, AListenerHearsAFailedSaveAndNothingIsKept) {
+    SavedProfile saved(MidGame());
+    PlayDataSP& profile = saved.Load();
+    std::vector<std::string> heard;
+    const engine::Subscription listening =
+        profile.saveProblem.Subscribe([&](std::string_view problem) { heard.emplace_back(problem); });
+    // The files directory turns into a plain file, so neither it nor the save can be made.
+    std::filesystem::remove_all(saved.device.platform.filesDirectory);
+    std::ofstream(saved.device.platform.filesDirectory) << "";
+    profile.BankCleanBlastStar();
+    EXPECT_EQ(heard, (std::vector<std::string>{kSaveFailedMessage}));
+    EXPECT_EQ(profile.TakeUnheardProblem(), "");
+    EXPECT_EQ(profile.data().redStars, 15);  // the game goes on with the change
+}
+
+}  // namespace
+}  // namespace game
