@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/runs.h"
+#include "app/sdl_keys.h"
 #include "app/tap_script.h"
 #include "engine/render/window_renderer.h"
 
@@ -21,20 +23,6 @@ constexpr int kWindowHeight = 960;
 constexpr float kMaxActiveFrame = 0.1f;
 // The longest sleep when nothing is due, so the wall clock is read now and then.
 constexpr double kMaxSleep = 1.0;
-
-bool KeyOf(SDL_Keycode code, engine::Key& key) {
-    // SDL's letter codes are the lower-case letters, in order.
-    if (code >= SDLK_a && code <= SDLK_z) {
-        key = static_cast<engine::Key>(static_cast<int>(engine::Key::A) + (code - SDLK_a));
-        return true;
-    }
-    switch (code) {
-        case SDLK_ESCAPE: key = engine::Key::Escape; return true;
-        case SDLK_AC_BACK: key = engine::Key::Escape; return true;
-        case SDLK_SPACE: key = engine::Key::Space; return true;
-        default: return false;
-    }
-}
 
 // Feeds one event to the game's input; false when the window closes.
 bool Dispatch(const SDL_Event& e, engine::WindowRenderer& renderer, engine::Scene& scene) {
@@ -51,8 +39,8 @@ bool Dispatch(const SDL_Event& e, engine::WindowRenderer& renderer, engine::Scen
             if (input.pointerHeld) input.Move(renderer.WindowToScreenPoint(scene, e.motion.x, e.motion.y));
             break;
         case SDL_KEYDOWN: {
-            engine::Key key{};
-            if (e.key.repeat == 0 && KeyOf(e.key.keysym.sym, key)) input.PressKey(key);
+            const std::optional<engine::Key> key = KeyOf(e.key.keysym.sym);
+            if (e.key.repeat == 0 && key) input.PressKey(*key);
             break;
         }
         default: break;
