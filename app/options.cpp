@@ -25,7 +25,8 @@ bool ParseTap(std::string_view text, ScriptedTap& tap) {
 
 std::string Usage() {
     return "Usage: turnstone [options]\n"
-           "  --save-dir DIR          keep the save file in DIR (default: $XDG_DATA_HOME/turnstone)\n"
+           "  --save-dir DIR          keep the save file in DIR (default: $XDG_DATA_HOME/turnstone; a\n"
+           "                          --screenshot or --headless run without it keeps its profile in memory)\n"
            "  --content-dir DIR       read levels and layouts from DIR\n"
            "  --seed N                seed the random source, for a repeatable game\n"
            "  --screenshot FILE       draw offscreen and write the frame as PNG, no display needed\n"

@@ -7,6 +7,7 @@
 #include "engine/platform/app_files.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
+#include "game/shared/app_identity.h"
 
 namespace app {
 namespace {
@@ -38,10 +39,14 @@ int Run(const Options& options, const char* argv0) {
         }
         analytics = std::move(file);
     }
-    engine::Platform platform = engine::DesktopPlatform(engine::AppFilesDirectory(options.saveDir), *analytics);
+    // An offscreen run is a test or a picture: it must not spend the player's lives unless told where to save.
+    const bool offscreen = options.headless || options.screenshot;
+    const std::filesystem::path files =
+        offscreen && !options.saveDir ? std::filesystem::path{} : engine::AppFilesDirectory(game::kAppFolder, options.saveDir);
+    engine::Platform platform = engine::DesktopPlatform(files, *analytics);
 
     const game::GameConfig config{.seed = options.seed, .contentRoot = *contentRoot, .platform = &platform, .clockNow = {}};
-    return options.headless || options.screenshot ? RunOffscreen(options, config) : RunWindow(options, config);
+    return offscreen ? RunOffscreen(options, config) : RunWindow(options, config);
 }
 
 }  // namespace app

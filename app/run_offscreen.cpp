@@ -6,6 +6,7 @@
 #include "app/runs.h"
 #include "app/tap_script.h"
 #include "engine/render/offscreen_renderer.h"
+#include "game/shared/app_identity.h"
 
 namespace app {
 namespace {
@@ -19,7 +20,7 @@ int RunOffscreen(const Options& options, const game::GameConfig& config) {
     std::unique_ptr<engine::OffscreenRenderer> renderer;
     if (options.screenshot) {
         std::string error;
-        renderer = engine::OffscreenRenderer::Create(1080, 1920, error);
+        renderer = engine::OffscreenRenderer::Create(game::kCanvasWidth, game::kCanvasHeight, error);
         if (!renderer) {
             std::fprintf(stderr, "turnstone: %s\n", error.c_str());
             return 1;

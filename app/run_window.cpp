@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/runs.h"
+#include "app/sdl_keys.h"
 #include "app/tap_script.h"
 #include "engine/render/window_renderer.h"
 
@@ -22,34 +24,23 @@ constexpr float kMaxActiveFrame = 0.1f;
 // The longest sleep when nothing is due, so the wall clock is read now and then.
 constexpr double kMaxSleep = 1.0;
 
-bool KeyOf(SDL_Keycode code, engine::Key& key) {
-    switch (code) {
-        case SDLK_r: key = engine::Key::R; return true;
-        case SDLK_s: key = engine::Key::S; return true;
-        case SDLK_n: key = engine::Key::N; return true;
-        case SDLK_ESCAPE: key = engine::Key::Escape; return true;
-        case SDLK_AC_BACK: key = engine::Key::Escape; return true;
-        case SDLK_SPACE: key = engine::Key::Space; return true;
-        default: return false;
-    }
-}
-
 // Feeds one event to the game's input; false when the window closes.
-bool Dispatch(const SDL_Event& e, engine::WindowRenderer& renderer, engine::Input& input) {
+bool Dispatch(const SDL_Event& e, engine::WindowRenderer& renderer, engine::Scene& scene) {
+    engine::Input& input = scene.input;
     switch (e.type) {
         case SDL_QUIT: return false;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) input.Press(renderer.WindowToScreenPoint(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT) input.Press(renderer.WindowToScreenPoint(scene, e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) input.Release(renderer.WindowToScreenPoint(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT) input.Release(renderer.WindowToScreenPoint(scene, e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (input.pointerHeld) input.Move(renderer.WindowToScreenPoint(e.motion.x, e.motion.y));
+            if (input.pointerHeld) input.Move(renderer.WindowToScreenPoint(scene, e.motion.x, e.motion.y));
             break;
         case SDL_KEYDOWN: {
-            engine::Key key{};
-            if (e.key.repeat == 0 && KeyOf(e.key.keysym.sym, key)) input.PressKey(key);
+            const std::optional<engine::Key> key = KeyOf(e.key.keysym.sym);
+            if (e.key.repeat == 0 && key) input.PressKey(*key);
             break;
         }
         default: break;
@@ -102,7 +93,7 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
                 SDL_Event event;
                 while (SDL_PollEvent(&event)) {
                     redraw = true;
-                    running = Dispatch(event, *renderer, scene.input) && running;
+                    running = Dispatch(event, *renderer, scene) && running;
                 }
                 const auto now = SteadyClock::now();
                 float dt = std::chrono::duration<float>(now - last).count();

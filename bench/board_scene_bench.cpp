@@ -7,6 +7,7 @@
 #include "game/board/board_manager.h"
 #include "game/board/pawn.h"
 #include "game/game.h"
+#include "game/shared/app_identity.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ BENCHMARK(BM_BoardSceneUpdate);
 void BM_BoardSceneRender(benchmark::State& state) {
     AnimatedBoard board;
     std::string error;
-    auto renderer = engine::OffscreenRenderer::Create(1080, 1920, error);
+    auto renderer = engine::OffscreenRenderer::Create(game::kCanvasWidth, game::kCanvasHeight, error);
     if (!renderer) {
         state.SkipWithError(error.c_str());
         return;

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
+#include "game/shared/app_identity.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct BoardScene {
     engine::Scene scene;
 
     BoardScene() {
+        scene.screenSize = {game::kCanvasWidth, game::kCanvasHeight};
         engine::Node& eye = scene.root().CreateChild("camera");
         eye.localPosition = {0, 0, -10};
         auto& camera = eye.AddComponent<engine::Camera>();
@@ -115,7 +117,7 @@ struct BoardScene {
 
 std::unique_ptr<engine::OffscreenRenderer> MakeRenderer(benchmark::State& state) {
     std::string error;
-    auto renderer = engine::OffscreenRenderer::Create(1080, 1920, error);
+    auto renderer = engine::OffscreenRenderer::Create(game::kCanvasWidth, game::kCanvasHeight, error);
     if (!renderer) state.SkipWithError(error.c_str());
     return renderer;
 }

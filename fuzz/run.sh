@@ -9,7 +9,7 @@ fi
 seconds=$1
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-fuzz"
-fixtures="$top/../shared/fixtures/save"
+fixtures="$top/tests/data/save"
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null

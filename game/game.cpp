@@ -3,11 +3,13 @@
 #include <random>
 
 #include "engine/platform/platform_services.h"
+#include "game/shared/app_identity.h"
 #include "game/scene/main_scene.h"
 
 namespace game {
 
 Game::Game(const GameConfig& config) : config_(config) {
+    scene_.screenSize = {kCanvasWidth, kCanvasHeight};
     scene_.random.Seed(config.seed ? *config.seed : std::random_device{}());
     if (config.clockNow) scene_.clock.SetNow(*config.clockNow);
     auto& services = scene_.GetSystem<engine::PlatformServices>();

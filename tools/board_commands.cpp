@@ -3,78 +3,38 @@
 #include <charconv>
 #include <cstdint>
 #include <iterator>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 
 #include "game/rules/board_rules.h"
+#include "game/rules/board_rows.h"
 #include "game/scene/scene_values.h"
+#include "tools/flags.h"
 
 namespace {
 
-using Flags = std::map<std::string, std::string, std::less<>>;
-
-// What one command reads: its name, its flags (required ones first) and its usage text.
-struct CommandWords {
-    std::string_view name;
-    std::vector<std::string_view> required;
-    std::vector<std::string_view> optional;
-    std::string_view usage;
-};
-
-const CommandWords kSolve{"solve", {"--board", "--cell"}, {"--thresholds"},
-                          "usage: turnstone-tool solve --board ROWS --cell R,C [--thresholds A,B,C]\n"
-                          "  ROWS: rows of digits 0-3 (black, white, blue, orange) separated by '/', row 0 first;\n"
-                          "  A,B,C: nbMinForExplosion,nbMinFirstFlip,nbMinNextFlip (default: the shipped values).\n"
-                          "Prints {\"accepted\",\"board\",\"bulkTiles\",\"tileGeneration\",\"tileRankInGeneration\",\n"
-                          "        \"lastFlipCancelled\",\"finalColor\"} after the tap on cell (R, C).\n"};
-const CommandWords kPossible{"possible", {"--board", "--start"}, {"--thresholds"},
-                             "usage: turnstone-tool possible --board ROWS --start A,B [--thresholds A,B,C]\n"
-                             "  ROWS and thresholds as for solve. Scans for a move from row A, column B, wrapping\n"
-                             "  around; prints {\"found\",\"hintTile\"} (hintTile [r,c] or null).\n"};
-const CommandWords kSceneValues{"scene-values", {}, {},
-                                "usage: turnstone-tool scene-values   the shipped scene values of the board as JSON\n"};
-
-int Fail(const CommandWords& command, std::ostream& err, std::string_view problem) {
-    err << command.name << ": " << problem << "\n" << command.usage;
-    return 2;
-}
-
-bool Names(const std::vector<std::string_view>& names, std::string_view word) {
-    for (std::string_view name : names) {
-        if (name == word) return true;
-    }
-    return false;
-}
-
-// Each flag once with its value; the problem in `problem` otherwise.
-std::optional<Flags> ReadFlags(const CommandWords& command, const std::vector<std::string>& args,
-                               std::string& problem) {
-    Flags flags;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        if (!Names(command.required, word) && !Names(command.optional, word)) {
-            problem = word.starts_with("-") ? "unknown option '" + word + "'" : "unexpected word '" + word + "'";
-            return std::nullopt;
-        }
-        if (i + 1 == args.size() || args[i + 1].starts_with("--")) {
-            problem = word + " needs a value";
-            return std::nullopt;
-        }
-        if (!flags.emplace(word, args[++i]).second) {
-            problem = word + " is given twice";
-            return std::nullopt;
-        }
-    }
-    for (std::string_view name : command.required) {
-        if (!flags.contains(name)) {
-            problem = "missing " + std::string(name);
-            return std::nullopt;
-        }
-    }
-    return flags;
-}
+const CommandLine kSolve{"solve",
+                         "usage: turnstone-tool solve --board ROWS --cell R,C [--thresholds A,B,C]\n"
+                         "  ROWS: rows of digits 0-3 (black, white, blue, orange) separated by '/', row 0 first;\n"
+                         "  A,B,C: nbMinForExplosion,nbMinFirstFlip,nbMinNextFlip (default: the shipped values).\n"
+                         "Prints {\"accepted\",\"board\",\"bulkTiles\",\"tileGeneration\",\"tileRankInGeneration\",\n"
+                         "        \"lastFlipCancelled\",\"finalColor\"} after the tap on cell (R, C).\n",
+                         {"--board", "--cell"},
+                         {"--thresholds"},
+                         false};
+const CommandLine kPossible{"possible",
+                            "usage: turnstone-tool possible --board ROWS --start A,B [--thresholds A,B,C]\n"
+                            "  ROWS and thresholds as for solve. Scans for a move from row A, column B, wrapping\n"
+                            "  around; prints {\"found\",\"hintTile\"} (hintTile [r,c] or null).\n",
+                            {"--board", "--start"},
+                            {"--thresholds"},
+                            false};
+const CommandLine kSceneValues{"scene-values",
+                               "usage: turnstone-tool scene-values   the shipped scene values of the board as JSON\n",
+                               {},
+                               {},
+                               false};
 
 std::optional<std::int32_t> ReadInt(std::string_view word) {
     std::int32_t n = 0;
@@ -99,54 +59,24 @@ std::optional<std::vector<std::int32_t>> ReadInts(std::string_view text, std::si
     return numbers;
 }
 
+// The tools take square boards only, as the game plays them.
 std::optional<game::BoardRules> ReadBoard(std::string_view text, std::string& problem) {
-    std::vector<std::string_view> rows;
-    while (true) {
-        const std::size_t slash = text.find('/');
-        rows.push_back(text.substr(0, slash));
-        if (slash == std::string_view::npos) break;
-        text.remove_prefix(slash + 1);
-    }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (rows[r].size() != rows[0].size()) {
-            problem = "row " + std::to_string(r) + " has length " + std::to_string(rows[r].size()) +
-                      ", row 0 has length " + std::to_string(rows[0].size());
-            return std::nullopt;
-        }
-    }
-    if (rows[0].empty()) {
-        problem = "the board has no cells";
+    game::BoardRowsResult read = game::ParseBoardLine(text);
+    if (!read) {
+        problem = read.error;
         return std::nullopt;
     }
-    if (rows.size() != rows[0].size()) {
-        problem = "the board is not square: " + std::to_string(rows.size()) + " rows of " +
-                  std::to_string(rows[0].size());
+    const game::BoardCells& cells = *read.cells;
+    if (cells.size() != cells[0].size()) {
+        problem = "the board is not square: " + std::to_string(cells.size()) + " rows of " +
+                  std::to_string(cells[0].size());
         return std::nullopt;
     }
     game::BoardRules rules;
-    const auto size = static_cast<std::int32_t>(rows.size());
+    const auto size = static_cast<std::int32_t>(cells.size());
     rules.ResizeBoard(size, size, 2);
-    for (std::int32_t r = 0; r < size; ++r) {
-        for (std::int32_t c = 0; c < size; ++c) {
-            const char digit = rows[r][c];
-            if (digit < '0' || digit > '3') {
-                problem = "cell (" + std::to_string(r) + "," + std::to_string(c) + ") is '" + std::string(1, digit) +
-                          "', not a colour 0-3";
-                return std::nullopt;
-            }
-            rules.boardState[r][c] = {(digit - '0') / 2, (digit - '0') % 2};
-        }
-    }
+    rules.boardState = std::move(*read.cells);
     return rules;
-}
-
-std::string BoardText(const game::BoardRules& rules) {
-    std::string text;
-    for (const auto& row : rules.boardState) {
-        if (!text.empty()) text += '/';
-        for (const game::PawnState state : row) text += static_cast<char>('0' + static_cast<int>(state.Color()));
-    }
-    return text;
 }
 
 // The board, the thresholds and the cell named by `cellFlag`, checked against each other.
@@ -155,14 +85,11 @@ struct Setup {
     game::CellPos cell;
 };
 
-std::optional<Setup> ReadSetup(const CommandWords& command, const std::vector<std::string>& args,
-                               std::string_view cellFlag, std::string& problem) {
-    const std::optional<Flags> flags = ReadFlags(command, args, problem);
-    if (!flags) return std::nullopt;
-    std::optional<game::BoardRules> rules = ReadBoard(flags->find("--board")->second, problem);
+std::optional<Setup> ReadSetup(const Flags& flags, std::string_view cellFlag, std::string& problem) {
+    std::optional<game::BoardRules> rules = ReadBoard(*flags.Find("--board"), problem);
     if (!rules) return std::nullopt;
 
-    const std::string& cellText = flags->find(cellFlag)->second;
+    const std::string& cellText = *flags.Find(cellFlag);
     const std::optional<std::vector<std::int32_t>> cell = ReadInts(cellText, 2);
     if (!cell) {
         problem = std::string(cellFlag) + " takes ROW,COLUMN, not '" + cellText + "'";
@@ -176,10 +103,10 @@ std::optional<Setup> ReadSetup(const CommandWords& command, const std::vector<st
     }
 
     rules->thresholds = {game::scene::kNbMinForExplosion, game::scene::kNbMinFirstFlip, game::scene::kNbMinNextFlip};
-    if (const auto given = flags->find("--thresholds"); given != flags->end()) {
-        const std::optional<std::vector<std::int32_t>> t = ReadInts(given->second, 3);
+    if (const std::string* given = flags.Find("--thresholds")) {
+        const std::optional<std::vector<std::int32_t>> t = ReadInts(*given, 3);
         if (!t) {
-            problem = "--thresholds takes A,B,C, not '" + given->second + "'";
+            problem = "--thresholds takes A,B,C, not '" + *given + "'";
             return std::nullopt;
         }
         rules->thresholds = {(*t)[0], (*t)[1], (*t)[2]};
@@ -189,21 +116,15 @@ std::optional<Setup> ReadSetup(const CommandWords& command, const std::vector<st
     return Setup{std::move(*rules), pos};
 }
 
-bool AsksForHelp(const std::vector<std::string>& args) {
-    return args.size() == 1 && (args[0] == "--help" || args[0] == "-h");
-}
-
 // Help, or the board and cell read from `args` handed to `describe`, whose JSON is printed on one line.
 template <typename Describe>
-int OnBoard(const CommandWords& command, std::string_view cellFlag, const std::vector<std::string>& args,
+int OnBoard(const CommandLine& command, std::string_view cellFlag, const std::vector<std::string>& args,
             std::ostream& out, std::ostream& err, Describe describe) {
-    if (AsksForHelp(args)) {
-        out << command.usage;
-        return 0;
-    }
+    const ReadFlags read = ReadCommandLine(command, args, out, err);
+    if (read.answered) return *read.answered;
     std::string problem;
-    std::optional<Setup> setup = ReadSetup(command, args, cellFlag, problem);
-    if (!setup) return Fail(command, err, problem);
+    std::optional<Setup> setup = ReadSetup(read.flags, cellFlag, problem);
+    if (!setup) return Refuse(command, problem, err);
     out << describe(setup->rules, setup->cell).dump() << "\n";
     return 0;
 }
@@ -217,7 +138,7 @@ int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         for (const game::CellPos tile : move.group.bulkTiles) tiles.push_back({tile.x, tile.y});
         nlohmann::ordered_json line;
         line["accepted"] = move.accepted;
-        line["board"] = BoardText(rules);
+        line["board"] = game::BoardLine(rules.boardState);
         line["bulkTiles"] = std::move(tiles);
         line["tileGeneration"] = move.group.tileGeneration;
         line["tileRankInGeneration"] = move.group.tileRankInGeneration;
@@ -238,14 +159,7 @@ int PossibleCommand(const std::vector<std::string>& args, std::ostream& out, std
 }
 
 int SceneValuesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (AsksForHelp(args)) {
-        out << kSceneValues.usage;
-        return 0;
-    }
-    if (!args.empty()) {
-        return Fail(kSceneValues, err, args[0].starts_with("-") ? "unknown option '" + args[0] + "'"
-                                                                 : "takes no arguments, got '" + args[0] + "'");
-    }
+    if (const ReadFlags read = ReadCommandLine(kSceneValues, args, out, err); read.answered) return *read.answered;
     nlohmann::ordered_json values;
     values["nbMinForExplosion"] = game::scene::kNbMinForExplosion;
     values["nbMinFirstFlip"] = game::scene::kNbMinFirstFlip;

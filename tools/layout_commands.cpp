@@ -7,10 +7,12 @@
 #include "engine/platform/assets.h"
 #include "game/rules/board_config.h"
 #include "game/scene/scene_values.h"
+#include "tools/flags.h"
 
 namespace {
 
-constexpr std::string_view kUsage =
+const CommandLine kLayouts{
+    "layouts",
     "usage: turnstone-tool layouts [--content-dir DIR]   what the one move can do on each one-move layout\n"
     "       (DIR defaults to the source tree's content folder)\n"
     "\n"
@@ -18,12 +20,10 @@ constexpr std::string_view kUsage =
     "  {\"layout\":n,\"path\":\"1Shot/1Shot_nnn\",\"config\":[16 values],\n"
     "   \"taps\":[{\"row\":r,\"column\":c,\"reached\":pawns},...],\"reachingAll\":k}\n"
     "taps lists the cells whose tap is accepted, row after row, with the pawns each chain blasts;\n"
-    "reachingAll counts those that blast all 16.\n";
-
-int Usage(std::ostream& err, std::string_view problem) {
-    err << "layouts: " << problem << "\n" << kUsage;
-    return 2;
-}
+    "reachingAll counts those that blast all 16.\n",
+    {},
+    {"--content-dir"},
+    false};
 
 nlohmann::ordered_json LayoutLine(std::int32_t number, const std::string& path, const game::BoardConfig& layout) {
     const game::MoveThresholds thresholds{game::scene::kNbMinForExplosion, game::scene::kNbMinFirstFlip,
@@ -45,23 +45,9 @@ nlohmann::ordered_json LayoutLine(std::int32_t number, const std::string& path, 
 }  // namespace
 
 int LayoutsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        out << kUsage;
-        return 0;
-    }
-    std::string contentDir = TURNSTONE_SOURCE_DIR "/content";
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--content-dir") {
-            if (i + 1 == args.size()) return Usage(err, "--content-dir needs a folder");
-            contentDir = args[++i];
-        } else if (!args[i].empty() && args[i][0] == '-') {
-            return Usage(err, "unknown option '" + args[i] + "'");
-        } else {
-            return Usage(err, "takes no layout number, got '" + args[i] + "'");
-        }
-    }
-
-    const engine::Assets assets(contentDir);
+    const ReadFlags read = ReadCommandLine(kLayouts, args, out, err);
+    if (read.answered) return *read.answered;
+    const engine::Assets assets(read.flags.ValueOr("--content-dir", TURNSTONE_SOURCE_DIR "/content"));
     int code = 0;
     for (std::int32_t number = 1; number <= game::kOneShotLayouts; ++number) {
         // Layout n is the one the n-th one-move bonus level plays, bonusLevel 2n - 1.

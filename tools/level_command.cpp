@@ -9,17 +9,17 @@
 
 #include "engine/platform/assets.h"
 #include "game/rules/level_data.h"
+#include "tools/flags.h"
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: turnstone-tool level N [--content-dir DIR]   print the path and the record that level N plays\n"
-    "       (DIR defaults to the source tree's content folder)\n";
-
-int Usage(std::ostream& err, std::string_view problem) {
-    err << "level: " << problem << "\n" << kUsage;
-    return 2;
-}
+const CommandLine kLevel{"level",
+                         "usage: turnstone-tool level N [--content-dir DIR]   print the path and the record that level N "
+                         "plays\n"
+                         "       (DIR defaults to the source tree's content folder)\n",
+                         {},
+                         {"--content-dir"},
+                         true};
 
 // One line, with a space after each colon and comma.
 void WriteSpaced(const nlohmann::ordered_json& value, std::ostream& out) {
@@ -62,31 +62,19 @@ std::optional<std::int64_t> ParseNumber(std::string_view word) {
 }  // namespace
 
 int LevelCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        out << kUsage;
-        return 0;
-    }
-    std::string contentDir = TURNSTONE_SOURCE_DIR "/content";
-    std::vector<std::string> words;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--content-dir") {
-            if (i + 1 == args.size()) return Usage(err, "--content-dir needs a folder");
-            contentDir = args[++i];
-        } else if (args[i].size() > 1 && args[i][0] == '-' && !ParseNumber(args[i])) {
-            return Usage(err, "unknown option '" + args[i] + "'");
-        } else {
-            words.push_back(args[i]);
-        }
-    }
-    if (words.empty()) return Usage(err, "missing level number");
-    if (words.size() > 1) return Usage(err, "takes one level number, got '" + words[1] + "' too");
+    const ReadFlags read = ReadCommandLine(kLevel, args, out, err);
+    if (read.answered) return *read.answered;
+    const std::vector<std::string>& words = read.flags.words;
+    if (words.empty()) return Refuse(kLevel, "missing level number", err);
+    if (words.size() > 1) return Refuse(kLevel, "takes one level number, got '" + words[1] + "' too", err);
 
     const std::optional<std::int64_t> number = ParseNumber(words[0]);
-    if (!number) return Usage(err, "'" + words[0] + "' is not a level number");
-    if (*number < 1) return Usage(err, "levels start at 1, not " + words[0]);
+    if (!number) return Refuse(kLevel, "'" + words[0] + "' is not a level number", err);
+    if (*number < 1) return Refuse(kLevel, "levels start at 1, not " + words[0], err);
     if (*number > std::numeric_limits<std::int32_t>::max()) {
-        return Usage(err, "level " + words[0] + " is beyond the profile's 32-bit level");
+        return Refuse(kLevel, "level " + words[0] + " is beyond the profile's 32-bit level", err);
     }
+    const std::string contentDir = read.flags.ValueOr("--content-dir", TURNSTONE_SOURCE_DIR "/content");
     const auto level = static_cast<std::int32_t>(*number);
 
     const engine::AssetResult<game::LevelData> data = game::LoadLevelData(engine::Assets(contentDir), level);

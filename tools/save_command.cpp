@@ -7,20 +7,19 @@
 #include "game/profile/player_data.h"
 #include "game/profile/player_data_json.h"
 #include "game/profile/save_file.h"
+#include "tools/flags.h"
 
 namespace {
 
 // Far above any real save file or its JSON, so that a wrong path to a huge file fails at once.
 constexpr std::size_t kMaxInputBytes = 16 << 20;
 
-constexpr std::string_view kUsage =
-    "usage: turnstone-tool save dump FILE        print a save file's fields as JSON\n"
-    "       turnstone-tool save write JSON OUT   write the fields of a JSON file as a save file\n";
-
-int Usage(std::ostream& err, std::string_view problem) {
-    err << "save: " << problem << "\n" << kUsage;
-    return 2;
-}
+const CommandLine kSave{"save",
+                        "usage: turnstone-tool save dump FILE        print a save file's fields as JSON\n"
+                        "       turnstone-tool save write JSON OUT   write the fields of a JSON file as a save file\n",
+                        {},
+                        {},
+                        true};
 
 int Dump(const std::string& file, std::ostream& out, std::ostream& err) {
     const game::FileBytes bytes = game::ReadFileBytes(file, kMaxInputBytes);
@@ -66,18 +65,17 @@ int Write(const std::string& jsonFile, const std::string& outFile, std::ostream&
 }  // namespace
 
 int SaveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        out << kUsage;
-        return 0;
+    const ReadFlags read = ReadCommandLine(kSave, args, out, err);
+    if (read.answered) return *read.answered;
+    const std::vector<std::string>& words = read.flags.words;
+    if (words.empty()) return Refuse(kSave, "missing subcommand", err);
+    if (words[0] == "dump") {
+        if (words.size() != 2) return Refuse(kSave, "dump takes one FILE", err);
+        return Dump(words[1], out, err);
     }
-    if (args.empty()) return Usage(err, "missing subcommand");
-    if (args[0] == "dump") {
-        if (args.size() != 2) return Usage(err, "dump takes one FILE");
-        return Dump(args[1], out, err);
+    if (words[0] == "write") {
+        if (words.size() != 3) return Refuse(kSave, "write takes a JSON file and an OUT file", err);
+        return Write(words[1], words[2], err);
     }
-    if (args[0] == "write") {
-        if (args.size() != 3) return Usage(err, "write takes a JSON file and an OUT file");
-        return Write(args[1], args[2], err);
-    }
-    return Usage(err, "unknown subcommand '" + args[0] + "'");
+    return Refuse(kSave, "unknown subcommand '" + words[0] + "'", err);
 }

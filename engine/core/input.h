@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class Key { R, S, N, Escape, Space };
+// Letters by their place in the alphabet, then the few other keys a game may ask for.
+enum class Key { A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Escape, Space };
 
 // This frame's pointer and keys. Positions are screen points: canvas units from the lower-left corner.
 struct Input {

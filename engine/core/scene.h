@@ -33,7 +33,7 @@ public:
     Random random;
     Input input;
     Layers layers;
-    Vec2 screenSize{1080, 1920};  // screen points
+    Vec2 screenSize;  // screen points; the game sets its canvas
     int targetFrameRate = 60;
     float fixedDeltaTime = 1.0f / 60.0f;
 

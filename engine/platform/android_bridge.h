@@ -30,9 +30,6 @@ using AndroidNone = std::monostate;
 using AndroidValue = std::variant<AndroidNone, bool, std::int32_t, std::int64_t, float, double, std::string,
                                   std::vector<std::int64_t>, AndroidObject>;
 
-// The class through which the game reaches its running activity (static field "currentActivity").
-inline constexpr std::string_view kAndroidHostClass = "org.turnstone.app.HostActivity";
-
 // What the game asks of the Android runtime. Everything runs on the main thread.
 class AndroidBridge {
 public:

@@ -9,8 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kAppFolder = "turnstone";
-
 std::filesystem::path HomeDirectory(const EnvironmentLookup& getenv) {
     if (const char* home = getenv("HOME"); home != nullptr && *home != '\0') return home;
     // A session without HOME (a service, a bare container) still has an account entry.
@@ -24,14 +22,15 @@ std::filesystem::path HomeDirectory(const EnvironmentLookup& getenv) {
 
 const char* SystemEnvironment(const char* name) { return std::getenv(name); }
 
-std::filesystem::path AppFilesDirectory(const std::optional<std::filesystem::path>& overrideDir,
+std::filesystem::path AppFilesDirectory(std::string_view appFolder,
+                                        const std::optional<std::filesystem::path>& overrideDir,
                                         const EnvironmentLookup& getenv) {
     if (overrideDir) return *overrideDir;
     // A relative XDG_DATA_HOME is invalid and must be ignored.
     if (const char* data = getenv("XDG_DATA_HOME"); data != nullptr && std::filesystem::path(data).is_absolute()) {
-        return std::filesystem::path(data) / kAppFolder;
+        return std::filesystem::path(data) / appFolder;
     }
-    return HomeDirectory(getenv) / ".local" / "share" / kAppFolder;
+    return HomeDirectory(getenv) / ".local" / "share" / appFolder;
 }
 
 bool EnsureDirectory(const std::filesystem::path& dir, std::string& error) {

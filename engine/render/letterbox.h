@@ -18,7 +18,7 @@ inline int PixelEdge(float coordinate) { return static_cast<int>(std::ceil(coord
 // The scene's screen fitted into a target of other proportions: centred, aspect kept, black bars around.
 // The one place where y-up screen points and y-down pixels meet.
 struct Letterbox {
-    Vec2 screenSize{1080, 1920};  // screen points
+    Vec2 screenSize;  // screen points
     float scale = 1;              // pixels per screen point
     Vec2 offset;                  // pixel position of the screen's top-left corner
 

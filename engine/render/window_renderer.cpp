@@ -55,7 +55,6 @@ void WindowRenderer::Draw(Scene& scene) {
     std::string error;
     // A failed resize (out of memory) keeps the old size, shown clipped or with a margin, until the next try.
     Fit(error);
-    screenSize_ = scene.screenSize;
     painter_->Draw(scene);
 }
 
@@ -66,13 +65,13 @@ void WindowRenderer::Present() {
     SDL_UpdateWindowSurface(window_);
 }
 
-Vec2 WindowRenderer::WindowToScreenPoint(int px, int py) const {
+Vec2 WindowRenderer::WindowToScreenPoint(const Scene& scene, int px, int py) const {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     // Window coordinates may be coarser than pixels on a high-density display.
     const float sx = windowWidth > 0 ? static_cast<float>(frame_->w) / static_cast<float>(windowWidth) : 1.0f;
     const float sy = windowHeight > 0 ? static_cast<float>(frame_->h) / static_cast<float>(windowHeight) : 1.0f;
-    const Letterbox box = Letterbox::Fit(screenSize_, frame_->w, frame_->h);
+    const Letterbox box = Letterbox::Fit(scene.screenSize, frame_->w, frame_->h);
     return box.ToScreen({(static_cast<float>(px) + 0.5f) * sx, (static_cast<float>(py) + 0.5f) * sy});
 }
 

@@ -27,8 +27,8 @@ public:
 
     void Draw(Scene& scene);
     void Present();
-    // A position in window coordinates, as mouse events give it, as a screen point of the scene last drawn.
-    Vec2 WindowToScreenPoint(int px, int py) const;
+    // A position in window coordinates, as mouse events give it, as a screen point of the scene.
+    Vec2 WindowToScreenPoint(const Scene& scene, int px, int py) const;
 
 private:
     WindowRenderer() = default;
@@ -39,7 +39,6 @@ private:
     RendererOptions options_;
     SDL_Surface* frame_ = nullptr;
     std::unique_ptr<Painter> painter_;
-    Vec2 screenSize_{1080, 1920};
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 class Scene;
 
-// The root of a UI tree. It covers the scene's screen, the 1080 x 1920 unit canvas; higher orders draw on top.
+// The root of a UI tree. It covers the scene's whole screen canvas; higher orders draw on top.
 class Canvas : public Component {
 public:
     int sortingOrder = 0;

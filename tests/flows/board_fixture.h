@@ -8,6 +8,7 @@
 #include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
 #include "game/menus/main_ui.h"
+#include "game/rules/board_rows.h"
 #include "tests/flows/flow_fixture.h"
 
 namespace game {
@@ -47,14 +48,11 @@ protected:
     bool EndPanelShown() const { return InGameUI::instance->endPanel->activeSelf(); }
     std::string EndPanelText() const { return InGameUI::instance->endPanelTxt->text; }
 
-    // Rows of PawnColor digits, row 0 first; the pawns are rebuilt to show them.
+    // The pawns are rebuilt to show the rows.
     void SetBoard(const std::vector<std::string>& rows) {
-        std::vector<std::vector<PawnState>> layout;
-        for (const std::string& row : rows) {
-            std::vector<PawnState>& cells = layout.emplace_back();
-            for (const char digit : row) cells.push_back({(digit - '0') / 2, (digit - '0') % 2});
-        }
-        Board().ReloadBoardConfig(layout);
+        const BoardRowsResult read = ParseBoardRows(rows);
+        ASSERT_TRUE(read) << read.error;
+        Board().ReloadBoardConfig(*read.cells);
         game->Frame(kFrame);
     }
 

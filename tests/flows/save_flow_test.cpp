@@ -5,6 +5,7 @@
 #include "game/interface/message_manager.h"
 #include "game/menus/main_ui.h"
 #include "tests/flows/flow_fixture.h"
+#include "tests/support/save_fixtures.h"
 
 namespace game {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(FlowTest, AProfileSurvivesARestartFieldForFieldWithItsDateKinds) {
 // A file written by another writer of the format, with one array stored as null.
 TEST_F(FlowTest, ANullArrayInTheFileIsReadAsANewProfilesArray) {
     std::filesystem::create_directories(device.platform.filesDirectory);
-    std::filesystem::copy_file(TURNSTONE_SOURCE_DIR "/../shared/fixtures/save/null_array.pvs", device.savePath());
+    std::filesystem::copy_file(testing_support::SaveFixturePath("null_array.pvs"), device.savePath());
     Start();
     EXPECT_EQ(PlayDataSP::instance->data().weeklyAchievementValue, (std::vector<std::int32_t>{1, 0, 0, 0, 0, 0}));
 }

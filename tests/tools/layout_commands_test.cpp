@@ -77,10 +77,10 @@ TEST(LayoutsCommand, RefusesBadUsage) {
         const char* problem;
     };
     const Case cases[] = {
-        {{"--content-dir"}, "--content-dir needs a folder"},
+        {{"--content-dir"}, "--content-dir needs a value"},
         {{"--verbose"}, "unknown option '--verbose'"},
-        {{"7"}, "takes no layout number, got '7'"},
-        {{"--content-dir", "/tmp", "extra"}, "takes no layout number, got 'extra'"},
+        {{"7"}, "unexpected word '7'"},
+        {{"--content-dir", "/tmp", "extra"}, "unexpected word 'extra'"},
     };
     for (const Case& c : cases) {
         const Outcome run = Layouts(c.args);

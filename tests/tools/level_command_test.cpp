@@ -97,7 +97,7 @@ TEST(LevelCommand, RefusesBadUsage) {
         {{"2147483648"}, "beyond the profile's 32-bit level"},
         {{"99999999999999999999999"}, "beyond the profile's 32-bit level"},
         {{"7", "8"}, "takes one level number, got '8' too"},
-        {{"7", "--content-dir"}, "--content-dir needs a folder"},
+        {{"7", "--content-dir"}, "--content-dir needs a value"},
         {{"--verbose", "7"}, "unknown option '--verbose'"},
     };
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include "engine/nrbf/reader.h"
 #include "engine/nrbf/writer.h"
 #include "tests/engine/nrbf/sample_stream.h"
+#include "tests/support/save_fixtures.h"
 
 namespace engine::nrbf {
 namespace {
@@ -157,10 +158,9 @@ TEST(NrbfRoundTrip, ArraysMayComeBeforeTheClassAndLibrariesBetweenRecords) {
 
 // Files written by another implementation of the format come back byte for byte.
 TEST(NrbfRoundTrip, ReencodesForeignFilesByteForByte) {
-    for (const char* name : {"new_profile", "played_profile", "other_lengths", "null_array"}) {
+    for (const char* name : testing_support::kSaveFixtures) {
         SCOPED_TRACE(name);
-        const std::filesystem::path path =
-            std::filesystem::path(TURNSTONE_SOURCE_DIR "/../shared/fixtures/save") / (std::string(name) + ".pvs");
+        const std::filesystem::path path = testing_support::SaveFixturePath(std::string(name) + ".pvs");
         std::ifstream in(path, std::ios::binary);
         const Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         ASSERT_FALSE(bytes.empty()) << path;

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
 #include "engine/world/camera.h"
+#include "tests/support/portrait_scene.h"
 
 namespace engine {
 namespace {
@@ -54,7 +55,7 @@ protected:
     }
     LayerMask TouchMask() const { return scene.layers.GetMask({"TouchTile"}); }
 
-    Scene scene;
+    testing_support::PortraitScene scene;
     Camera* camera = nullptr;
     std::vector<Node*> tiles;
 };

@@ -42,7 +42,7 @@ TEST(RecordingAndroidBridge, RecordsEveryCallInOrderAndAnswersWhatWasSet) {
 TEST(DesktopAndroidBridge, FindsNoClassAndAnswersNothing) {
     DesktopAndroidBridge desktop;
     AndroidBridge& bridge = desktop;
-    EXPECT_FALSE(bridge.FindClass(kAndroidHostClass));
+    EXPECT_FALSE(bridge.FindClass("org.example.app.HostActivity"));
     EXPECT_FALSE(bridge.FindClass("android.os.VibrationEffect"));
     EXPECT_EQ(bridge.CallStatic(AndroidClass{1}, "createOneShot", {std::int64_t{30}, std::int32_t{-1}}),
               AndroidValue{});

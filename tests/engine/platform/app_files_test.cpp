@@ -22,12 +22,12 @@ TEST(AppFilesDirectory, ChoosesOverrideThenAbsoluteXdgThenHome) {
     const FilesDirectoryCase cases[] = {
         {"override wins", "/saves/here", {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/ann"}}, "/saves/here"},
         {"relative override kept as given", "saves", {{"HOME", "/home/ann"}}, "saves"},
-        {"absolute XDG", std::nullopt, {{"XDG_DATA_HOME", "/xdg/data"}, {"HOME", "/home/ann"}}, "/xdg/data/turnstone"},
+        {"absolute XDG", std::nullopt, {{"XDG_DATA_HOME", "/xdg/data"}, {"HOME", "/home/ann"}}, "/xdg/data/someapp"},
         {"relative XDG ignored", std::nullopt, {{"XDG_DATA_HOME", "xdg"}, {"HOME", "/home/ann"}},
-         "/home/ann/.local/share/turnstone"},
+         "/home/ann/.local/share/someapp"},
         {"empty XDG ignored", std::nullopt, {{"XDG_DATA_HOME", ""}, {"HOME", "/home/ann"}},
-         "/home/ann/.local/share/turnstone"},
-        {"HOME only", std::nullopt, {{"HOME", "/home/ann"}}, "/home/ann/.local/share/turnstone"},
+         "/home/ann/.local/share/someapp"},
+        {"HOME only", std::nullopt, {{"HOME", "/home/ann"}}, "/home/ann/.local/share/someapp"},
     };
     for (const FilesDirectoryCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -35,14 +35,14 @@ TEST(AppFilesDirectory, ChoosesOverrideThenAbsoluteXdgThenHome) {
             const auto it = c.env.find(name);
             return it == c.env.end() ? nullptr : it->second.c_str();
         };
-        EXPECT_EQ(AppFilesDirectory(c.overrideDir, getenv), c.expected);
+        EXPECT_EQ(AppFilesDirectory("someapp", c.overrideDir, getenv), c.expected);
     }
 }
 
 TEST(AppFilesDirectory, WithoutHomeStillNamesAnAbsoluteFolder) {
-    const std::filesystem::path dir = AppFilesDirectory(std::nullopt, [](const char*) { return nullptr; });
+    const std::filesystem::path dir = AppFilesDirectory("someapp", std::nullopt, [](const char*) { return nullptr; });
     EXPECT_TRUE(dir.is_absolute()) << dir;
-    EXPECT_TRUE(dir.string().ends_with(".local/share/turnstone")) << dir;
+    EXPECT_TRUE(dir.string().ends_with(".local/share/someapp")) << dir;
 }
 
 using EnsureDirectoryTest = testing_support::TempFolderTest;

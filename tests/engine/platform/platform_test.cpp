@@ -12,7 +12,7 @@ TEST(DesktopPlatform, IsNotMobileAndReachesNoAndroidClass) {
     EXPECT_FALSE(platform.isAndroid);
     EXPECT_FALSE(platform.osDescription.empty());
     EXPECT_EQ(platform.filesDirectory, "/tmp/turnstone-files");
-    EXPECT_FALSE(platform.android.FindClass(kAndroidHostClass));
+    EXPECT_FALSE(platform.android.FindClass("org.example.app.HostActivity"));
     platform.analytics.Send({"game_started", {}});
     EXPECT_EQ(analytics.events.size(), 1u);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/offscreen_renderer.h"
 #include "engine/world/camera.h"
+#include "tests/support/portrait_scene.h"
 
 namespace engine {
 
@@ -48,7 +49,7 @@ protected:
     }
     Color PixelAtScreen(Vec2 screenPoint) const { return PixelAt(renderer->ScreenToPixel(screenPoint)); }
 
-    Scene scene;
+    testing_support::PortraitScene scene;
     Camera* camera = nullptr;
     std::unique_ptr<OffscreenRenderer> renderer;
 };

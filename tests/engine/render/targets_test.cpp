@@ -112,13 +112,14 @@ TEST_F(WindowTarget, DrawsPresentsAndMapsWindowPointsToScreenPoints) {
     auto renderer = WindowRenderer::Create(window, error);
     ASSERT_TRUE(renderer) << error;
     Scene scene;
+    scene.screenSize = {1080, 1920};
     renderer->Draw(scene);
     renderer->Present();
     // 1080 x 1920 into 400 x 400: 225 pixels wide from x 87.5, 0.208 pixels per screen point.
-    const Vec2 centre = renderer->WindowToScreenPoint(199, 199);
+    const Vec2 centre = renderer->WindowToScreenPoint(scene, 199, 199);
     EXPECT_NEAR(centre.x, 540, 3);
     EXPECT_NEAR(centre.y, 960, 3);
-    const Vec2 lowerLeft = renderer->WindowToScreenPoint(88, 399);
+    const Vec2 lowerLeft = renderer->WindowToScreenPoint(scene, 88, 399);
     EXPECT_NEAR(lowerLeft.x, 0, 5);
     EXPECT_NEAR(lowerLeft.y, 0, 5);
 }

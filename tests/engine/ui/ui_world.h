@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/support/portrait_scene.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ inline RectTransform& AddRect(Node& parent, std::string name, Vec2 offset, Vec2 
 
 // A scene with one canvas; buttons log their names when clicked.
 struct UiWorld {
-    Scene scene;
+    testing_support::PortraitScene scene;
     Node& canvas = AddCanvas("Canvas", 0);
     std::vector<std::string> clicks;
 

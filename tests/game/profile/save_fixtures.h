@@ -11,18 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/save_fixtures.h"
 #include "tests/support/temp_folder.h"
 
 namespace game::testing {
 
 using testing_support::ReadText;
 
-// The golden save files, each with a .json beside it giving every field's value.
-inline const char* const kSaveFixtures[] = {"new_profile", "played_profile", "other_lengths", "null_array"};
-
-inline std::filesystem::path SaveFixturePath(const std::string& file) {
-    return std::filesystem::path(TURNSTONE_SOURCE_DIR "/../shared/fixtures/save") / file;
-}
+using testing_support::kSaveFixtures;
+using testing_support::SaveFixturePath;
 
 inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
     const std::string text = ReadText(path);

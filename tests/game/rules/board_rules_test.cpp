@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/board_rows.h"
 #include "game/scene/scene_values.h"
 
 namespace game {
@@ -12,28 +13,17 @@ namespace {
 
 constexpr MoveThresholds kShipped{scene::kNbMinForExplosion, scene::kNbMinFirstFlip, scene::kNbMinNextFlip};
 
-// Rows of PawnColor digits, row 0 first.
 BoardRules Board(const std::vector<std::string>& rows, MoveThresholds thresholds = kShipped) {
+    const BoardRowsResult read = ParseBoardRows(rows);
+    EXPECT_TRUE(read) << read.error;
     BoardRules rules;
     rules.ResizeBoard(static_cast<std::int32_t>(rows.size()), static_cast<std::int32_t>(rows[0].size()), 2);
     rules.thresholds = thresholds;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            rules.boardState[r][c] = {(rows[r][c] - '0') / 2, (rows[r][c] - '0') % 2};
-        }
-    }
+    if (read) rules.boardState = *read.cells;
     return rules;
 }
 
-std::vector<std::string> Rows(const BoardRules& rules) {
-    std::vector<std::string> rows;
-    for (const auto& row : rules.boardState) {
-        std::string line;
-        for (const PawnState state : row) line += static_cast<char>('0' + static_cast<int>(state.Color()));
-        rows.push_back(line);
-    }
-    return rows;
-}
+std::vector<std::string> Rows(const BoardRules& rules) { return BoardRows(rules.boardState); }
 
 std::vector<CellPos> Cells(std::initializer_list<CellPos> cells) { return cells; }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "engine/core/input.h"
+
+namespace app {
+
+// The engine's key for an SDL key code; none for a key the engine does not name.
+std::optional<engine::Key> KeyOf(SDL_Keycode code);
+
+}  // namespace app
