@@ -8,6 +8,7 @@
 #include "game/level/level_manager.h"
 #include "game/menus/main_ui.h"
 #include "game/profile/play_data_sp.h"
+#include "game/rules/level_kind.h"
 #include "game/rules/prices.h"
 
 namespace game {
@@ -36,7 +37,9 @@ void Master::Start() {
     PlayDataSP::instance->ApplyUnlocks();
     LevelManager::instance->Init();
     UIManager::instance->SetMainUI(ScreenIndex::Home);
-    if (PlayDataSP::instance->data().level == 1) {
+    const PlayerData& profile = PlayDataSP::instance->data();
+    // A new player goes straight into the first level.
+    if (KindOfLevel(false, profile.level, profile.bonusLevel) == LevelKind::FirstLevel) {
         MainUI::instance->ExitMainMenu();
         PlayStandard();
     }

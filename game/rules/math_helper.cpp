@@ -11,15 +11,10 @@ std::uint32_t ClockSeed() {
 
 namespace MathHelper {
 
-engine::Random& ShuffleRandom() {
-    static engine::Random random(ClockSeed());
-    return random;
-}
-
-void Shuffle(std::vector<int>& array) {
+void Shuffle(std::vector<int>& array, engine::Random& random) {
     const auto length = static_cast<int>(array.size());
     for (int i = 0; i + 1 < length; ++i) {
-        const int j = i + ShuffleRandom().Range(0, length - i);
+        const int j = i + random.Range(0, length - i);
         std::swap(array[i], array[j]);
     }
 }

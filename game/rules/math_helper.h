@@ -12,11 +12,9 @@ std::uint32_t ClockSeed();
 
 namespace MathHelper {
 
-// The one generator every Shuffle draws from, seeded from the clock at first use.
-engine::Random& ShuffleRandom();
-
-// In place, every order equally likely; an array of fewer than two entries draws nothing.
-void Shuffle(std::vector<int>& array);
+// In place, every order equally likely, drawn from the game's one random source so a seeded game repeats; an
+// array of fewer than two entries draws nothing.
+void Shuffle(std::vector<int>& array, engine::Random& random);
 
 }  // namespace MathHelper
 }  // namespace game
