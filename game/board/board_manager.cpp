@@ -19,7 +19,6 @@ namespace {
 constexpr float kRayLength = 100;
 constexpr float kTouchTileZ = 0.5f;
 constexpr float kHaloZ = 0.249f;
-constexpr float kTokenZ = -0.5f;
 
 template <class T>
 void Resize(std::vector<std::vector<T>>& grid, int rows, int columns) {

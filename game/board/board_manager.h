@@ -26,6 +26,8 @@ struct LevelKindTraits;
 class BoardManager : public engine::SingleInstance<BoardManager> {
 public:
     static constexpr std::size_t kTokensPerCell = 3;  // at most three goals accept one colour
+    // Tokens fly in front of the pawns, so a blast's spray is never hidden by the stones.
+    static constexpr float kTokenZ = -0.5f;
 
     // Set in the scene.
     engine::Template pawnTemplate;

@@ -15,8 +15,7 @@
 namespace game {
 namespace {
 
-constexpr engine::Vec3 kGroupTokenStart{0, 0.6f, -0.5f};
-constexpr float kTokenZ = -0.5f;
+constexpr engine::Vec3 kGroupTokenStart{0, 0.6f, BoardManager::kTokenZ};
 
 }  // namespace
 

@@ -12,8 +12,6 @@ namespace game {
 namespace {
 
 constexpr float kArrivalDistance = 0.001f;
-// Long enough for the counter's bump to read with the token still on it.
-constexpr float kSwitchOffDelay = 0.25f;
 
 engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxDistance) {
     const engine::Vec3 way = to - from;
@@ -88,7 +86,7 @@ void TokenMover::Update(float dt) {
 }
 
 engine::Sequence TokenMover::SwitchOffLater() {
-    co_await engine::Wait(kSwitchOffDelay);
+    co_await engine::Wait(switchOffDelay);
     node().SetActive(false);
 }
 

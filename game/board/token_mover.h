@@ -39,6 +39,7 @@ public:
     int step = 0;          // 0: the detour, 1: the way to the counter
     bool finished = true;  // a token never sent stays where it is
     float mult = 0;        // size of the detour
+    float switchOffDelay = 0;  // from arrival to the node going off
 
     std::array<std::string, 4> sprites;        // picture names by PawnColor
     std::array<engine::Color, 4> spriteColor;  // our pictures are white shapes: the stone's colour is a tint

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -16,7 +17,8 @@ namespace game {
 namespace {
 
 constexpr float kNotEnoughCoinsHeight = 0;
-constexpr std::array<const char*, 3> kBoosterNames = {"Flip", "Bomb", "Reverse"};  // by BoosterIndex
+constexpr std::array<std::pair<BoosterIndex, const char*>, 3> kBoosterNames = {
+    {{BoosterIndex::Flip, "Flip"}, {BoosterIndex::Bomb, "Bomb"}, {BoosterIndex::Reverse, "Reverse"}}};
 
 }  // namespace
 
@@ -87,10 +89,12 @@ void InGameUI::SetBoosters() {
     const std::vector<std::int32_t>& boosters = *PlayDataSP::instance->data().boosters;
     const std::vector<bool>& boostersLocked = *PlayDataSP::instance->data().boostersLocked;
     std::string text;
-    for (std::size_t i = 0; i < kBoosterNames.size() && i < boosters.size(); ++i) {
+    for (const auto& [booster, name] : kBoosterNames) {
+        const auto i = static_cast<std::size_t>(booster);
+        if (i >= boosters.size()) continue;
         if (!text.empty()) text += "   ";
         const bool locked = i < boostersLocked.size() && boostersLocked[i];
-        text += std::string(kBoosterNames[i]) + " " + (locked ? std::string("locked") : std::to_string(boosters[i]));
+        text += std::string(name) + " " + (locked ? std::string("locked") : std::to_string(boosters[i]));
     }
     boostersTxt->text = text;
 }

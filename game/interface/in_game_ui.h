@@ -64,6 +64,7 @@ public:
     std::array<const char*, 14> goalInfo{};
     std::array<std::int32_t, 4> commentsStep{};
     std::array<const char*, 4> comments{};
+    float commentDuration = 0;
 
     engine::Event<> exitRequested;
     engine::Event<> continueRequested;

@@ -8,7 +8,6 @@
 namespace game {
 namespace {
 
-constexpr float kCommentDuration = 1.5f;
 // Once the group has flipped, three dots stay lit and the rest count the next generation.
 constexpr int kFixedDotsAfterFirstFlip = 3;
 
@@ -53,7 +52,7 @@ void InGameUI::ShowComment(bool clean, int nbPawns) {
 
 // Each comment hides the bubble at its own time, even over a later one.
 engine::Sequence InGameUI::TurnOffComment() {
-    co_await engine::Wait(kCommentDuration);
+    co_await engine::Wait(commentDuration);
     commentGO->SetActive(false);
 }
 

@@ -35,7 +35,7 @@ void MessageManager::ShowMessage(std::string_view message, float yPosition) {
 bool MessageManager::IsShowing() const { return parentRect->node().activeSelf(); }
 
 engine::Sequence MessageManager::HideAfterDelay() {
-    co_await engine::Wait(kMessageDuration);
+    co_await engine::Wait(messageDuration);
     parentRect->node().SetActive(false);
 }
 

@@ -9,7 +9,6 @@
 
 namespace game {
 
-inline constexpr float kMessageDuration = 1.0f;
 inline constexpr float kSaveMessageHeight = 0;
 
 // The one-line message every screen uses to say that an action was refused.
@@ -18,6 +17,7 @@ public:
     // Set in the scene.
     engine::RectTransform* parentRect = nullptr;
     engine::Text* messageTxt = nullptr;
+    float messageDuration = 0;
 
     void Awake() override;
     void Start() override;

@@ -35,6 +35,7 @@ void BuildMessageLine(engine::Node& canvas, MessageManager& messages) {
     plate.color = kMessageBoxColor;
     messages.parentRect = box.GetComponent<engine::RectTransform>();
     messages.messageTxt = &CreateLabel(box, "Text", kCentre, {0, 0}, kMessageBoxSize, kMessageFontSize);
+    messages.messageDuration = kMessageDuration;
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ engine::Node& BuildInGame(engine::Node& canvas, InGameUI& ui) {
     ui.goalInfo = kGoalInfo;
     ui.commentsStep = kCommentsStep;
     ui.comments = kComments;
+    ui.commentDuration = kCommentDuration;
     if (BoardManager* board = BoardManager::instance) board->goalCounterTrans = ui.goalCounterTrans;
     BuildFlipGauge(root, ui);
     BuildComment(root, ui);

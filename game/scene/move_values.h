@@ -33,5 +33,7 @@ inline constexpr MoveTimings kMoveTimings{
 // A blast of at least kCommentsStep[i] pawns earns kComments[i]; the steps grow with how rarely play reaches them.
 inline constexpr std::array<std::int32_t, 4> kCommentsStep = {7, 10, 15, 20};
 inline constexpr std::array<const char*, 4> kComments = {"Nice!", "Wow!", "Great!", "Superb!"};
+// Read at a glance while the tokens fly; gone before the next move's blast.
+inline constexpr float kCommentDuration = 1.5f;
 
 }  // namespace game::scene

@@ -87,5 +87,7 @@ inline constexpr Color kRedStarColor = Rgb(0xe0443a);
 inline constexpr engine::Vec2 kMessageBoxSize{900, 120};
 inline constexpr Color kMessageBoxColor = Color{0.0f, 0.0f, 0.0f, 0.78f};
 inline constexpr float kMessageFontSize = 54;
+// Long enough to read a short line once, short enough not to stand over the next action.
+inline constexpr float kMessageDuration = 1.0f;
 
 }  // namespace game::scene

@@ -41,6 +41,7 @@ engine::Node& BuildTokenWith(engine::Node& parent, const TokenLook& look) {
     mover.acceleration1 = kTokenAcceleration1;
     mover.acceleration2 = kTokenAcceleration2;
     mover.mult = kTokenMult;
+    mover.switchOffDelay = kTokenSwitchOffDelay;
     mover.sprites = look.sprites;
     mover.spriteColor = kTokenColors;
     mover.haloColor = kTokenHaloColors;

@@ -24,6 +24,8 @@ inline constexpr float kTokenAcceleration1 = -8.0f;
 inline constexpr float kTokenAcceleration2 = 30.0f;
 // Under a cell: the detour spreads a group's tokens without leaving the board.
 inline constexpr float kTokenMult = 0.8f;
+// Long enough for the counter's bump to read with the token still on it.
+inline constexpr float kTokenSwitchOffDelay = 0.25f;
 
 // Half a pawn across, so the stone it came from still reads in it.
 inline constexpr float kTokenSize = 0.45f;
