@@ -131,6 +131,24 @@ TEST_F(BoardFlowTest, BlastedPawnsSendOneTokenPerPawnAndGoalAndOnePerLargeEnough
     }
 }
 
+// Searches for a possible move reuse the rules' group lists; a move being shown must not change under them.
+TEST_F(BoardFlowTest, SearchesDuringAMovesShowLeaveTheMoveAsItWasDecided) {
+    StartWith([](PlayerData& p) { p.level = 3; });
+    Level().goals = {Goal::Black};
+    Level().goalSubUnits = {0};
+    Level().nbByGoal = {50};
+    MainUI::instance->PlayButton();
+    SetBoard({"000001", "000032", "232323", "323232", "232323", "323232"});
+    const MoveResult decided = Probe({0, 5});
+    ASSERT_EQ(decided.group.Size(), 10);
+    TapCell({0, 5});
+    for (float t = 0; t < 5; t += kFrame) {
+        EXPECT_TRUE(Board().PossibleMove());  // a search of other groups, every frame of the show
+        game->Frame(kFrame);
+    }
+    EXPECT_EQ(Level().nbByGoal[0], 50 - decided.group.Size());
+}
+
 TEST_F(BoardFlowTest, TheRefillReusesEachColumnsBlastedNodesStackedAboveTheBoard) {
     StartLevel(3);
     // The tapped white pawn at (2,1) joins the four blacks around it: column 0 loses rows 1 and 3, column 1 rows 1
