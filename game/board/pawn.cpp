@@ -51,8 +51,6 @@ void Pawn::ShakeHint() { anim->Play("pawn_shakehint", 0, 0); }
 
 void Pawn::StopShaking() { anim->Play("pawn_idle", 0, 0); }
 
-void Pawn::ShakeFaster() { anim->speed *= 2; }
-
 void Pawn::ResetPositionRotation() {
     meshTrans->localPosition = {};
     meshTrans->localEulerAngles = {-90, 0, 0};

@@ -28,7 +28,6 @@ public:
     void ShakeSlow();
     void ShakeHint();
     void StopShaking();
-    void ShakeFaster();
     void ResetPositionRotation();
 
 private:

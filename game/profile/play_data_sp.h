@@ -25,7 +25,6 @@ public:
     void Awake() override;
 
     const PlayerData& data() const { return data_; }
-    std::int32_t LevelIndex() const { return data_.level - 1; }
 
     // A problem raised while nobody listened: the profile loads before the message line exists. Empty once taken.
     std::string TakeUnheardProblem();

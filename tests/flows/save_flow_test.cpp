@@ -42,7 +42,6 @@ TEST_F(FlowTest, AFirstStartWritesTheNewProfileAtOnce) {
     EXPECT_EQ(saved.dayRefTime, midnight);
     EXPECT_EQ(saved.weekRefTime, midnight);
     EXPECT_EQ(saved.rankingRewardState->size(), 28u);
-    EXPECT_EQ(PlayDataSP::instance->LevelIndex(), 0);
     EXPECT_FALSE(MessageManager::instance->IsShowing());
 }
 
