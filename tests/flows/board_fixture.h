@@ -44,6 +44,16 @@ protected:
         return false;
     }
 
+    // Taps the first accepted cell, move after move, until the level ends.
+    void PlayToTheEnd() {
+        while (!EndPanelShown()) {
+            const std::vector<CellPos> cells = AcceptedCells();
+            ASSERT_FALSE(cells.empty());
+            TapCell(cells.front());
+            ASSERT_TRUE(SettleMove());
+        }
+    }
+
     bool EndPanelShown() const { return InGameUI::instance->endPanel->activeSelf(); }
     std::string EndPanelText() const { return InGameUI::instance->endPanelTxt->text; }
 
