@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "game/board/board_rules.h"
+#include "game/scene/scene_values.h"
+
+namespace game {
+namespace {
+
+// The top row blasted from a 3 x 3 board whose other pawns offer no move, with six pairs to draw new pawns from:
+// a refill rarely brings a move, so only many attempts make sure of one.
+BoardRules TopRowBlasted() {
+    BoardRules rules;
+    rules.ResizeBoard(3, 3, 6);
+    rules.thresholds = {scene::kNbMinForExplosion, scene::kNbMinFirstFlip, scene::kNbMinNextFlip};
+    rules.boardState = {{{0, 1}, {0, 0}, {0, 1}}, {{1, 0}, {0, 0}, {1, 0}}, {{0, 0}, {1, 0}, {0, 0}}};
+    EXPECT_EQ(rules.Solve({0, 1}), MoveOutcome::Accepted);
+    return rules;
+}
+
+// Over 200 pinned seeds a single refill brings a move about one time in twelve; the survival refill always does.
+TEST(SurvivalRefill, RetriesUntilTheRefilledBoardHasAMove) {
+    int plainWithMove = 0;
+    int workingWithMove = 0;
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        engine::Random random{seed};
+        BoardRules plain = TopRowBlasted();
+        plain.UpdateBoardState(random, false);
+        plainWithMove += plain.PossibleMoveFrom(0, 0) ? 1 : 0;
+        BoardRules working = TopRowBlasted();
+        working.UpdateWorkingBoardState(random, false);
+        workingWithMove += working.PossibleMoveFrom(0, 0) ? 1 : 0;
+    }
+    EXPECT_LT(plainWithMove, 40);
+    EXPECT_EQ(workingWithMove, 200);
+}
+
+}  // namespace
+}  // namespace game
