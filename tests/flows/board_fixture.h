@@ -45,6 +45,33 @@ protected:
         return false;
     }
 
+    // A goal that WinWithATap meets: set before the level starts, so the counters and tokens follow it.
+    void SetOneTapGoal() {
+        Level().goals = {Goal::White};
+        Level().goalSubUnits = {0};
+        Level().nbByGoal = {3};
+    }
+
+    // The tap at (0,1) turns it white between two whites; the three blast and their tokens win the level.
+    void WinWithATap() {
+        SetBoard({"101202", "202020", "020202", "202020", "020202", "202020"});
+        TapCell({0, 1});
+        for (float t = 0; !EndPanelShown(); t += kFrame) {
+            ASSERT_LT(t, 5);
+            game->Frame(kFrame);
+        }
+    }
+
+    // Taps the first accepted cell, move after move, until the level ends.
+    void PlayToTheEnd() {
+        while (!EndPanelShown()) {
+            const std::vector<CellPos> cells = AcceptedCells();
+            ASSERT_FALSE(cells.empty());
+            TapCell(cells.front());
+            ASSERT_TRUE(SettleMove());
+        }
+    }
+
     bool EndPanelShown() const { return InGameUI::instance->endPanel->activeSelf(); }
     std::string EndPanelText() const { return InGameUI::instance->endPanelTxt->text; }
 

@@ -309,14 +309,8 @@ TEST_F(BoardFlowTest, BonusLevelsEndThroughTheirMoves) {
             p.yellowStars = 50;
         });
         MainUI::instance->BonusButton();
-        int played = 0;
-        while (!EndPanelShown()) {
-            const std::vector<CellPos> cells = AcceptedCells();
-            ASSERT_FALSE(cells.empty());
-            TapCell(cells.front());
-            ++played;
-            ASSERT_TRUE(SettleMove());
-        }
+        PlayToTheEnd();
+        const int played = c.moves - Level().nbMoves;
         EXPECT_EQ(EndPanelText(), "Bonus level over");
         // A survival board may run out of possible moves before its ten.
         EXPECT_LE(played, c.moves);

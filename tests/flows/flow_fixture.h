@@ -46,31 +46,6 @@ protected:
         for (float t = 0; t < seconds; t += kFrame) game->Frame(kFrame);
     }
 
-    // What the board's tokens do when every goal is met.
-    static void CollectAllGoals() {
-        LevelManager& level = *LevelManager::instance;
-        for (std::size_t i = 0; i < level.nbByGoal.size() && level.gameRunning; ++i) {
-            while (level.nbByGoal[i] > 0 && level.gameRunning) level.CollectToken(static_cast<int>(i), 1);
-        }
-    }
-
-    // What the board does when a move ends with none left.
-    static void RunOutOfMoves() {
-        LevelManager::instance->nbMoves = 0;
-        InGameUI::instance->ShowContinuePanel();
-    }
-
-    // What the board does at the end of a bonus level's last move.
-    static void FinishBonusLevel() {
-        LevelManager& level = *LevelManager::instance;
-        if (level.kind == LevelKind::OneMoveBonus) {
-            level.OneShotLevelFinished();
-        } else {
-            level.nbMoves = 0;
-            level.SurvivalLevelFinished();
-        }
-    }
-
     PlayerData Saved() const {
         const FileBytes file = ReadFileBytes(device.savePath(), 1 << 20);
         EXPECT_TRUE(file.bytes) << file.error;

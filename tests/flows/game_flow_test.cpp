@@ -8,7 +8,7 @@
 #include "game/interface/message_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/menus/main_ui.h"
-#include "tests/flows/flow_fixture.h"
+#include "tests/flows/board_fixture.h"
 
 namespace game {
 namespace {
@@ -82,7 +82,7 @@ TEST_F(FlowTest, NoLifeLeftRefusesToPlayUnlessLivesAreInfinite) {
 }
 
 // Each red-star total crossing one threshold at a win unlocks exactly what that threshold opens.
-TEST_F(FlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTheMenuShows) {
+TEST_F(BoardFlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTheMenuShows) {
     struct Case {
         int redStarsBefore;
         std::vector<bool> boostersLocked;
@@ -105,9 +105,10 @@ TEST_F(FlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTheMenu
             p.rankingLocked = c.redStarsBefore == 0;
             p.achievementsLocked = c.redStarsBefore < 30;
         });
+        SetOneTapGoal();
         MainUI::instance->PlayButton();
         LevelManager::instance->newYellowStars = 7;
-        CollectAllGoals();
+        WinWithATap();
         EXPECT_FALSE(LevelManager::instance->gameRunning);
         ASSERT_TRUE(InGameUI::instance->endPanel->activeSelf());
         InGameUI::instance->endPanelButtons[0]->onClick();
@@ -127,14 +128,15 @@ TEST_F(FlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTheMenu
     }
 }
 
-TEST_F(FlowTest, AWinFromOneLifeEndsWithOneLifeAndNamesTheWonLevel) {
+TEST_F(BoardFlowTest, AWinFromOneLifeEndsWithOneLifeAndNamesTheWonLevel) {
     StartWith([](PlayerData& p) {
         p.level = 7;
         p.lives = 1;
     });
+    SetOneTapGoal();
     MainUI::instance->PlayButton();
     EXPECT_EQ(PlayDataSP::instance->data().lives, 0);
-    CollectAllGoals();
+    WinWithATap();
     LevelManager::instance->newYellowStars = 5;
     Master::instance->NextButton(ScreenIndex::Ranks);
     EXPECT_EQ(PlayDataSP::instance->data().lives, 1);
@@ -206,13 +208,15 @@ TEST_F(FlowTest, BuyingLivesChargesAHundredCoinsAndIsRefusedWhenItCannotHelp) {
     }
 }
 
-TEST_F(FlowTest, ThreeMoreMovesCostTwoHundredFiftyCoins) {
+TEST_F(BoardFlowTest, ThreeMoreMovesCostTwoHundredFiftyCoins) {
     StartWith([](PlayerData& p) {
         p.level = 3;
         p.coins = 300;
     });
     MainUI::instance->PlayButton();
-    RunOutOfMoves();
+    Level().nbMoves = 1;  // the level's own budget is not what this is about
+    PlayToTheEnd();
+    ASSERT_EQ(EndPanelText(), "Out of moves");
     EXPECT_EQ(LevelManager::instance->nbMoves, 0);
     InGameUI::instance->endPanelButtons[0]->onClick();
     EXPECT_EQ(LevelManager::instance->nbMoves, 3);
@@ -220,14 +224,20 @@ TEST_F(FlowTest, ThreeMoreMovesCostTwoHundredFiftyCoins) {
     EXPECT_TRUE(BoardManager::instance->isActionEnabled());
     EXPECT_FALSE(InGameUI::instance->endPanel->activeSelf());
 
-    RunOutOfMoves();
+    // The three moves bought are played out before the panel comes back.
+    for (int move = 3; move > 0; --move) {
+        EXPECT_FALSE(EndPanelShown());
+        TapCell(AcceptedCells().front());
+        ASSERT_TRUE(SettleMove());
+    }
+    ASSERT_EQ(EndPanelText(), "Out of moves");
     InGameUI::instance->endPanelButtons[0]->onClick();
     EXPECT_EQ(ShownMessage(), "Not enough coins!");
     EXPECT_EQ(LevelManager::instance->nbMoves, 0);
     EXPECT_EQ(Saved().coins, 50);
 }
 
-TEST_F(FlowTest, TwoBonusLevelsInARowAlternateKindsAndSendNoEvents) {
+TEST_F(BoardFlowTest, TwoBonusLevelsInARowAlternateKindsAndSendNoEvents) {
     StartWith([](PlayerData& p) {
         p.level = 20;
         p.yellowStars = 120;
@@ -236,11 +246,12 @@ TEST_F(FlowTest, TwoBonusLevelsInARowAlternateKindsAndSendNoEvents) {
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         MainUI::instance->BonusButton();
+        game->Frame(kFrame);  // a player taps a frame after the button at the soonest
         EXPECT_TRUE(InLevel());
         EXPECT_EQ(LevelManager::instance->kind, i == 0 ? LevelKind::OneMoveBonus : LevelKind::SurvivalBonus);
         EXPECT_EQ(LevelManager::instance->nbMoves, expectedMoves[i]);
         EXPECT_EQ(Saved().yellowStars, 120 - 50 * (i + 1));
-        FinishBonusLevel();
+        PlayToTheEnd();
         InGameUI::instance->endPanelButtons[0]->onClick();
         EXPECT_TRUE(OnMainMenu());
         EXPECT_EQ(Saved().bonusLevel, 2 + i);

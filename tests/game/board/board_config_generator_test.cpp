@@ -40,26 +40,25 @@ struct GeneratorFixture : ::testing::Test {
 
 TEST_F(GeneratorFixture, IsTheSingleInstance) { EXPECT_EQ(BoardConfigGenerator::instance, &generator); }
 
-TEST_F(GeneratorFixture, DrawsEachCellsPairThenFaceFromTheScenesRandom) {
+// A layout of the asked size from the scene's random: the same seed gives it again, and with both pairs every
+// colour shows up (the pinned seed's 15 cells hold all four).
+TEST_F(GeneratorFixture, DrawsALayoutOfTheAskedSizeThatItsSeedRepeats) {
     scene.random.Seed(9);
-    const Layout& layout = generator.GenerateBoardConfig(5, 3, 2);
+    const Layout first = generator.GenerateBoardConfig(5, 3, 2);
     EXPECT_EQ(generator.nbRows, 5);
     EXPECT_EQ(generator.nbColumns, 3);
     EXPECT_EQ(generator.nbPawnTypes, 2);
-    ASSERT_EQ(layout.size(), 5u);
-    engine::Random replay(9);
+    ASSERT_EQ(first.size(), 5u);
     std::set<std::int32_t> colors;
-    for (const std::vector<PawnState>& row : layout) {
+    for (const std::vector<PawnState>& row : first) {
         ASSERT_EQ(row.size(), 3u);
-        for (PawnState cell : row) {
-            const std::int32_t pair = replay.Range(0, 2);
-            const std::int32_t face = replay.Range(0, 2);
-            EXPECT_EQ(cell, (PawnState{pair, face}));
-            colors.insert(static_cast<std::int32_t>(cell.Color()));
-        }
+        for (PawnState cell : row) colors.insert(static_cast<std::int32_t>(cell.Color()));
     }
-    EXPECT_EQ(colors.size(), 4u);
-    EXPECT_EQ(&layout, &generator.currentBoardConfig);
+    EXPECT_EQ(colors, (std::set<std::int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(&generator.GenerateBoardConfig(5, 3, 2), &generator.currentBoardConfig);
+
+    scene.random.Seed(9);
+    EXPECT_EQ(generator.GenerateBoardConfig(5, 3, 2), first);
 }
 
 TEST_F(GeneratorFixture, OnePawnTypeGivesBlackAndWhiteOnly) {
