@@ -82,7 +82,11 @@ void BoardManager::GenerateBoard() {
 void BoardManager::ClearBoard() {
     if (hintCor != 0) StopSequence(hintCor);
     hintCor = 0;
-    if (boardTrans) boardTrans->Destroy();
+    if (boardTrans) {
+        // Off at once: until the end of the frame its touch targets would still take a tap meant for the new board.
+        boardTrans->SetActive(false);
+        boardTrans->Destroy();
+    }
     boardTrans = &node().scene().root().CreateChild("Board");
     for (auto* cells : {&pawnsTrans, &halosGO, &explosionsPS}) cells->clear();
     tokens.clear();

@@ -9,6 +9,7 @@
 #include "engine/world/camera.h"
 #include "game/board/pawn.h"
 #include "game/board/token_mover.h"
+#include "game/scene/level_kinds.h"
 #include "game/scene/scene_values.h"
 #include "tests/flows/board_fixture.h"
 
@@ -147,6 +148,26 @@ TEST_F(BoardFlowTest, SearchesDuringAMovesShowLeaveTheMoveAsItWasDecided) {
         game->Frame(kFrame);
     }
     EXPECT_EQ(Level().nbByGoal[0], 50 - decided.group.Size());
+}
+
+// The one-move board is left and the survival board built before a frame has ended: the tap that follows may
+// only reach the survival board, whose cells are fewer.
+TEST_F(BoardFlowTest, ATapRightAfterANewBoardIsBuiltReachesTheNewBoardOnly) {
+    StartWith([](PlayerData& p) {
+        p.level = 9;
+        p.bonusLevel = 1;
+        p.yellowStars = 1000;
+    });
+    MainUI::instance->BonusButton();
+    game->Frame(kFrame);
+    PlayToTheEnd();
+    InGameUI::instance->endPanelButtons[0]->onClick();
+    MainUI::instance->BonusButton();
+    ASSERT_EQ(Level().kind, LevelKind::SurvivalBonus);
+    const std::vector<CellPos> cells = AcceptedCells();
+    ASSERT_FALSE(cells.empty());
+    TapCell(cells.back());
+    EXPECT_EQ(Level().nbMoves, scene::kSurvivalBonusMoves - 1);
 }
 
 TEST_F(BoardFlowTest, TheRefillReusesEachColumnsBlastedNodesStackedAboveTheBoard) {

@@ -246,7 +246,6 @@ TEST_F(BoardFlowTest, TwoBonusLevelsInARowAlternateKindsAndSendNoEvents) {
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         MainUI::instance->BonusButton();
-        game->Frame(kFrame);  // a player taps a frame after the button at the soonest
         EXPECT_TRUE(InLevel());
         EXPECT_EQ(LevelManager::instance->kind, i == 0 ? LevelKind::OneMoveBonus : LevelKind::SurvivalBonus);
         EXPECT_EQ(LevelManager::instance->nbMoves, expectedMoves[i]);
