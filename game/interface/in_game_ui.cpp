@@ -32,7 +32,7 @@ void InGameUI::Listen() {
     if (LevelManager* level = LevelManager::instance) {
         subscriptions_.push_back(level->movesChanged.Subscribe([this] {
             UpdateMovesCounter();
-            if (LevelManager::instance->kind == LevelKind::SurvivalBonus) UpdateDotsSurvival();
+            if (LevelManager::instance->traits().bonusScore == BonusScore::MovesPlayed) UpdateDotsSurvival();
         }));
         subscriptions_.push_back(level->goalCollected.Subscribe([this](int goal) { UpdateGoalCounter(goal); }));
         subscriptions_.push_back(level->won.Subscribe([this] { WinAnimation(); }));
@@ -48,7 +48,7 @@ void InGameUI::Listen() {
         subscriptions_.push_back(board->flipGaugeChanged.Subscribe(
             [this](int generation, int nbInGeneration) { UpdateFlipGauge(generation, nbInGeneration); }));
         subscriptions_.push_back(board->pawnsReached.Subscribe([this](int nbPawns) {
-            if (LevelManager::instance->kind == LevelKind::OneMoveBonus) UpdateDots1Shot(nbPawns);
+            if (LevelManager::instance->traits().bonusScore == BonusScore::PawnsReached) UpdateDots1Shot(nbPawns);
         }));
         subscriptions_.push_back(board->chainFlipped.Subscribe([this] {
             const LevelManager& level = *LevelManager::instance;
@@ -77,8 +77,11 @@ void InGameUI::Init() {
     UpdateYellowStarCounter();
     yellowStarCounterTxt->node().SetActive(!bonus);
     bonusDotsTxt->node().SetActive(bonus);
-    if (level.kind == LevelKind::OneMoveBonus) UpdateDots1Shot(0);
-    if (level.kind == LevelKind::SurvivalBonus) UpdateDotsSurvival();
+    switch (level.traits().bonusScore) {
+        case BonusScore::None: break;
+        case BonusScore::PawnsReached: UpdateDots1Shot(0); break;
+        case BonusScore::MovesPlayed: UpdateDotsSurvival(); break;
+    }
     // Stands in for the top panel's rise, at whose end the board takes taps.
     BoardManager::instance->EnableAction();
 }

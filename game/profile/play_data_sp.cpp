@@ -105,7 +105,7 @@ void PlayDataSP::Report(const char* message) {
 
 std::string PlayDataSP::TakeUnheardProblem() { return std::exchange(unheardProblem_, {}); }
 
-void PlayDataSP::ApplyUnlocks() { ApplyRedStarUnlocks(data_); }
+void PlayDataSP::ApplyUnlocks() { ApplyRedStarUnlocks(data_, unlocks); }
 
 void PlayDataSP::SpendLife(std::int32_t maxLives) {
     if (data_.lives == maxLives) data_.lifeRefTime = LocalDateTime(scene().clock.Now());
@@ -124,7 +124,7 @@ void PlayDataSP::WinLevel(std::int32_t newYellowStars, std::int32_t redStarRewar
     ++data_.level;
     data_.newYellowStars = newYellowStars;
     data_.redStars += redStarReward;
-    ApplyRedStarUnlocks(data_);
+    ApplyRedStarUnlocks(data_, unlocks);
     Save();
 }
 
@@ -141,13 +141,13 @@ void PlayDataSP::BuyMoreMoves(std::int32_t price) {
 
 void PlayDataSP::LeaveLevel() {
     if (data_.infiniteLifeOn) ++data_.lives;
-    ApplyRedStarUnlocks(data_);
+    ApplyRedStarUnlocks(data_, unlocks);
     Save();
 }
 
 void PlayDataSP::FinishBonusLevel() {
     ++data_.bonusLevel;
-    ApplyRedStarUnlocks(data_);
+    ApplyRedStarUnlocks(data_, unlocks);
     Save();
 }
 

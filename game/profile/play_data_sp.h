@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/single_instance.h"
 #include "game/profile/player_data.h"
+#include "game/profile/unlocks.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ inline constexpr const char* kSaveFailedMessage = "Progress not saved!";
 // operations below, each saving once what it changed; every array is always present.
 class PlayDataSP : public engine::SingleInstance<PlayDataSP> {
 public:
+    RedStarUnlocks unlocks;  // set in the scene
+
     // The text to show when a save failed or a damaged file was moved aside.
     engine::Event<std::string_view> saveProblem;
 

@@ -2,13 +2,13 @@
 
 namespace game {
 
-void ApplyRedStarUnlocks(PlayerData& data) {
+void ApplyRedStarUnlocks(PlayerData& data, const RedStarUnlocks& unlocks) {
     std::vector<bool>& boostersLocked = *data.boostersLocked;
-    for (std::size_t i = 0; i < kBoosterUnlockRedStars.size() && i < boostersLocked.size(); ++i) {
-        if (data.redStars >= kBoosterUnlockRedStars[i]) boostersLocked[i] = false;
+    for (std::size_t i = 0; i < unlocks.boosters.size() && i < boostersLocked.size(); ++i) {
+        if (data.redStars >= unlocks.boosters[i]) boostersLocked[i] = false;
     }
-    if (data.redStars >= kRankingUnlockRedStars) data.rankingLocked = false;
-    if (data.redStars >= kMissionsUnlockRedStars) data.achievementsLocked = false;
+    if (data.redStars >= unlocks.ranking) data.rankingLocked = false;
+    if (data.redStars >= unlocks.missions) data.achievementsLocked = false;
 }
 
 }  // namespace game

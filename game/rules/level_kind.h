@@ -17,6 +17,13 @@ enum class MoveEnd : std::int32_t {
     SurvivalRefill,  // refill that keeps a move possible while enough moves are left
 };
 
+// What a bonus level's score counts on its line in the top panel.
+enum class BonusScore : std::int32_t {
+    None,          // a level with goals shows them instead
+    PawnsReached,  // the pawns the one move's chain reaches
+    MovesPlayed,   // the moves played before the board or the moves ran out
+};
+
 // What a kind of level sets: the branches of the game read this, never the kind itself.
 struct LevelKindTraits {
     std::int32_t boardSize;    // the grid is square
@@ -28,6 +35,7 @@ struct LevelKindTraits {
     bool comments;             // "Nice!" ... after a big blast, "Clean!" with its red star
     bool yellowStars;          // each further generation of a chain wins one
     bool hint;                 // a possible move shakes after a while
+    BonusScore bonusScore;
     MoveEnd moveEnd;
     float endWait;   // after the refill, before input reopens or the level ends
     float flipWait;  // the board's pause after a visible flip

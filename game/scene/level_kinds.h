@@ -23,17 +23,20 @@ inline constexpr std::int32_t kSurvivalBonusMoves = 10;
 // By LevelKind: FirstLevel, Standard, OneMoveBonus, SurvivalBonus.
 inline constexpr LevelKindTable kLevelKinds = {{
     {.boardSize = 5, .nbPawnTypes = 2, .boardSource = BoardSource::TutorialLayout, .bonus = false, .bonusMoves = 0,
-     .goalTokens = true, .comments = false, .yellowStars = true, .hint = true, .moveEnd = MoveEnd::Refill,
-     .endWait = kStandardEndWait, .flipWait = kFirstLevelFlipWait, .pawnTurn = kFirstLevelPawnTurn},
+     .goalTokens = true, .comments = false, .yellowStars = true, .hint = true, .bonusScore = BonusScore::None,
+     .moveEnd = MoveEnd::Refill, .endWait = kStandardEndWait, .flipWait = kFirstLevelFlipWait,
+     .pawnTurn = kFirstLevelPawnTurn},
     {.boardSize = 6, .nbPawnTypes = 2, .boardSource = BoardSource::RandomWithMove, .bonus = false, .bonusMoves = 0,
-     .goalTokens = true, .comments = true, .yellowStars = true, .hint = true, .moveEnd = MoveEnd::Refill,
-     .endWait = kStandardEndWait, .flipWait = kFlipWait, .pawnTurn = kPawnTurn},
+     .goalTokens = true, .comments = true, .yellowStars = true, .hint = true, .bonusScore = BonusScore::None,
+     .moveEnd = MoveEnd::Refill, .endWait = kStandardEndWait, .flipWait = kFlipWait, .pawnTurn = kPawnTurn},
     {.boardSize = 4, .nbPawnTypes = 1, .boardSource = BoardSource::OneMoveLayout, .bonus = true,
      .bonusMoves = kOneMoveBonusMoves, .goalTokens = false, .comments = false, .yellowStars = false, .hint = false,
-     .moveEnd = MoveEnd::OneMoveOver, .endWait = kOneMoveEndWait, .flipWait = kFlipWait, .pawnTurn = kPawnTurn},
+     .bonusScore = BonusScore::PawnsReached, .moveEnd = MoveEnd::OneMoveOver, .endWait = kOneMoveEndWait,
+     .flipWait = kFlipWait, .pawnTurn = kPawnTurn},
     {.boardSize = 3, .nbPawnTypes = 2, .boardSource = BoardSource::RandomWithMove, .bonus = true,
      .bonusMoves = kSurvivalBonusMoves, .goalTokens = false, .comments = false, .yellowStars = false, .hint = false,
-     .moveEnd = MoveEnd::SurvivalRefill, .endWait = kSurvivalEndWait, .flipWait = kFlipWait, .pawnTurn = kPawnTurn},
+     .bonusScore = BonusScore::MovesPlayed, .moveEnd = MoveEnd::SurvivalRefill, .endWait = kSurvivalEndWait,
+     .flipWait = kFlipWait, .pawnTurn = kPawnTurn},
 }};
 
 }  // namespace game::scene

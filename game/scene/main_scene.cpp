@@ -12,6 +12,7 @@
 #include "game/profile/play_data_sp.h"
 #include "game/scene/board_plate.h"
 #include "game/scene/board_templates.h"
+#include "game/scene/economy_values.h"
 #include "game/scene/flow_screens.h"
 #include "game/scene/level_kinds.h"
 #include "game/scene/move_values.h"
@@ -124,7 +125,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildCamera(scene);
     engine::Node& managers = scene.root().CreateChild("Managers");
     // Lowest layer first: each manager listens to the ones below it as it is created.
-    managers.AddComponent<PlayDataSP>();
+    managers.AddComponent<PlayDataSP>().unlocks = kRedStarUnlocks;
     managers.AddComponent<LevelManager>().levelKinds = kLevelKinds;
     BuildBoard(scene, managers);
     engine::Node& canvas = BuildCanvas(scene);

@@ -1,4 +1,11 @@
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/platform/platform_services.h"
+#include "game/profile/new_profile.h"
 #include "game/profile/play_data_sp.h"
+#include "game/profile/save_file.h"
+#include "game/scene/economy_values.h"
+#include "tests/support/test_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/node.h"
-#include "engine/core/scene.h"
-#include "engine/platform/platform_services.h"
-#include "game/profile/new_profile.h"
-#include "game/profile/save_file.h"
-#include "tests/support/test_platform.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,11 @@ struct SavedProfile {
         EXPECT_EQ(WriteFileAtomically(device.savePath(), written), "");
     }
 
-    PlayDataSP& Load() { return scene.root().CreateChild("Profile").AddComponent<PlayDataSP>(); }
+    PlayDataSP& Load() {
+        PlayDataSP& profile = scene.root().CreateChild("Profile").AddComponent<PlayDataSP>();
+        profile.unlocks = scene::kRedStarUnlocks;
+        return profile;
+    }
 
     std::vector<std::uint8_t> FileBytesNow() const {
         const FileBytes file = ReadFileBytes(device.savePath(), 1 << 20);

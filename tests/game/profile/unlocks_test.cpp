@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "game/scene/economy_values.h"
+
 namespace game {
 namespace {
 
@@ -25,7 +27,7 @@ TEST(RedStarUnlocks, EachThresholdOpensWhatItNamesAtExactlyItsCount) {
         SCOPED_TRACE(c.redStars);
         PlayerData data;
         data.redStars = c.redStars;
-        ApplyRedStarUnlocks(data);
+        ApplyRedStarUnlocks(data, scene::kRedStarUnlocks);
         EXPECT_EQ(data.boostersLocked, c.boostersLocked);
         EXPECT_EQ(data.rankingLocked, c.rankingLocked);
         EXPECT_EQ(data.achievementsLocked, c.achievementsLocked);
@@ -37,14 +39,14 @@ TEST(RedStarUnlocks, NothingOpenIsLockedAgainAndOtherLengthsAreKept) {
     data.boostersLocked = std::vector<bool>{false, true, false, true};
     data.rankingLocked = false;
     data.achievementsLocked = false;
-    ApplyRedStarUnlocks(data);
+    ApplyRedStarUnlocks(data, scene::kRedStarUnlocks);
     EXPECT_EQ(data.boostersLocked, (std::vector<bool>{false, true, false, true}));
     EXPECT_FALSE(data.rankingLocked);
     EXPECT_FALSE(data.achievementsLocked);
 
     data.boostersLocked = std::vector<bool>{true};
     data.redStars = 75;
-    ApplyRedStarUnlocks(data);
+    ApplyRedStarUnlocks(data, scene::kRedStarUnlocks);
     EXPECT_EQ(data.boostersLocked, (std::vector<bool>{false}));
 }
 

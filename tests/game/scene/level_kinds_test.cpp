@@ -38,6 +38,7 @@ TEST(LevelKinds, EachKindsBoardAndTimingsFitTogether) {
         EXPECT_GE(kind.nbPawnTypes, 1);
         EXPECT_LE(kind.nbPawnTypes, 2);
         EXPECT_EQ(kind.bonus, kind.bonusMoves > 0);
+        EXPECT_EQ(kind.bonus, kind.bonusScore != BonusScore::None);
         // A bonus level has no goals, so nothing could count its tokens or stars.
         EXPECT_EQ(kind.goalTokens, !kind.bonus);
         if (kind.comments || kind.yellowStars) {
