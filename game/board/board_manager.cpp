@@ -30,19 +30,19 @@ void Resize(std::vector<std::vector<T>>& grid, int rows, int columns) {
 void BoardManager::Awake() {
     if (!RegisterInstance()) return;
     SetConstants();
-    if (LevelManager* level = LevelManager::instance) {
-        levelStarted_ = level->started.Subscribe([this] { Init(); });
-        // A level is left at any point of a move: nothing of it may run on.
-        levelEnded_ = level->ended.Subscribe([this] {
-            StopAllSequences();
-            ClearBoard();
-        });
-        levelContinued_ = level->continued.Subscribe([this] { EnableAction(); });
-        tutorialEnded_ = level->tutorialEnded.Subscribe([this] {
-            ClearBoard();
-            Init();
-        });
-    }
+    LevelManager* level = LevelManager::instance;
+    if (level == nullptr) return;
+    subscriptions_.push_back(level->started.Subscribe([this] { Init(); }));
+    // A level is left at any point of a move: nothing of it may run on.
+    subscriptions_.push_back(level->ended.Subscribe([this] {
+        StopAllSequences();
+        ClearBoard();
+    }));
+    subscriptions_.push_back(level->continued.Subscribe([this] { EnableAction(); }));
+    subscriptions_.push_back(level->tutorialEnded.Subscribe([this] {
+        ClearBoard();
+        Init();
+    }));
 }
 
 const LevelKindTraits& BoardManager::Traits() const { return LevelManager::instance->traits(); }

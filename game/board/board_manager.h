@@ -105,10 +105,7 @@ public:
     void NewBoardConfigFromGenerator();
 
 private:
-    engine::Subscription levelStarted_;
-    engine::Subscription levelEnded_;
-    engine::Subscription levelContinued_;
-    engine::Subscription tutorialEnded_;
+    std::vector<engine::Subscription> subscriptions_;
 
     void SetConstants();
     const LevelKindTraits& Traits() const;
