@@ -279,13 +279,22 @@ TEST(RulesCounterGoalIndices, ListsEachColoursGoalsInGoalOrder) {
     EXPECT_TRUE(indices[3].empty());
 }
 
-TEST(RulesLoadBoardConfigTuto, FillsTheFiveByFiveLayout) {
+// Whatever board was there before: each layout value v becomes pair v / 2 showing face v mod 2.
+TEST(RulesLoadBoardConfigTuto, FillsTheFiveByFiveLayoutOfBothPairs) {
     BoardRules rules;
+    rules.ResizeBoard(3, 3, 1);
     rules.LoadBoardConfigTuto();
     EXPECT_EQ(rules.nbRows, 5);
     EXPECT_EQ(rules.nbColumns, 5);
     EXPECT_EQ(rules.nbPawnTypes, 2);
-    EXPECT_EQ(Rows(rules), (std::vector<std::string>{"22112", "01302", "03023", "13232", "01032"}));
+    for (std::int32_t r = 0; r < 5; ++r) {
+        for (std::int32_t c = 0; c < 5; ++c) {
+            const PawnState cell = rules.boardState[r][c];
+            EXPECT_EQ(2 * cell.x + cell.y, kTutoBoard5[r][c]) << r << "," << c;
+            EXPECT_GE(cell.x, 0);
+            EXPECT_LT(cell.x, 2);
+        }
+    }
 }
 
 }  // namespace
