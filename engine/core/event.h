@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -12,16 +11,12 @@ namespace detail {
 
 template <class... Args>
 struct EventListener {
-    std::uint32_t id = 0;
     std::function<void(Args...)> call;
     bool live = true;
 };
 
 template <class... Args>
-struct EventState {
-    std::uint32_t nextId = 1;
-    std::vector<std::shared_ptr<EventListener<Args...>>> listeners;
-};
+using EventListeners = std::vector<std::shared_ptr<EventListener<Args...>>>;
 
 }  // namespace detail
 
@@ -56,34 +51,25 @@ template <class... Args>
 class Event {
 public:
     [[nodiscard]] Subscription Subscribe(std::function<void(Args...)> call) {
-        auto listener = std::make_shared<detail::EventListener<Args...>>();
-        listener->id = state_->nextId++;
-        listener->call = std::move(call);
-        state_->listeners.push_back(listener);
-        return Subscription([weak = std::weak_ptr(state_), id = listener->id] {
-            if (const auto state = weak.lock()) Remove(*state, id);
+        auto listener = std::make_shared<detail::EventListener<Args...>>(std::move(call));
+        listeners_->push_back(listener);
+        return Subscription([listeners = std::weak_ptr(listeners_), listener] {
+            listener->live = false;
+            if (const auto all = listeners.lock()) std::erase(*all, listener);
         });
     }
 
     void Raise(Args... args) const {
-        const auto listeners = state_->listeners;  // a listener may subscribe or leave while it runs
+        const auto listeners = *listeners_;  // a listener may subscribe or leave while it runs
         for (const auto& listener : listeners) {
             if (listener->live) listener->call(args...);
         }
     }
 
-    bool HasListeners() const { return !state_->listeners.empty(); }
+    bool HasListeners() const { return !listeners_->empty(); }
 
 private:
-    static void Remove(detail::EventState<Args...>& state, std::uint32_t id) {
-        std::erase_if(state.listeners, [id](const auto& listener) {
-            if (listener->id != id) return false;
-            listener->live = false;
-            return true;
-        });
-    }
-
-    std::shared_ptr<detail::EventState<Args...>> state_ = std::make_shared<detail::EventState<Args...>>();
+    std::shared_ptr<detail::EventListeners<Args...>> listeners_ = std::make_shared<detail::EventListeners<Args...>>();
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ void BoardManager::EnableAction() {
         actionEnabled = true;
         return;
     }
-    switch (level.traits().moveEnd) {
+    switch (Traits().moveEnd) {
         case MoveEnd::Refill:
             // A level won by a late token is over: no stuck panel over its end.
             if (level.gameRunning) stuck.Raise();
@@ -31,7 +31,7 @@ void BoardManager::ShowHint() {
     if (hintCor != 0) StopSequence(hintCor);
     hintCor = 0;
     const LevelManager& level = *LevelManager::instance;
-    if (PlayDataSP::instance->data().hintOn && level.traits().hint && level.gameRunning) {
+    if (PlayDataSP::instance->data().hintOn && Traits().hint && level.gameRunning) {
         hintCor = StartSequence(WaitAndShowHint());
     }
 }

@@ -7,10 +7,9 @@
 #include "engine/physics/rigid_body.h"
 #include "game/board/board_manager.h"
 #include "game/board/pawn.h"
-#include "game/level/level_manager.h"
 #include "game/board/token_mover.h"
 #include "game/board/ui_world_point.h"
-#include "game/profile/play_data_sp.h"
+#include "game/level/level_manager.h"
 
 namespace game {
 namespace {
@@ -32,7 +31,7 @@ void BoardManager::Solve(CellPos touchPos) {
 
 engine::Sequence BoardManager::AnimateSolution(CellPos touchPos, MoveResult move) {
     const LevelManager& level = *LevelManager::instance;
-    const LevelKindTraits& kind = level.traits();
+    const LevelKindTraits& kind = Traits();
     PawnAt(touchPos).GetComponent<Pawn>()->Flip();
     co_await engine::Wait(flipWFS);
 
@@ -114,7 +113,7 @@ engine::Sequence BoardManager::AnimateSolution(CellPos touchPos, MoveResult move
 }
 
 void BoardManager::Blast(const MoveResult& move) {
-    const LevelKindTraits& kind = LevelManager::instance->traits();
+    const LevelKindTraits& kind = Traits();
     SetPawnsKinematic(true);
     flipGaugeChanged.Raise(0, 0);
     for (const CellPos cell : move.group.bulkTiles) {
@@ -158,7 +157,7 @@ void BoardManager::SendTokens(const MoveResult& move) {
 engine::Sequence BoardManager::WaitAndEnableAction(float delay) {
     co_await engine::Wait(delay);
     LevelManager& level = *LevelManager::instance;
-    switch (level.traits().moveEnd) {
+    switch (Traits().moveEnd) {
         case MoveEnd::SurvivalRefill:
             if (level.nbMoves <= 0) {
                 level.SurvivalLevelFinished();

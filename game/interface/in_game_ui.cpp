@@ -1,5 +1,6 @@
 #include "game/interface/in_game_ui.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -7,11 +8,10 @@
 
 #include "engine/core/node.h"
 #include "game/board/board_manager.h"
-#include "game/rules/goal_info.h"
-#include "game/level/level_manager.h"
 #include "game/interface/message_manager.h"
-#include "game/rules/prices.h"
+#include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
+#include "game/rules/prices.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@ namespace {
 constexpr std::int32_t kLastColor = static_cast<std::int32_t>(PawnColor::Orange);
 constexpr const char* kColorNames[] = {"black", "white", "blue", "orange"};
 
-// A layout value is its cell's PawnColor: pair = v / 2, face = v mod 2.
+// A layout value is its cell's PawnColor.
 std::optional<std::int32_t> ColorValue(const nlohmann::json& value) {
     if (value.is_number_unsigned()) {
         if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(kLastColor)) return std::nullopt;
@@ -59,7 +59,7 @@ engine::AssetResult<BoardConfig> ParseBoardConfig(const nlohmann::json& record, 
             return {std::nullopt, "layout record: " + CellName(i, size) + " is " + values[i].dump() +
                                       ", not a pawn colour (0 black, 1 white, 2 blue, 3 orange)"};
         }
-        layout.config.push_back({*color / 2, *color % 2});
+        layout.config.push_back(PawnState::OfColor(*color));
     }
     return {std::move(layout), {}};
 }

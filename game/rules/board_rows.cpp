@@ -19,7 +19,7 @@ BoardRowsResult ParseBoardRows(const std::vector<std::string>& rows) {
                 return {std::nullopt, "cell (" + std::to_string(r) + "," + std::to_string(c) + ") is '" +
                                           std::string(1, digit) + "', not a colour 0-3"};
             }
-            row.push_back({(digit - '0') / 2, (digit - '0') % 2});
+            row.push_back(PawnState::OfColor(digit - '0'));
         }
     }
     return {std::move(cells), {}};

@@ -11,8 +11,6 @@ namespace {
 
 void TurnOver(PawnState& state) { state.y = (state.y + 1) % 2; }
 
-PawnState StateOfColor(std::int32_t color) { return {color / 2, color % 2}; }
-
 }  // namespace
 
 std::string ThresholdsProblem(const MoveThresholds& t) {
@@ -182,7 +180,7 @@ void BoardRules::LoadBoardConfigTuto() {
     ResizeBoard(5, 5, 2);
     for (std::int32_t row = 0; row < 5; ++row) {
         for (std::int32_t column = 0; column < 5; ++column) {
-            boardState[row][column] = StateOfColor(kTutoBoard5[row][column]);
+            boardState[row][column] = PawnState::OfColor(kTutoBoard5[row][column]);
         }
     }
 }
@@ -217,7 +215,7 @@ ColumnRefill BoardRules::UpdateColumnState(std::int32_t column, const std::vecto
         PawnState state{random.Range(0, nbPawnTypes), 0};
         state.y = random.Range(0, 2);
         if (tutoRunning && spawnIndex < std::ssize(tutoPredefinedSpawn)) {
-            state = StateOfColor(tutoPredefinedSpawn[spawnIndex++]);
+            state = PawnState::OfColor(tutoPredefinedSpawn[spawnIndex++]);
         }
         states[w - k] = state;
         refill.spawnHeight[w - k] = k;

@@ -1,5 +1,7 @@
 #include "game/scene/in_game_screen.h"
 
+#include <string>
+
 #include "engine/animation/animator.h"
 #include "game/board/board_manager.h"
 #include "game/rules/goal_info.h"
@@ -7,8 +9,6 @@
 #include "game/scene/move_values.h"
 #include "game/scene/screen_values.h"
 #include "game/scene/ui_builders.h"
-#include <string>
-
 
 namespace game::scene {
 namespace {

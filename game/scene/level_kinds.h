@@ -1,16 +1,17 @@
 #pragma once
 
 #include "game/rules/level_kind.h"
+#include "game/scene/move_values.h"
 
 namespace game::scene {
 
-// The board waits 0.05 s less than a half-turn after each flip, so that with the 0.05 s pause after it the next
-// generation starts exactly as the turn ends.
+// The board's wait after a flip and the pause after it add up to a half-turn, so the next generation starts
+// exactly as the turn ends.
 inline constexpr float kPawnTurn = 0.25f;
-inline constexpr float kFlipWait = kPawnTurn - 0.05f;
+inline constexpr float kFlipWait = kPawnTurn - kMoveTimings.afterGenerationFlip;
 // The first level turns slower, so a new player can follow each turn.
 inline constexpr float kFirstLevelPawnTurn = 0.3f;
-inline constexpr float kFirstLevelFlipWait = kFirstLevelPawnTurn - 0.05f;
+inline constexpr float kFirstLevelFlipWait = kFirstLevelPawnTurn - kMoveTimings.afterGenerationFlip;
 // Long enough after the refill for the falling pawns to land before input reopens.
 inline constexpr float kStandardEndWait = 1.0f;
 // The one move's score reads as soon as its blast is over.

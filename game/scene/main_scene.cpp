@@ -1,5 +1,7 @@
 #include "game/scene/main_scene.h"
 
+#include <iterator>
+
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
@@ -18,8 +20,6 @@
 #include "game/scene/move_values.h"
 #include "game/scene/scene_values.h"
 #include "game/scene/token_templates.h"
-#include <iterator>
-
 
 namespace game::scene {
 namespace {

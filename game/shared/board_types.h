@@ -12,6 +12,8 @@ struct PawnState {
     std::int32_t y = 0;
 
     constexpr PawnColor Color() const { return static_cast<PawnColor>(2 * x + y); }
+    // The state showing a PawnColor value: pair v / 2, face v mod 2.
+    static constexpr PawnState OfColor(std::int32_t color) { return {color / 2, color % 2}; }
     friend constexpr bool operator==(PawnState, PawnState) = default;
 };
 

@@ -1,11 +1,4 @@
-#include "engine/core/node.h"
-#include "engine/core/scene.h"
-#include "engine/platform/platform_services.h"
-#include "game/profile/new_profile.h"
 #include "game/profile/play_data_sp.h"
-#include "game/profile/save_file.h"
-#include "game/scene/economy_values.h"
-#include "tests/support/test_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/platform/platform_services.h"
+#include "game/profile/new_profile.h"
+#include "game/profile/save_file.h"
+#include "game/scene/economy_values.h"
+#include "tests/support/test_platform.h"
 
 namespace game {
 namespace {

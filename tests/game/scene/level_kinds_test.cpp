@@ -33,8 +33,8 @@ TEST(LevelKinds, EachKindsBoardAndTimingsFitTogether) {
     for (std::size_t k = 0; k < scene::kLevelKinds.size(); ++k) {
         SCOPED_TRACE(k);
         const LevelKindTraits& kind = scene::kLevelKinds[k];
-        // With the 0.05 s pause after a flip, the next generation starts exactly as the half-turn ends.
-        EXPECT_FLOAT_EQ(kind.flipWait + 0.05f, kind.pawnTurn);
+        // With the pause after a flip, the next generation starts exactly as the half-turn ends.
+        EXPECT_FLOAT_EQ(kind.flipWait + scene::kMoveTimings.afterGenerationFlip, kind.pawnTurn);
         EXPECT_GE(kind.nbPawnTypes, 1);
         EXPECT_LE(kind.nbPawnTypes, 2);
         EXPECT_EQ(kind.bonus, kind.bonusMoves > 0);
