@@ -4,6 +4,7 @@
 
 #include "engine/platform/platform_services.h"
 #include "game/shared/app_identity.h"
+#include "game/scene/canvas_shape.h"
 #include "game/scene/main_scene.h"
 
 namespace game {
@@ -18,5 +19,7 @@ Game::Game(const GameConfig& config) : config_(config) {
     scene::BuildMainScene(scene_);
     scene_.FlushDestroyed();
 }
+
+void Game::FitScreen(int width, int height) { scene_.screenSize = scene::CanvasFor(width, height); }
 
 }  // namespace game

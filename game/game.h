@@ -29,6 +29,8 @@ public:
     engine::Scene& scene() { return scene_; }
     const GameConfig& config() const { return config_; }
     engine::Activity Frame(float dt) { return scene_.Frame(dt); }
+    // Lays the screens out for a display of this many pixels; the next frame follows.
+    void FitScreen(int width, int height);
 
 private:
     GameConfig config_;

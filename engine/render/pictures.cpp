@@ -269,6 +269,38 @@ void DrawEmblem(Canvas& c) {
     c.Fill([&](Vec2 p) { return std::min(Polyline(p, chevron, 0.09f), Circle(p, {0, 0.4f}, 0.12f)); }, kDetail);
 }
 
+void DrawInfiniteHeart(Canvas& c) {
+    DrawHeart(c);
+    c.Fill(
+        [](Vec2 p) {
+            return std::min(std::abs(Len(p - Vec2{-0.21f, 0.08f}) - 0.17f), std::abs(Len(p - Vec2{0.21f, 0.08f}) - 0.17f)) -
+                   0.065f;
+        },
+        kDetail);
+}
+
+void DrawHouse(Canvas& c) {
+    const std::vector<Vec2> roof{{-0.92f, 0.08f}, {0, 0.86f}, {0.92f, 0.08f}};
+    c.Fill([&](Vec2 p) {
+        return std::min(Polygon(p, roof) - 0.04f, RoundedBox(p, {0, -0.38f}, {0.66f, 0.5f}, 0.08f));
+    });
+    c.Fill([](Vec2 p) { return RoundedBox(p, {0, -0.54f}, {0.2f, 0.34f}, 0.06f); }, kDeep);
+}
+
+void DrawGear(Canvas& c) {
+    c.Fill([](Vec2 p) {
+        float d = Circle(p, {0, 0}, 0.64f);
+        for (int k = 0; k < 8; ++k) {
+            const float a = static_cast<float>(k) * kPi / 4;
+            const Vec2 axis{std::cos(a), std::sin(a)};
+            const Vec2 q{Dot2(p, axis), Dot2(p, {-axis.y, axis.x})};
+            d = std::min(d, RoundedBox(q, {0.72f, 0}, {0.24f, 0.15f}, 0.05f));
+        }
+        return d;
+    });
+    c.Fill([](Vec2 p) { return Circle(p, {0, 0}, 0.27f); }, kDeep);
+}
+
 struct Drawing {
     std::string name;
     void (*draw)(Canvas&);
@@ -281,6 +313,7 @@ const std::vector<Drawing>& Drawings() {
         {"halo", DrawHalo, 0},     {"spark", DrawSpark, 0},         {"star", DrawStar, 0},     {"heart", DrawHeart, 0},
         {"coin", DrawCoin, 0},     {"chest", DrawChest, 0},         {"lock", DrawLock, 0},     {"tick", DrawTick, 0},
         {"cross", DrawCross, 0},   {"emblem", DrawEmblem, 0},
+        {"infinite_heart", DrawInfiniteHeart, 0}, {"house", DrawHouse, 0}, {"gear", DrawGear, 0},
     };
     return drawings;
 }

@@ -4,6 +4,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/raycast.h"
 #include "engine/platform/platform_services.h"
+#include "engine/ui/ui_events.h"
 #include "engine/world/camera.h"
 #include "game/board/board_config_generator.h"
 #include "game/board/pawn.h"
@@ -197,6 +198,8 @@ void BoardManager::Update(float) {
     }
     const LevelManager& level = *LevelManager::instance;
     if (!actionEnabled || !level.gameRunning || level.nbMoves <= 0 || !s.input.pointerDown) return;
+    // A press that a button took is not also a move: the tap that takes a tip away starts the level under it.
+    if (const auto* ui = s.FindSystem<engine::UiEvents>(); ui != nullptr && ui->PressOverButton()) return;
     const engine::Camera* camera = engine::Camera::Main(s);
     if (camera == nullptr) return;
     engine::RaycastHit hit{};

@@ -6,7 +6,9 @@
 #include "game/flow/ui_manager.h"
 #include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
+#include "game/menus/home_menu.h"
 #include "game/menus/main_ui.h"
+#include "game/menus/refill_lives_panel.h"
 #include "game/profile/play_data_sp.h"
 #include "game/rules/level_kind.h"
 #include "game/rules/prices.h"
@@ -20,10 +22,12 @@ void Master::Awake() {
 
 // Every screen asks the flow for the way on; the flow is built last, over them all.
 void Master::Listen() {
-    if (MainUI* menu = MainUI::instance) {
-        subscriptions_.push_back(menu->playRequested.Subscribe([this] { PlayStandard(); }));
-        subscriptions_.push_back(menu->bonusRequested.Subscribe([this] { PlayBonus(); }));
-        subscriptions_.push_back(menu->livesRefillRequested.Subscribe([this] { BuyLives(); }));
+    if (HomeMenu* home = HomeMenu::instance) {
+        subscriptions_.push_back(home->playRequested.Subscribe([this] { PlayStandard(); }));
+        subscriptions_.push_back(home->bonusRequested.Subscribe([this] { PlayBonus(); }));
+    }
+    if (RefillLivesPanel* refill = RefillLivesPanel::instance) {
+        subscriptions_.push_back(refill->buyRequested.Subscribe([this] { BuyLives(); }));
     }
     if (InGameUI* ui = InGameUI::instance) {
         subscriptions_.push_back(ui->exitRequested.Subscribe([this] { ExitLevel(); }));

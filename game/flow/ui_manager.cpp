@@ -2,6 +2,8 @@
 
 #include "engine/core/node.h"
 #include "game/interface/in_game_ui.h"
+#include "game/level/level_manager.h"
+#include "game/menus/background_anim.h"
 #include "game/menus/main_ui.h"
 
 namespace game {
@@ -16,6 +18,8 @@ void UIManager::SetInGameUI() {
     mainUI->SetActive(false);
     InGameUI::instance->Init();
     inGameUI->SetActive(true);
+    const bool bonus = LevelManager::instance->bonusLevel();
+    BackgroundAnim::instance->ChangeColor(static_cast<int>(bonus ? ScreenIndex::BonusLevel : ScreenIndex::StandardLevel));
 }
 
 }  // namespace game

@@ -1,75 +1,97 @@
 #include "game/menus/main_ui.h"
 
-#include <string>
-
+#include "engine/animation/animator.h"
 #include "engine/core/node.h"
-#include "engine/core/scene.h"
-#include "game/level/level_manager.h"
 #include "game/interface/message_manager.h"
-#include "game/rules/prices.h"
+#include "game/menus/background_anim.h"
+#include "game/menus/coin_counter_manager.h"
+#include "game/menus/home_menu.h"
+#include "game/menus/life_counter.h"
+#include "game/menus/refill_lives_panel.h"
+#include "game/menus/settings_panel.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
-namespace {
 
-constexpr float kYellowStarsMessageHeight = -200;
-constexpr float kCoinsMessageHeight = 0;
-constexpr float kLivesMessageHeight = 750;
-constexpr const char* kDifficultyNames[3] = {"Normal", "Hard", "Super hard"};
-
-}  // namespace
+void MainUI::Update(float) {
+    if (!scene().input.GetKeyDown(engine::Key::Escape)) return;
+    if (moreLivesPanel->activeSelf()) {
+        RefillLivesPanel::instance->ClosePanel();
+    } else if (settingsPanel->activeSelf()) {
+        SettingsPanel::instance->Close();
+    }
+}
 
 void MainUI::SetMainMenu(ScreenIndex tabIndex) {
-    titleGO->SetActive(true);
+    ResetBin();
+    const PlayerData& profile = PlayDataSP::instance->data();
+    lockedMenu = {false, profile.achievementsLocked, profile.rankingLocked};
+    CoinCounterManager::instance->Init();
+    LifeCounter::instance->Init();
+    tab = -1;
+    SetSubMenu(static_cast<int>(tabIndex), false);
+}
+
+void MainUI::BottomButton(int tabIndex) {
+    const auto i = static_cast<std::size_t>(tabIndex);
+    if (lockedMenu[i]) {
+        MessageManager::instance->ShowMessage(lockedMenuMessage[i], lockedMenuMessageHeight);
+        return;
+    }
+    SetSubMenu(tabIndex, true);
+}
+
+void MainUI::ExitMainMenu() {
+    titleGO->SetActive(false);
+    ResetBin();
+}
+
+void MainUI::ResetBin() {
+    if (mainBin != nullptr) mainBin->Destroy();
+    mainBin = &binParent->CreateChild("MainBin");
+    mainBin->layer = binParent->layer;
+}
+
+void MainUI::ShowMoreLivesPanel() { RefillLivesPanel::instance->Show(); }
+
+void MainUI::SettingsButton() { SettingsPanel::instance->Show(); }
+
+void MainUI::SetSubMenu(int tabIndex, bool animateBottomButton) {
+    if (tabIndex == tab) return;
+    HomeMenu::instance->ResetBin();
+    CheckBottomButtonsWarning();
     tab = tabIndex;
-    if (tab == ScreenIndex::Home) CreditNewYellowStars();
-    Refresh();
-}
-
-// The stars of the last won level go to the bank as the home tab opens.
-void MainUI::CreditNewYellowStars() { PlayDataSP::instance->CreditNewYellowStars(); }
-
-void MainUI::ExitMainMenu() { titleGO->SetActive(false); }
-
-void MainUI::Refresh() {
-    const PlayerData& profile = PlayDataSP::instance->data();
-    const auto difficulty = static_cast<std::size_t>(LevelManager::instance->difficulty);
-    levelText->text = "Level " + std::to_string(profile.level) + " - " + kDifficultyNames[difficulty % 3];
-    const std::string lives = profile.infiniteLifeOn ? std::string("infinite") : std::to_string(profile.lives);
-    countersTxt->text = "Lives " + lives + "   Coins " + std::to_string(profile.coins) + "\nYellow stars " +
-                        std::to_string(profile.yellowStars) + "/50   Red stars " + std::to_string(profile.redStars);
-}
-
-void MainUI::PlayButton() {
-    const PlayerData& profile = PlayDataSP::instance->data();
-    if (profile.lives <= 0 && !profile.infiniteLifeOn) {
-        MessageManager::instance->ShowMessage("No lives left!", kLivesMessageHeight);
-        return;
+    const bool home = tab == static_cast<int>(ScreenIndex::Home);
+    titleGO->SetActive(home);
+    yellowStarCounter->SetActive(home);
+    for (std::size_t i = 0; i < kTabCount; ++i) {
+        const bool chosen = static_cast<int>(i) == tab;
+        menusGO[i]->SetActive(chosen);
+        if (!chosen) continue;
+        if (initSubMenus[i]) initSubMenus[i]();
+        bottomButtonWarning[i]->SetActive(false);
     }
-    ExitMainMenu();
-    playRequested.Raise();
+    SetBottomButtons(animateBottomButton);
+    BackgroundAnim::instance->ChangeColor(tab);
 }
 
-void MainUI::BonusButton() {
-    if (PlayDataSP::instance->data().yellowStars < kBonusLevelPrice) {
-        MessageManager::instance->ShowMessage("Get more yellow stars!", kYellowStarsMessageHeight);
-        return;
+void MainUI::CheckBottomButtonsWarning() {
+    for (std::size_t i = 0; i < kTabCount; ++i) {
+        const bool warning = checkForWarning[i] && checkForWarning[i]();
+        bottomButtonWarning[i]->SetActive(warning && !lockedMenu[i]);
+        lockSymbol[i]->SetActive(lockedMenu[i]);
     }
-    ExitMainMenu();
-    bonusRequested.Raise();
 }
 
-void MainUI::RefillLivesButton() {
-    const PlayerData& profile = PlayDataSP::instance->data();
-    if (profile.infiniteLifeOn) {
-        MessageManager::instance->ShowMessage("Already infinite lives!", kLivesMessageHeight);
-    } else if (profile.lives >= kMaxLives) {
-        MessageManager::instance->ShowMessage("Already full lives!", kLivesMessageHeight);
-    } else if (profile.coins < kLivesRefillPrice) {
-        MessageManager::instance->ShowMessage("Not enough coins!", kCoinsMessageHeight);
-    } else {
-        livesRefillRequested.Raise();
-        Refresh();
+void MainUI::SetBottomButtons(bool animate) {
+    for (std::size_t i = 0; i < kTabCount; ++i) {
+        const bool chosen = static_cast<int>(i) == tab;
+        if (chosen) {
+            buttonsAnim[i]->Play("mainmenu_bottombuttons_pop", 0, animate ? 0.0f : 1.0f);
+        } else {
+            buttonsAnim[i]->Play("mainmenu_bottombuttons_idle");
+        }
+        buttonsTextGO[i]->SetActive(chosen);
     }
 }
 

@@ -1,40 +1,62 @@
 #pragma once
 
-#include "engine/core/event.h"
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/core/scene.h"
 #include "engine/core/single_instance.h"
-#include "engine/ui/text.h"
 #include "game/shared/level_types.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace game {
 
-// The main menu. For now a plain home screen: the next level, the profile's counters, and the buttons
-// that start a level, a bonus level or refill the lives. What a button asks for it tells the game flow, which
-// has checked nothing: the menu refuses what the player cannot pay.
+inline constexpr std::size_t kTabCount = 3;
+
+// The frame of the main menu: three tabs chosen by the bottom buttons, their locks and warning markers, the title
+// and yellow-star counter of the home tab, the settings and refill-lives panels, and the container of the menu's
+// flying items.
 class MainUI : public engine::SingleInstance<MainUI> {
 public:
     // Set in the scene.
     engine::Node* titleGO = nullptr;
-    engine::Text* levelText = nullptr;
-    engine::Text* countersTxt = nullptr;
+    engine::Node* yellowStarCounter = nullptr;
+    std::array<engine::Node*, kTabCount> menusGO{};
+    std::array<engine::Node*, kTabCount> bottomButtonWarning{};
+    std::array<engine::Animator*, kTabCount> buttonsAnim{};
+    std::array<engine::Node*, kTabCount> buttonsTextGO{};
+    std::array<engine::Node*, kTabCount> lockSymbol{};
+    // Filled by the scene once every panel exists; an empty warning check answers no.
+    std::array<std::function<void()>, kTabCount> initSubMenus{};
+    std::array<std::function<bool()>, kTabCount> checkForWarning{};
+    std::array<std::string, kTabCount> lockedMenuMessage{};
+    float lockedMenuMessageHeight = 0;
+    engine::Node* moreLivesPanel = nullptr;
+    engine::Node* settingsPanel = nullptr;
+    engine::Node* binParent = nullptr;  // where "MainBin" is made
 
-    ScreenIndex tab = ScreenIndex::Home;
-
-    engine::Event<> playRequested;
-    engine::Event<> bonusRequested;
-    engine::Event<> livesRefillRequested;
+    int tab = -1;  // -1: none, so the next selection runs in full
+    std::array<bool, kTabCount> lockedMenu{};
+    engine::Node* mainBin = nullptr;
 
     void Awake() override { RegisterInstance(); }
+    // Escape closes the panel on top, as its close button does.
+    void Update(float dt) override;
 
     void SetMainMenu(ScreenIndex tabIndex);
+    void BottomButton(int tabIndex);
     void ExitMainMenu();
-    void Refresh();
-
-    void PlayButton();
-    void BonusButton();
-    void RefillLivesButton();
+    void ResetBin();
+    void ShowMoreLivesPanel();
+    void SettingsButton();
 
 private:
-    void CreditNewYellowStars();
+    void SetSubMenu(int tabIndex, bool animateBottomButton);
+    void CheckBottomButtonsWarning();
+    void SetBottomButtons(bool animate);
 };
 
 }  // namespace game

@@ -122,7 +122,7 @@ void PlayDataSP::WinLevel(std::int32_t newYellowStars, std::int32_t redStarRewar
     if (data_.lives < maxLives) ++data_.lives;
     data_.firstTry = true;
     ++data_.level;
-    data_.newYellowStars = newYellowStars;
+    data_.newYellowStars += newYellowStars;
     data_.redStars += redStarReward;
     ApplyRedStarUnlocks(data_, unlocks);
     Save();
@@ -169,6 +169,26 @@ bool PlayDataSP::TakeFirstTry() {
 void PlayDataSP::BankCleanBlastStar() {
     data_.redStars += 1;
     Save();
+}
+
+void PlayDataSP::ToggleSetting(Setting setting) {
+    switch (setting) {
+        case Setting::Haptics: data_.hapticsOn = !data_.hapticsOn; break;
+        case Setting::Hint: data_.hintOn = !data_.hintOn; break;
+        case Setting::FlipIndicator: data_.flipIndicatorOn = !data_.flipIndicatorOn; break;
+    }
+    Save();
+}
+
+void PlayDataSP::RefreshLives(const LivesClock& clock) {
+    const std::int64_t now = scene().clock.Now();
+    const bool ended = EndInfiniteLifeIfOver(data_, now);
+    const bool refilled = !data_.infiniteLifeOn && RefillFromClock(data_, now, clock);
+    if (ended || refilled) Save();
+}
+
+void PlayDataSP::GetInfiniteLife(std::int32_t minutes) {
+    if (GrantInfiniteLife(data_, minutes, scene().clock.Now())) Save();
 }
 
 }  // namespace game

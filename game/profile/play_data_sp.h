@@ -7,10 +7,13 @@
 
 #include "engine/core/event.h"
 #include "engine/core/single_instance.h"
+#include "game/profile/lives_clock.h"
 #include "game/profile/player_data.h"
 #include "game/profile/unlocks.h"
 
 namespace game {
+
+enum class Setting { Haptics, Hint, FlipIndicator };
 
 inline constexpr const char* kSaveFileName = "jjvr6wh28QN0.pvs";
 inline constexpr const char* kSaveUnreadableMessage = "Saved progress was damaged!";
@@ -37,7 +40,8 @@ public:
     // The refill clock starts when the first life is spent from a full stock.
     void SpendLife(std::int32_t maxLives);
     void BuyBonusLevel(std::int32_t price);
-    // The life comes back, the next level is a first try, and its stars wait for the home tab.
+    // The life comes back, the next level is a first try, and its stars wait for the home tab with any not yet
+    // banked, so a way round the home tab loses none.
     void WinLevel(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives);
     void BuyLives(std::int32_t price, std::int32_t maxLives);
     void BuyMoreMoves(std::int32_t price);
@@ -49,6 +53,11 @@ public:
     bool TakeFirstTry();
     // A clean blast's star is banked at once, whatever becomes of the level.
     void BankCleanBlastStar();
+    void ToggleSetting(Setting setting);
+    // Ends an infinite-lives period that is over, then, unless one runs, brings lives back from the clock, the
+    // periods of the infinite lives included. Saves only a change.
+    void RefreshLives(const LivesClock& clock);
+    void GetInfiniteLife(std::int32_t minutes);
 
 private:
     void SetPath();

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "game/scene/menu_values.h"
+
 namespace game::scene {
 namespace {
 
@@ -85,6 +87,40 @@ std::shared_ptr<const engine::AnimatorController> BumpStates() {
     }();
     return states;
 }
+
+std::shared_ptr<const engine::AnimatorController> MenuStates() {
+    static const auto states = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "menu";
+        c->states.push_back(AnimatorState{
+            "mainmenu_bottombuttons_pop", 0.25f, false,
+            {{AnimatedProperty::Scale, Through({{0, 1}, {0.6f, kTabPopScale + 0.06f}, {1, kTabPopScale}})},
+             {AnimatedProperty::PositionY, Through({{0, 0}, {0.6f, kTabPopLift * 1.2f}, {1, kTabPopLift}})}},
+            {}});
+        c->states.push_back(AnimatorState{"mainmenu_bottombuttons_idle", 0.15f, false,
+                                          {{AnimatedProperty::Scale, Through({{0, 1}, {1, 1}})},
+                                           {AnimatedProperty::PositionY, Through({{0, 0}, {1, 0}})}},
+                                          {}});
+        // Out of nothing with a small overshoot, and back into it.
+        c->states.push_back(AnimatorState{
+            "yellowstarcounter_comein", kCounterMoveDuration, false,
+            {{AnimatedProperty::Scale, Through({{0, 0}, {0.7f, 1.1f}, {1, 1}})}}, {}});
+        c->states.push_back(AnimatorState{
+            "yellowstarcounter_goout", kCounterMoveDuration, false,
+            {{AnimatedProperty::Scale, Through({{0, 1}, {0.3f, 1.1f}, {1, 0}})}}, {}});
+        c->states.push_back(AnimatorState{
+            "tips_in", kFadeTimeOut, false, {{AnimatedProperty::Scale, Through({{0, 0.9f}, {1, 1}})}}, {}});
+        c->states.push_back(AnimatorState{
+            "tips_out", kTipsOutDelay + kFadeTimeIn, false,
+            {{AnimatedProperty::Scale, Through({{0, 1}, {0.3f, 1.04f}, {1, 0.8f}})}}, {}});
+        return c;
+    }();
+    return states;
+}
+
+engine::AnimationCurve ButtonBumpCurve() { return Through({{0, 1}, {0.35f, 0.9f}, {0.7f, 1.05f}, {1, 1}}); }
+
+engine::AnimationCurve ElementBumpCurve() { return Through({{0, 1}, {0.4f, 1.25f}, {0.75f, 0.97f}, {1, 1}}); }
 
 engine::AnimationCurve PawnLiftCurve() { return AnimationCurve({{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}}); }
 

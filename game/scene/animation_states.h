@@ -13,6 +13,12 @@ std::shared_ptr<const engine::AnimatorController> PawnStates();
 std::shared_ptr<const engine::AnimatorController> HaloStates();
 // "bonusstar_bump": a counter swelling once as something lands on it.
 std::shared_ptr<const engine::AnimatorController> BumpStates();
+// The main menu's: "mainmenu_bottombuttons_pop" and "_idle" (a tab icon risen or at rest),
+// "yellowstarcounter_comein" and "_goout", "tips_in" and "tips_out".
+std::shared_ptr<const engine::AnimatorController> MenuStates();
+// Normalised time to scale: a press's dip and spring, and the swell of an element that becomes available.
+engine::AnimationCurve ButtonBumpCurve();
+engine::AnimationCurve ElementBumpCurve();
 // The lift of a half-turn over [0, 1]: none at either end, all of kPawnZMax halfway.
 engine::AnimationCurve PawnLiftCurve();
 

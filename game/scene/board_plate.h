@@ -9,7 +9,7 @@ class MeshRenderer;
 namespace game::scene {
 
 // The lighter plate behind the stones, and above it, while a board is up, a curtain in the background's colour
-// that new pawns drop from behind. Both follow the size of the board being played.
+// that new pawns drop from behind. Both follow the size and place of the board being played, and the camera.
 class BoardPlate : public engine::Component {
 public:
     engine::MeshRenderer* quad = nullptr;
@@ -20,6 +20,8 @@ public:
 
 private:
     int shownColumns_ = 0;
+    float shownY_ = 0;
+    float shownCameraZ_ = 0;
 };
 
 }  // namespace game::scene

@@ -1,32 +1,23 @@
 #include "game/scene/flow_screens.h"
 
-#include <string>
-
+#include "engine/core/scene.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "game/flow/master.h"
-#include "game/interface/message_manager.h"
 #include "game/flow/ui_manager.h"
-#include "game/menus/main_ui.h"
+#include "game/interface/animation_manager.h"
+#include "game/interface/message_manager.h"
+#include "game/menus/aspect_ratio_manager.h"
+#include "game/menus/background_anim.h"
+#include "game/scene/animation_states.h"
 #include "game/scene/in_game_screen.h"
+#include "game/scene/main_menu_screen.h"
+#include "game/scene/menu_values.h"
 #include "game/scene/screen_values.h"
 #include "game/scene/ui_builders.h"
 
 namespace game::scene {
 namespace {
-
-engine::Node& BuildMainMenu(engine::Node& canvas, MainUI& menu) {
-    engine::Node& root = CreateFullScreenRoot(canvas, "MainUI");
-    const engine::Vec2 line{1000, 90};
-    menu.levelText = &CreateLabel(root, "Level", kTop, {0, kHomeLevelY}, line, kHeadingFontSize);
-    menu.levelText->bold = true;
-    menu.countersTxt = &CreateLabel(root, "Counters", kTop, {0, kHomeCountersY}, {1000, 160}, kScreenFontSize);
-    CreateButton(root, "PlayButton", kBottom, {0, kHomePlayY}, kButtonSize, "Play").button.Bind(menu, &MainUI::PlayButton);
-    CreateButton(root, "BonusButton", kBottom, {0, kHomeBonusY}, kButtonSize, "Bonus level")
-        .button.Bind(menu, &MainUI::BonusButton);
-    CreateButton(root, "RefillButton", kBottom, {0, kHomeRefillY}, kButtonSize, "Refill lives")
-        .button.Bind(menu, &MainUI::RefillLivesButton);
-    return root;
-}
 
 void BuildMessageLine(engine::Node& canvas, MessageManager& messages) {
     engine::Node& box = CreateUiChild(canvas, "MessageBox", kCentre, {0, 0}, kMessageBoxSize);
@@ -38,18 +29,63 @@ void BuildMessageLine(engine::Node& canvas, MessageManager& messages) {
     messages.messageDuration = kMessageDuration;
 }
 
+// A quad far behind the board whose material's two colours each screen sets.
+void BuildBackground(engine::Scene& scene, engine::Node& managers) {
+    engine::Node& node = scene.root().CreateChild("Background");
+    node.localPosition = {0, 0, kBackgroundZ};
+    auto& quad = node.AddComponent<engine::MeshRenderer>();
+    quad.shape = engine::MeshShape::Quad;
+    quad.size = kBackgroundSize;
+    auto material = std::make_shared<engine::Material>();
+    material->name = "background";
+    material->SetColor("_Color1", kHomeColor1);
+    material->SetColor("_Color2", kHomeColor2);
+    quad.sharedMaterials = {material};
+    auto& background = managers.AddComponent<BackgroundAnim>();
+    background.backgroundMat = material;
+    background.homeColor1 = kHomeColor1;
+    background.homeColor2 = kHomeColor2;
+    background.missionsColor1 = kMissionsColor1;
+    background.missionsColor2 = kMissionsColor2;
+    background.rankingColor1 = kRankingColor1;
+    background.rankingColor2 = kRankingColor2;
+    background.bonusColor1 = kBonusColor1;
+    background.bonusColor2 = kBonusColor2;
+    background.inGameColor = kInGameColor;
+}
+
+void BuildBumps(engine::Node& managers) {
+    auto& bumps = managers.AddComponent<AnimationManager>();
+    bumps.buttonBumpCurve = ButtonBumpCurve();
+    bumps.buttonBumpDuration = kButtonBumpDuration;
+    bumps.elementBumpCurve = ElementBumpCurve();
+    bumps.elementBumpDuration = kElementBumpDuration;
+}
+
+void BuildAspectRatio(engine::Node& managers, InGameUI& inGame) {
+    auto& aspect = managers.AddComponent<AspectRatioManager>();
+    aspect.camZ = kCamZ;
+    aspect.boardOffsetY = kBoardOffsetY;
+    aspect.flipChainY = kFlipChainY;
+    aspect.cameraTrans = managers.scene().root().Find("Main Camera");
+    aspect.flipChainTransform = inGame.flipGaugeGO;
+}
+
 }  // namespace
 
 void BuildFlow(engine::Node& managers, engine::Node& canvas, engine::Node& title) {
+    engine::Scene& scene = managers.scene();
+    BuildBackground(scene, managers);
+    BuildBumps(managers);
     auto& messages = managers.AddComponent<MessageManager>();
     auto& inGame = managers.AddComponent<InGameUI>();
-    auto& menu = managers.AddComponent<MainUI>();
-    menu.titleGO = &title;
+    BuildFade(managers, scene);
     auto& screens = managers.AddComponent<UIManager>();
-    screens.mainUI = &BuildMainMenu(canvas, menu);
+    screens.mainUI = &BuildMainMenu(managers, canvas, title);
     screens.inGameUI = &BuildInGame(canvas, inGame);
     screens.inGameUI->SetActive(false);
     BuildMessageLine(canvas, messages);
+    BuildAspectRatio(managers, inGame);
     managers.AddComponent<Master>();
 }
 

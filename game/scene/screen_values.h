@@ -21,13 +21,6 @@ inline constexpr Color kButtonTextColor = Rgb(0x1d2b3a);
 inline constexpr engine::Vec2 kButtonSize{440, 150};
 inline constexpr engine::Vec2 kSmallButtonSize{300, 120};
 
-// Home screen, below the title.
-inline constexpr float kHomeLevelY = -480;
-inline constexpr float kHomeCountersY = -620;
-inline constexpr float kHomePlayY = 460;    // from the bottom edge
-inline constexpr float kHomeBonusY = 290;
-inline constexpr float kHomeRefillY = 120;
-
 // Level screen: the top band above the board, the controls below it.
 inline constexpr float kLevelTitleY = -60;
 inline constexpr float kMovesY = -135;

@@ -24,7 +24,7 @@ protected:
             p.level = level;
             p.lives = 5;
         });
-        MainUI::instance->PlayButton();
+        PressPlay();
         game->Frame(kFrame);
     }
 

@@ -118,7 +118,7 @@ TEST_F(BoardFlowTest, BlastedPawnsSendOneTokenPerPawnAndGoalAndOnePerLargeEnough
         Level().goals = c.goals;
         Level().goalSubUnits = c.goalSubUnits;
         Level().nbByGoal.assign(c.goals.size(), 50);
-        MainUI::instance->PlayButton();
+        PressPlay();
         SetBoard({"000001", c.secondRow, "232323", "323232", "232323", "323232"});
         TapCell({0, 5});  // the group's flip is undone for want of white neighbours, then it blasts
         int sent = 0;
@@ -138,7 +138,7 @@ TEST_F(BoardFlowTest, SearchesDuringAMovesShowLeaveTheMoveAsItWasDecided) {
     Level().goals = {Goal::Black};
     Level().goalSubUnits = {0};
     Level().nbByGoal = {50};
-    MainUI::instance->PlayButton();
+    PressPlay();
     SetBoard({"000001", "000032", "232323", "323232", "232323", "323232"});
     const MoveResult decided = Probe({0, 5});
     ASSERT_EQ(decided.group.Size(), 10);
@@ -158,11 +158,11 @@ TEST_F(BoardFlowTest, ATapRightAfterANewBoardIsBuiltReachesTheNewBoardOnly) {
         p.bonusLevel = 1;
         p.yellowStars = 1000;
     });
-    MainUI::instance->BonusButton();
+    PressBonus();
     game->Frame(kFrame);
     PlayToTheEnd();
     InGameUI::instance->endPanelButtons[0]->onClick();
-    MainUI::instance->BonusButton();
+    PressBonus();
     ASSERT_EQ(Level().kind, LevelKind::SurvivalBonus);
     const std::vector<CellPos> cells = AcceptedCells();
     ASSERT_FALSE(cells.empty());
@@ -245,7 +245,8 @@ TEST_F(BoardFlowTest, TheHintShakesAPossibleMoveAfterTenSecondsWhileTheGameRuns)
             p.level = 2;
             p.hintOn = c.hintOn;
         });
-        MainUI::instance->PlayButton();
+        TapPlay();
+        AwaitLevelStart();  // the hint counts from the level's start
         const CellPos hint = Board().hintTile;
         const engine::Animator& anim = *Board().pawnsTrans[hint.x][hint.y]->GetComponent<Pawn>()->anim;
         Advance(5);
@@ -282,10 +283,11 @@ TEST_F(BoardFlowTest, EachKindOfLevelGetsItsBoard) {
             p.bonusLevel = std::max(c.bonusLevel, 1);
             p.yellowStars = 50;
         });
+        // The first level needs no press: a new player goes straight in.
         if (c.bonusLevel > 0) {
-            MainUI::instance->BonusButton();
-        } else {
-            MainUI::instance->PlayButton();
+            PressBonus();
+        } else if (c.level > 1) {
+            PressPlay();
         }
         EXPECT_EQ(Board().rules.nbRows, c.size);
         EXPECT_EQ(Board().rules.nbColumns, c.size);
@@ -329,7 +331,7 @@ TEST_F(BoardFlowTest, BonusLevelsEndThroughTheirMoves) {
             p.bonusLevel = c.bonusLevel;
             p.yellowStars = 50;
         });
-        MainUI::instance->BonusButton();
+        PressBonus();
         PlayToTheEnd();
         const int played = c.moves - Level().nbMoves;
         EXPECT_EQ(EndPanelText(), "Bonus level over");

@@ -5,8 +5,12 @@
 #include <functional>
 #include <memory>
 
+#include "engine/ui/rect_transform.h"
+#include "game/flow/ui_manager.h"
 #include "game/game.h"
 #include "game/interface/in_game_ui.h"
+#include "game/menus/fade_manager.h"
+#include "game/menus/home_menu.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/profile/player_data.h"
@@ -44,6 +48,45 @@ protected:
 
     void Advance(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) game->Frame(kFrame);
+    }
+
+    // A tap at the centre of the node as drawn, and the frame that takes it.
+    void TapOn(const engine::Node& node) {
+        const engine::Rect r = node.GetComponent<engine::RectTransform>()->DrawnRect();
+        game->scene().input.Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        game->Frame(kFrame);
+    }
+
+    bool InLevel() const { return UIManager::instance->inGameUI->activeSelf(); }
+
+    // Frames until the level has started, or for as long as a start would take when it does not; the clock then
+    // stands where the level started.
+    void AwaitLevelStart() {
+        for (float t = 0; t < 0.5f && !InLevel(); t += kFrame) game->Frame(kFrame);
+    }
+
+    // The home tab's play button tapped and a tip tapped away: the level starts behind the fade.
+    void TapPlay() {
+        TapOn(*HomeMenu::instance->playButtonRect);
+        if (FadeManager::instance->tipsOn) TapOn(*FadeManager::instance->canvasGO);
+    }
+
+    // The overlay takes every tap until it has faded away.
+    void AwaitFadeEnd() {
+        for (float t = 0; t < 2 && FadeManager::instance->canvasGO->activeSelf(); t += kFrame) game->Frame(kFrame);
+    }
+
+    // A level started from the home tab, ready for taps once the fade has gone.
+    void PressPlay() {
+        TapPlay();
+        AwaitLevelStart();
+        AwaitFadeEnd();
+    }
+
+    void PressBonus() {
+        TapOn(*HomeMenu::instance->bonusButtonSharedRect);
+        AwaitLevelStart();
+        AwaitFadeEnd();
     }
 
     PlayerData Saved() const {

@@ -16,7 +16,6 @@ namespace {
 using testing_support::kMondayAfternoon;
 
 bool OnMainMenu() { return UIManager::instance->mainUI->activeSelf() && !UIManager::instance->inGameUI->activeSelf(); }
-bool InLevel() { return !UIManager::instance->mainUI->activeSelf() && UIManager::instance->inGameUI->activeSelf(); }
 
 std::string ShownMessage() {
     return MessageManager::instance->IsShowing() ? MessageManager::instance->messageTxt->text : std::string();
@@ -59,7 +58,8 @@ TEST_F(FlowTest, OnlyAStartFromAFullStockSetsTheLivesClock) {
             p.lives = lives;
             p.lifeRefTime = earlier;
         });
-        MainUI::instance->PlayButton();
+        TapPlay();
+        AwaitLevelStart();
         EXPECT_TRUE(InLevel());
         EXPECT_EQ(Saved().lives, lives - 1);
         EXPECT_EQ(Saved().lifeRefTime, lives == 5 ? Now() : earlier);
@@ -73,8 +73,10 @@ TEST_F(FlowTest, NoLifeLeftRefusesToPlayUnlessLivesAreInfinite) {
             p.level = 3;
             p.lives = 0;
             p.infiniteLifeOn = infinite;
+            p.infiniteLifeRefTime = LocalDateTime(kMondayAfternoon);
+            p.infiniteLifeDuration = 60;
         });
-        MainUI::instance->PlayButton();
+        PressPlay();
         EXPECT_EQ(InLevel(), infinite);
         EXPECT_EQ(OnMainMenu(), !infinite);
         EXPECT_EQ(PlayDataSP::instance->data().lives, 0);
@@ -106,7 +108,7 @@ TEST_F(BoardFlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTh
             p.achievementsLocked = c.redStarsBefore < 30;
         });
         SetOneTapGoal();
-        MainUI::instance->PlayButton();
+        PressPlay();
         LevelManager::instance->newYellowStars = 7;
         WinWithATap();
         EXPECT_FALSE(LevelManager::instance->gameRunning);
@@ -134,13 +136,13 @@ TEST_F(BoardFlowTest, AWinFromOneLifeEndsWithOneLifeAndNamesTheWonLevel) {
         p.lives = 1;
     });
     SetOneTapGoal();
-    MainUI::instance->PlayButton();
+    PressPlay();
     EXPECT_EQ(PlayDataSP::instance->data().lives, 0);
     WinWithATap();
     LevelManager::instance->newYellowStars = 5;
     Master::instance->NextButton(ScreenIndex::Ranks);
     EXPECT_EQ(PlayDataSP::instance->data().lives, 1);
-    EXPECT_EQ(MainUI::instance->tab, ScreenIndex::Ranks);
+    EXPECT_EQ(MainUI::instance->tab, static_cast<int>(ScreenIndex::Ranks));
     EXPECT_EQ(Saved().newYellowStars, 5);  // the ranks tab leaves them for the home tab
     ASSERT_EQ(device.analytics.events.size(), 2u);
     EXPECT_EQ(device.analytics.events[1],
@@ -155,8 +157,10 @@ TEST_F(FlowTest, AnExitKeepsTheLifeSpentUnlessLivesAreInfiniteAndReloadsTheSameL
             p.level = 12;
             p.lives = 3;
             p.infiniteLifeOn = infinite;
+            p.infiniteLifeRefTime = LocalDateTime(kMondayAfternoon);
+            p.infiniteLifeDuration = 60;
         });
-        MainUI::instance->PlayButton();
+        PressPlay();
         LevelManager::instance->CollectToken(0, 1);
         LevelManager::instance->nbMoves = 1;
         InGameUI::instance->ExitButton();
@@ -173,38 +177,8 @@ TEST_F(FlowTest, AnExitKeepsTheLifeSpentUnlessLivesAreInfiniteAndReloadsTheSameL
                                           {{"completed", false}, {"score", 0.0}, {"level", std::string("00012")}}}));
 
         // A restart after an exit is not a first try.
-        MainUI::instance->PlayButton();
+        PressPlay();
         EXPECT_FALSE(LevelManager::instance->firstTry);
-    }
-}
-
-TEST_F(FlowTest, BuyingLivesChargesAHundredCoinsAndIsRefusedWhenItCannotHelp) {
-    struct Case {
-        int lives;
-        int coins;
-        bool infinite;
-        int livesAfter;
-        int coinsAfter;
-        std::string message;
-    };
-    const Case cases[] = {
-        {2, 500, false, 5, 400, ""},
-        {2, 99, false, 2, 99, "Not enough coins!"},
-        {5, 500, false, 5, 500, "Already full lives!"},
-        {2, 500, true, 2, 500, "Already infinite lives!"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        StartWith([&](PlayerData& p) {
-            p.level = 3;
-            p.lives = c.lives;
-            p.coins = c.coins;
-            p.infiniteLifeOn = c.infinite;
-        });
-        MainUI::instance->RefillLivesButton();
-        EXPECT_EQ(Saved().lives, c.livesAfter);
-        EXPECT_EQ(Saved().coins, c.coinsAfter);
-        EXPECT_EQ(ShownMessage(), c.message);
     }
 }
 
@@ -213,7 +187,7 @@ TEST_F(BoardFlowTest, ThreeMoreMovesCostTwoHundredFiftyCoins) {
         p.level = 3;
         p.coins = 300;
     });
-    MainUI::instance->PlayButton();
+    PressPlay();
     Level().nbMoves = 1;  // the level's own budget is not what this is about
     PlayToTheEnd();
     ASSERT_EQ(EndPanelText(), "Out of moves");
@@ -245,7 +219,7 @@ TEST_F(BoardFlowTest, TwoBonusLevelsInARowAlternateKindsAndSendNoEvents) {
     const int expectedMoves[2] = {1, 10};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        MainUI::instance->BonusButton();
+        PressBonus();
         EXPECT_TRUE(InLevel());
         EXPECT_EQ(LevelManager::instance->kind, i == 0 ? LevelKind::OneMoveBonus : LevelKind::SurvivalBonus);
         EXPECT_EQ(LevelManager::instance->nbMoves, expectedMoves[i]);
@@ -258,14 +232,14 @@ TEST_F(BoardFlowTest, TwoBonusLevelsInARowAlternateKindsAndSendNoEvents) {
     EXPECT_EQ(Saved().level, 20);
     EXPECT_TRUE(device.analytics.events.empty());
 
-    MainUI::instance->BonusButton();
+    PressBonus();
     EXPECT_TRUE(OnMainMenu());
     EXPECT_EQ(ShownMessage(), "Get more yellow stars!");
 }
 
 TEST_F(FlowTest, ATokenForADoneGoalCountsNothingAndTheWinIsDeclaredOnce) {
     StartWith([](PlayerData& p) { p.level = 2; });
-    MainUI::instance->PlayButton();
+    PressPlay();
     LevelManager& level = *LevelManager::instance;
     level.goals = {Goal::Black, Goal::White};
     level.goalSubUnits = {0, 0};

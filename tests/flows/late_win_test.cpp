@@ -13,7 +13,7 @@ TEST_F(BoardFlowTest, TokensLandingAfterARefillWithoutAMoveStillWinTheLevel) {
     Level().goals = {Goal::White, Goal::BlackWhite};
     Level().goalSubUnits = {0, 0};
     Level().nbByGoal = {4, 4};
-    MainUI::instance->PlayButton();
+    PressPlay();
     SetBoard({"101102", "202020", "020202", "202020", "020202", "202020"});
     const engine::Node* tapped = Board().pawnsTrans[0][1];
     TapCell({0, 1});

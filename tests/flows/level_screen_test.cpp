@@ -72,7 +72,7 @@ TEST_F(BoardFlowTest, GoalCountersShowTheLevelsGoalsAndTickWhenDone) {
     Level().goals = {Goal::Blue, Goal::GroupBlackWhiteBlueOrange};
     Level().goalSubUnits = {0, 12};
     Level().nbByGoal = {2, 1};
-    MainUI::instance->PlayButton();
+    PressPlay();
     EXPECT_TRUE(Ui().goalCounterTrans[1]->activeSelf());
     EXPECT_FALSE(Ui().goalCounterTrans[2]->activeSelf());
     EXPECT_FALSE(Ui().goalCounterTrans[3]->activeSelf());

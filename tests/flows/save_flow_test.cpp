@@ -119,7 +119,7 @@ TEST_F(FlowTest, ASaveThatFailsInPlayIsShownAtOnce) {
     EXPECT_FALSE(MessageManager::instance->IsShowing());
     std::filesystem::remove_all(device.platform.filesDirectory);
     WriteText(device.platform.filesDirectory, "");
-    MainUI::instance->PlayButton();
+    PressPlay();
     EXPECT_TRUE(MessageManager::instance->IsShowing());
     EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveFailedMessage);
     EXPECT_EQ(PlayDataSP::instance->data().lives, 3);

@@ -19,7 +19,7 @@ protected:
             p.bonusLevel = 2;
             p.yellowStars = 1000;
         });
-        MainUI::instance->BonusButton();
+        PressBonus();
         ASSERT_EQ(Level().kind, LevelKind::SurvivalBonus);
     }
 
@@ -54,10 +54,10 @@ TEST_F(SurvivalBonusTest, OnlyTheFirstTwoRefillsKeepAMovePossible) {
         }
         leftAtEnd.push_back(Level().nbMoves);
         InGameUI::instance->endPanelButtons[0]->onClick();
-        MainUI::instance->BonusButton();
+        PressBonus();
         PlayToTheEnd();
         InGameUI::instance->endPanelButtons[0]->onClick();
-        MainUI::instance->BonusButton();
+        PressBonus();
     }
     for (const int left : leftAtEnd) EXPECT_LE(left, 7);
     EXPECT_NE(std::find(leftAtEnd.begin(), leftAtEnd.end(), 7), leftAtEnd.end()) << testing::PrintToString(leftAtEnd);

@@ -14,6 +14,7 @@
 #include "game/profile/new_profile.h"
 #include "game/profile/save_file.h"
 #include "game/scene/economy_values.h"
+#include "game/scene/menu_values.h"
 #include "tests/support/test_platform.h"
 
 namespace game {
@@ -85,12 +86,13 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
          [](PlayDataSP& p) { p.SpendLife(5); }, [](PlayerData&) {}},
         {"a bonus level bought", nullptr, [](PlayDataSP& p) { p.BuyBonusLevel(50); },
          [](PlayerData& d) { d.yellowStars = 70; }},
+        // The stars of a win join those still waiting for the home tab.
         {"a win", nullptr, [](PlayDataSP& p) { p.WinLevel(9, 2, 5); },
          [](PlayerData& d) {
              d.lives = 5;
              d.firstTry = true;
              d.level = 9;
-             d.newYellowStars = 9;
+             d.newYellowStars = 15;
              d.redStars = 16;
              d.boostersLocked = std::vector<bool>{false, true, true};
          }},
@@ -98,7 +100,6 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
          [](PlayerData& d) {
              d.firstTry = true;
              d.level = 9;
-             d.newYellowStars = 0;
              d.redStars = 15;
              d.boostersLocked = std::vector<bool>{false, true, true};
          }},
@@ -139,6 +140,26 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
          [](PlayerData& d) { d.redStars = 15; }},
         {"the unlocks at start-up", [](PlayerData& d) { d.redStars = 50; }, [](PlayDataSP& p) { p.ApplyUnlocks(); },
          nullptr},
+        {"haptics switched on", nullptr, [](PlayDataSP& p) { p.ToggleSetting(Setting::Haptics); },
+         [](PlayerData& d) { d.hapticsOn = true; }},
+        {"the hint switched off", nullptr, [](PlayDataSP& p) { p.ToggleSetting(Setting::Hint); },
+         [](PlayerData& d) { d.hintOn = false; }},
+        {"the flip indicator switched on", nullptr, [](PlayDataSP& p) { p.ToggleSetting(Setting::FlipIndicator); },
+         [](PlayerData& d) { d.flipIndicatorOn = true; }},
+        // MidGame's clock started an hour ago: two periods of 30 minutes have passed, but only one life is missing.
+        {"lives back from the clock", nullptr, [](PlayDataSP& p) { p.RefreshLives(scene::kLivesClock); },
+         [](PlayerData& d) {
+             d.lives = 5;
+             d.lifeRefTime.ticks += 30 * engine::kTicksPerMinute;
+         }},
+        {"no life due yet", [](PlayerData& d) { d.lifeRefTime = LocalDateTime(kMondayAfternoon); },
+         [](PlayDataSP& p) { p.RefreshLives(scene::kLivesClock); }, nullptr},
+        {"infinite lives granted", nullptr, [](PlayDataSP& p) { p.GetInfiniteLife(15); },
+         [](PlayerData& d) {
+             d.infiniteLifeOn = true;
+             d.infiniteLifeRefTime = LocalDateTime(kMondayAfternoon);
+             d.infiniteLifeDuration = 15;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,168 @@
+#include "game/menus/home_menu.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/core/node.h"
+#include "engine/ui/rect_transform.h"
+#include "game/interface/animation_manager.h"
+#include "game/interface/message_manager.h"
+#include "game/level/level_manager.h"
+#include "game/menus/fade_manager.h"
+#include "game/menus/flying_item.h"
+#include "game/menus/main_ui.h"
+#include "game/profile/play_data_sp.h"
+#include "game/rules/prices.h"
+
+namespace game {
+namespace {
+
+constexpr float kYellowStarsMessageHeight = -200;
+
+engine::Vec2 CentreOf(const engine::Node& node) {
+    const engine::Rect r = node.GetComponent<engine::RectTransform>()->CanvasRect();
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+std::string BonusProgress(std::int32_t stars) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d/%d", static_cast<int>(stars), static_cast<int>(kBonusLevelPrice));
+    return text;
+}
+
+}  // namespace
+
+void HomeMenu::Awake() {
+    if (!RegisterInstance()) return;
+    if (FadeManager* fade = FadeManager::instance) {
+        tipsDismissed_ = fade->tipsDismissed.Subscribe([this] { PostTipsAction(); });
+    }
+}
+
+void HomeMenu::Init() {
+    buttonAlreadyPressed = false;
+    const PlayerData& profile = PlayDataSP::instance->data();
+    yellowStars = profile.yellowStars;
+    newYellowStars = profile.newYellowStars;
+    bonusAlreadyBumped = yellowStars >= kBonusLevelPrice;
+    level = profile.level;
+    // Banked at once: leaving the tab mid-delivery loses nothing, the next showing has the whole total.
+    PlayDataSP::instance->CreditNewYellowStars();
+    levelText->text = "Level " + std::to_string(level);
+    UpdateBonusButton();
+    yellowStarCounterCount->text = std::to_string(newYellowStars);
+    yellowStarCounterAnim->Play("yellowstarcounter_goout", 0, 1);  // gone until stars come
+    const DifficultyLevel difficulty = LevelManager::instance->difficulty;
+    hardGO->SetActive(difficulty == DifficultyLevel::Hard);
+    superHardGO->SetActive(difficulty == DifficultyLevel::SuperHard);
+    StartSequence(AnimateMenu());
+}
+
+void HomeMenu::ResetBin() {
+    StopAllSequences();
+    if (binTrans != nullptr) binTrans->Destroy();
+    binTrans = &binParent->CreateChild("Home_bin");
+    binTrans->layer = binParent->layer;
+    auto& rect = binTrans->AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+}
+
+bool HomeMenu::CheckMenuWarning() const {
+    const PlayerData& profile = PlayDataSP::instance->data();
+    return profile.newYellowStars > 0 || profile.newLevel;
+}
+
+engine::Sequence HomeMenu::AnimateMenu() {
+    co_await engine::Wait(menuAnimationDelay);
+    if (newYellowStars <= 0) co_return;
+    yellowStarCounterAnim->Play("yellowstarcounter_comein");
+    co_await engine::Wait(counterMoveDuration);
+    const engine::Vec2 from = CentreOf(*yellowStarCounterTrans);
+    const engine::Vec2 to = CentreOf(*bonusStarTrans);
+    for (std::int32_t i = 0; i < newYellowStars; ++i) {
+        engine::Node& star = scene().Instantiate(itemYellowStar, *binTrans);
+        auto& flight = star.AddComponent<FlyingItem>();
+        flight.from = from;
+        flight.to = to;
+        flight.duration = starFlightDuration;
+        flight.arcHeight = starFlightArc;
+        flight.onArrival = [this] { YellowStarAcquired(1); };
+        yellowStarCounterCount->text = std::to_string(newYellowStars - i - 1);
+        co_await engine::Wait(timeBetweenYellowStars);
+    }
+    co_await engine::Wait(counterLingerTime);  // at "0", set by the last star
+    yellowStarCounterAnim->Play("yellowstarcounter_goout");
+    co_await engine::Wait(counterMoveDuration);
+}
+
+void HomeMenu::YellowStarAcquired(int increment) {
+    yellowStars += increment;
+    bonusStarAnim->Play("bonusstar_bump");
+    UpdateBonusButton();
+}
+
+void HomeMenu::UpdateBonusButton() {
+    const bool active = yellowStars >= kBonusLevelPrice;
+    bonusButtonInactive->SetActive(!active);
+    bonusButtonActive->SetActive(active);
+    if (active && !bonusAlreadyBumped) {
+        bonusAlreadyBumped = true;
+        AnimationManager::instance->ElementBump(*bonusButtonActiveRect);
+    }
+    bonusStarCount->text = BonusProgress(yellowStars);
+}
+
+void HomeMenu::PlayButton() {
+    if (buttonAlreadyPressed) return;
+    AnimationManager::instance->ButtonBump(*playButtonRect);
+    const PlayerData& profile = PlayDataSP::instance->data();
+    if (profile.lives <= 0 && !profile.infiniteLifeOn) {
+        MainUI::instance->ShowMoreLivesPanel();
+        return;
+    }
+    buttonAlreadyPressed = true;
+    StartSequence(WaitAndPlay());
+}
+
+engine::Sequence HomeMenu::WaitAndPlay() {
+    if (FadeManager::instance->HasTip(PlayDataSP::instance->data().level)) {
+        FadeManager::instance->ShowTips();
+        co_return;
+    }
+    FadeManager::instance->FadeInOut();
+    co_await engine::Wait(levelStartDelay);
+    LeaveFor(playRequested);
+}
+
+void HomeMenu::BonusButton() {
+    if (buttonAlreadyPressed) return;
+    AnimationManager& bumps = *AnimationManager::instance;
+    bumps.ButtonBump(*bonusButtonSharedRect);
+    if (yellowStars < kBonusLevelPrice) {
+        bumps.ButtonBump(*bonusButtonInactiveRect);
+        MessageManager::instance->ShowMessage("Get more yellow stars!", kYellowStarsMessageHeight);
+        return;
+    }
+    bumps.ButtonBump(*bonusButtonActiveRect);
+    buttonAlreadyPressed = true;
+    StartSequence(WaitAndBonus());
+}
+
+engine::Sequence HomeMenu::WaitAndBonus() {
+    FadeManager::instance->FadeInOut();
+    co_await engine::Wait(levelStartDelay);
+    LeaveFor(bonusRequested);
+}
+
+void HomeMenu::PostTipsAction() { LeaveFor(playRequested); }
+
+void HomeMenu::LeaveFor(const engine::Event<>& request) {
+    MainUI::instance->ExitMainMenu();
+    request.Raise();
+    ResetBin();
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/menus/refill_lives_panel.h"
+
+#include <string>
+
+#include "engine/core/node.h"
+#include "game/interface/animation_manager.h"
+#include "game/interface/message_manager.h"
+#include "game/menus/coin_counter_manager.h"
+#include "game/menus/life_counter.h"
+#include "game/menus/main_ui.h"
+#include "game/profile/play_data_sp.h"
+#include "game/rules/prices.h"
+
+namespace game {
+
+void RefillLivesPanel::Show() {
+    StopAllSequences();
+    coinsTxt->text = std::to_string(PlayDataSP::instance->data().coins);
+    priceTxt->text = std::to_string(kLivesRefillPrice);
+    buttonAlreadyPressed = false;
+    panelGO->SetActive(true);
+}
+
+void RefillLivesPanel::RefillLives() {
+    if (buttonAlreadyPressed) return;
+    AnimationManager::instance->ButtonBump(*buttonRect);
+    const PlayerData& profile = PlayDataSP::instance->data();
+    if (profile.coins < kLivesRefillPrice) {
+        MessageManager::instance->ShowMessage("Not enough coins!", messageHeight);
+        return;
+    }
+    if (profile.lives == kMaxLives) {
+        StartSequence(HideAfterDelay());
+        return;
+    }
+    buttonAlreadyPressed = true;
+    StartSequence(BuyAfterDelay());
+}
+
+// A purchase already under way still completes: the player pressed buy.
+void RefillLivesPanel::ClosePanel() { panelGO->SetActive(false); }
+
+engine::Sequence RefillLivesPanel::HideAfterDelay() {
+    co_await engine::Wait(actionDelay);
+    panelGO->SetActive(false);
+}
+
+engine::Sequence RefillLivesPanel::BuyAfterDelay() {
+    co_await engine::Wait(actionDelay);
+    buyRequested.Raise();
+    LifeCounter::instance->Init();
+    CoinCounterManager::instance->Init();
+    MainUI& menu = *MainUI::instance;
+    const auto missions = static_cast<std::size_t>(ScreenIndex::Missions);
+    if (menu.tab == static_cast<int>(missions) && menu.initSubMenus[missions]) menu.initSubMenus[missions]();
+    panelGO->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/profile/player_data.h"
+
+namespace game {
+
+// How lives come back: one per period, up to a full stock.
+struct LivesClock {
+    std::int32_t maxLives = 0;
+    std::int64_t periodTicks = 0;
+};
+
+// Whole seconds from `now` to `end`, truncated toward zero: negative once a full second has passed `end`.
+std::int64_t WholeSecondsUntil(std::int64_t end, std::int64_t now);
+
+// The ticks left of the running refill period; past its end when negative.
+std::int64_t RefillTicksLeft(const PlayerData& data, std::int64_t now, const LivesClock& clock);
+// The ticks left of the infinite-lives period; over when not above 0 in whole seconds.
+std::int64_t InfiniteLifeTicksLeft(const PlayerData& data, std::int64_t now);
+
+// One life per whole period elapsed since lifeRefTime, up to the full stock, lifeRefTime left on the boundary of
+// the last period counted. A clock moved backwards only makes the wait longer. True when anything changed.
+bool RefillFromClock(PlayerData& data, std::int64_t now, const LivesClock& clock);
+
+// Switches off an infinite-lives period that is over; true when it did.
+bool EndInfiniteLifeIfOver(PlayerData& data, std::int64_t now);
+
+// Periods never add up: the one with more time left wins. True when anything changed.
+bool GrantInfiniteLife(PlayerData& data, std::int32_t minutes, std::int64_t now);
+
+}  // namespace game

@@ -1,0 +1,304 @@
+#include "game/scene/main_menu_screen.h"
+
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "game/menus/coin_counter_manager.h"
+#include "game/menus/fade_manager.h"
+#include "game/menus/home_menu.h"
+#include "game/menus/life_counter.h"
+#include "game/menus/main_ui.h"
+#include "game/menus/refill_lives_panel.h"
+#include "game/menus/settings_panel.h"
+#include "game/scene/animation_states.h"
+#include "game/scene/menu_values.h"
+#include "game/scene/screen_values.h"
+#include "game/scene/ui_builders.h"
+
+namespace game::scene {
+namespace {
+
+constexpr engine::Vec2 kTopRight{1, 1};
+constexpr engine::Vec2 kTopLeft{0, 1};
+
+engine::Image& CreatePlate(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
+                           engine::Vec2 size, Color color) {
+    return CreateImage(parent, name, anchor, position, size, "rounded", color);
+}
+
+engine::Text& CreateBoldLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
+                              engine::Vec2 position, engine::Vec2 size, float fontSize, const std::string& text) {
+    engine::Text& label = CreateLabel(parent, name, anchor, position, size, fontSize, text);
+    label.bold = true;
+    return label;
+}
+
+// A picture button: a plate with an icon, clickable over the whole plate.
+engine::Button& CreateIconButton(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
+                                 engine::Vec2 position, engine::Vec2 size, Color plate, const std::string& icon) {
+    engine::Image& image = CreatePlate(parent, name, anchor, position, size, plate);
+    CreateImage(image.node(), "Icon", kCentre, {0, 0}, size * 0.66f, icon, kScreenTextColor);
+    return image.node().AddComponent<engine::Button>();
+}
+
+// A dimmed screen that takes every press, and the card over it; returns the card.
+engine::Node& CreatePanel(engine::Node& root, const std::string& name, const std::string& title, engine::Vec2 size,
+                          engine::Node*& panelGO) {
+    engine::Node& panel = CreateFullScreenRoot(root, name);
+    CreateImage(panel, "Dim", {0, 0}, {0, 0}, {0, 0}, "square", kOverlayColor).node();
+    auto* dim = panel.Find("Dim")->GetComponent<engine::RectTransform>();
+    dim->anchorMax = {1, 1};
+    panel.AddComponent<engine::CanvasGroup>();
+    engine::Node& card = CreatePlate(panel, "Card", kCentre, {0, 0}, size, kCardColor).node();
+    CreateBoldLabel(card, "Title", kTop, {0, kCardTitleY}, {size.x - 280, 110}, kHeadingFontSize, title);
+    panel.SetActive(false);
+    panelGO = &panel;
+    return card;
+}
+
+engine::Button& CreateCloseButton(engine::Node& card) {
+    return CreateIconButton(card, "Close", kTopRight, kCloseButtonPosition, kCloseButtonSize, kSecondaryButtonColor,
+                            "cross");
+}
+
+void BuildLivesCounter(engine::Node& root, engine::Node& managers) {
+    auto& lives = managers.AddComponent<LifeCounter>();
+    engine::Node& pill = CreatePlate(root, "LivesCounter", kTop, kLivesCounterPosition, kLivesCounterSize, kPillColor).node();
+    pill.AddComponent<engine::Button>().Bind(lives, &LifeCounter::CounterButton);
+    const float iconX = -kLivesCounterSize.x * 0.5f + kCounterIconSize.x * 0.5f + 14;
+    lives.heartImg = &CreateImage(pill, "Heart", kCentre, {iconX, 0}, kCounterIconSize, "heart", kHeartColor);
+    lives.lifeNumberTxt = &CreateBoldLabel(lives.heartImg->node(), "Number", kCentre, {0, 6}, kCounterIconSize,
+                                           kCounterFontSize * 0.85f, "");
+    lives.timerTxt = &CreateBoldLabel(pill, "Timer", kCentre, {iconX + 190, 0}, {250, 100}, kCounterFontSize, "");
+    lives.heartSprite = {"heart", "infinite_heart"};
+    lives.livesClock = kLivesClock;
+    lives.fullText = kLivesFullText;
+    lives.messageHeight = kLivesMessageHeight;
+}
+
+void BuildCoinCounter(engine::Node& root, engine::Node& managers) {
+    auto& coins = managers.AddComponent<CoinCounterManager>();
+    engine::Node& pill = CreatePlate(root, "CoinCounter", kTop, kCoinCounterPosition, kCoinCounterSize, kPillColor).node();
+    const float iconX = -kCoinCounterSize.x * 0.5f + kCounterIconSize.x * 0.5f + 14;
+    CreateImage(pill, "Coin", kCentre, {iconX, 0}, kCounterIconSize, "coin", kCoinColor);
+    coins.counterText = &CreateBoldLabel(pill, "Count", kCentre, {iconX + 150, 0}, {190, 100}, kCounterFontSize, "");
+}
+
+void BuildStarCounter(engine::Node& root, MainUI& menu, HomeMenu& home) {
+    engine::Node& pill =
+        CreatePlate(root, "YellowStarCounter", kTop, kHomeStarCounterPosition, kHomeStarCounterSize, kPillColor).node();
+    pill.AddComponent<engine::Animator>().controller = MenuStates();
+    CreateImage(pill, "Star", kCentre, {-62, 0}, {88, 88}, "star", kYellowStarColor);
+    home.yellowStarCounterCount = &CreateBoldLabel(pill, "Count", kCentre, {52, 0}, {130, 100}, kCounterFontSize, "");
+    home.yellowStarCounterAnim = pill.GetComponent<engine::Animator>();
+    home.yellowStarCounterTrans = &pill;
+    menu.yellowStarCounter = &pill;
+}
+
+engine::Node& BuildBonusLook(engine::Node& shared, const std::string& name, Color color, Color textColor) {
+    engine::Node& look = CreatePlate(shared, name, kCentre, {0, 0}, kBonusButtonSize, color).node();
+    CreateBoldLabel(look, "Label", kCentre, {70, 34}, {360, 70}, kSmallFontSize, "Bonus level").color = textColor;
+    return look;
+}
+
+void BuildBonusButton(engine::Node& tab, HomeMenu& home) {
+    engine::Node& shared = CreateUiChild(tab, "BonusButton", kCentre, kBonusButtonPosition, kBonusButtonSize);
+    shared.AddComponent<engine::Button>().Bind(home, &HomeMenu::BonusButton);
+    home.bonusButtonSharedRect = &shared;
+    home.bonusButtonInactive = &BuildBonusLook(shared, "Inactive", kBonusInactiveColor, kScreenTextColor);
+    home.bonusButtonActive = &BuildBonusLook(shared, "Active", kBonusActiveColor, kButtonTextColor);
+    home.bonusButtonInactiveRect = home.bonusButtonInactive;
+    home.bonusButtonActiveRect = home.bonusButtonActive;
+    engine::Image& star = CreateImage(shared, "Star", kCentre, kBonusStarPosition, kBonusStarSize, "star", kYellowStarColor);
+    star.node().AddComponent<engine::Animator>().controller = BumpStates();
+    home.bonusStarAnim = star.node().GetComponent<engine::Animator>();
+    home.bonusStarTrans = &star.node();
+    home.bonusStarCount = &CreateBoldLabel(shared, "Count", kCentre, {70, -30}, {360, 90}, kHeadingFontSize, "");
+}
+
+engine::Node& BuildHomeTab(engine::Node& root, HomeMenu& home) {
+    engine::Node& tab = CreateFullScreenRoot(root, "HomeMenu");
+    home.levelText = &CreateBoldLabel(tab, "Level", kCentre, {0, kLevelTextY}, {900, 110}, kLevelFontSize, "");
+    home.hardGO = &CreatePlate(tab, "Hard", kCentre, kBadgePosition, kBadgeSize, kHardColor).node();
+    CreateBoldLabel(*home.hardGO, "Text", kCentre, {0, 0}, kBadgeSize, kSmallFontSize, "Hard");
+    home.superHardGO = &CreatePlate(tab, "SuperHard", kCentre, kBadgePosition, kBadgeSize, kSuperHardColor).node();
+    CreateBoldLabel(*home.superHardGO, "Text", kCentre, {0, 0}, kBadgeSize, kSmallFontSize, "Super hard");
+    LabelledButton play = CreateButton(tab, "PlayButton", kCentre, kPlayButtonPosition, kPlayButtonSize, "Play");
+    play.label.fontSize = kPlayFontSize;
+    play.button.Bind(home, &HomeMenu::PlayButton);
+    home.playButtonRect = &play.button.node();
+    BuildBonusButton(tab, home);
+    return tab;
+}
+
+// A tab still to be filled: its heading and the plate its content goes on.
+engine::Node& BuildTabFrame(engine::Node& root, const std::string& name, const std::string& heading) {
+    engine::Node& tab = CreateFullScreenRoot(root, name);
+    CreateBoldLabel(tab, "Heading", kTop, {0, kTitleY}, {900, 160}, kTitleFontSize * 0.7f, heading);
+    engine::Node& plate = CreatePlate(tab, "Content", {0, 0}, {0, 0}, {0, 0}, kPillColor).node();
+    auto* rect = plate.GetComponent<engine::RectTransform>();
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {-80, kTabFrameTop - kTabBarHeight - 40};
+    rect->anchoredPosition = {0, (kTabFrameTop + kTabBarHeight + 40) * 0.5f};
+    return tab;
+}
+
+void BuildTabBar(engine::Node& root, MainUI& menu) {
+    engine::Node& bar = CreateImage(root, "TabBar", {0.5f, 0}, {0, kTabBarHeight * 0.5f}, {0, kTabBarHeight}, "square",
+                                    kBarColor)
+                            .node();
+    auto* rect = bar.GetComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 0};
+    for (std::size_t i = 0; i < kTabCount; ++i) {
+        const float x = kTabSpacing * (static_cast<float>(i) - 1);
+        engine::Node& button = CreateUiChild(bar, std::string("Tab") + kTabLabels[i], kCentre, {x, 0}, kTabButtonSize);
+        const int index = static_cast<int>(i);
+        button.AddComponent<engine::Button>().onClick = [&menu, index] { menu.BottomButton(index); };
+        engine::Image& icon = CreateImage(button, "Icon", kCentre, kTabIconPosition, kTabIconSize, kTabIcons[i],
+                                          kTabIconSelectedColor);
+        icon.node().AddComponent<engine::Animator>().controller = MenuStates();
+        menu.buttonsAnim[i] = icon.node().GetComponent<engine::Animator>();
+        menu.buttonsTextGO[i] =
+            &CreateBoldLabel(button, "Label", kCentre, {0, kTabLabelY}, {340, 60}, kTabLabelFontSize, kTabLabels[i]).node();
+        menu.lockSymbol[i] = &CreateImage(icon.node(), "Lock", kCentre, kLockPosition, kLockSize, "lock", kLockColor).node();
+        engine::Image& warning = CreateImage(icon.node(), "Warning", kCentre, kWarningPosition, kWarningSize, "circle",
+                                             kWarningColor);
+        CreateBoldLabel(warning.node(), "Mark", kCentre, {0, 2}, kWarningSize, kSmallFontSize, "!");
+        menu.bottomButtonWarning[i] = &warning.node();
+        menu.lockedMenuMessage[i] = i == 0 ? "" : kLockedMenuMessage;
+    }
+}
+
+void BuildRefillPanel(engine::Node& root, engine::Node& managers, MainUI& menu) {
+    auto& refill = managers.AddComponent<RefillLivesPanel>();
+    engine::Node& card = CreatePanel(root, "RefillLivesPanel", "More lives", kCardSize, refill.panelGO);
+    menu.moreLivesPanel = refill.panelGO;
+    CreateCloseButton(card).Bind(refill, &RefillLivesPanel::ClosePanel);
+    engine::Image& heart = CreateImage(card, "Heart", kCentre, {0, 170}, {230, 230}, "heart", kHeartColor);
+    CreateBoldLabel(heart.node(), "Number", kCentre, {0, 10}, {230, 230}, 96, std::to_string(kMaxLives));
+    CreateLabel(card, "Offer", kCentre, {0, 0}, {780, 80}, kScreenFontSize, "Refill all your lives");
+    // The price, then the balance it comes out of, each with the coin.
+    CreateLabel(card, "PriceLabel", kCentre, {-150, -110}, {300, 80}, kScreenFontSize, "Price").alignment =
+        engine::TextAlign::Right;
+    CreateImage(card, "PriceCoin", kCentre, {50, -110}, {76, 76}, "coin", kCoinColor);
+    refill.priceTxt = &CreateBoldLabel(card, "Price", kCentre, {170, -110}, {160, 80}, kScreenFontSize, "");
+    refill.priceTxt->alignment = engine::TextAlign::Left;
+    CreateLabel(card, "CoinsLabel", kCentre, {-150, -200}, {300, 80}, kScreenFontSize, "You have").alignment =
+        engine::TextAlign::Right;
+    CreateImage(card, "BalanceCoin", kCentre, {50, -200}, {76, 76}, "coin", kCoinColor);
+    refill.coinsTxt = &CreateBoldLabel(card, "Coins", kCentre, {170, -200}, {160, 80}, kScreenFontSize, "");
+    refill.coinsTxt->alignment = engine::TextAlign::Left;
+    refill.coinsTxt->color = kMutedTextColor;
+    LabelledButton buy = CreateButton(card, "BuyButton", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Refill");
+    buy.button.Bind(refill, &RefillLivesPanel::RefillLives);
+    refill.buttonRect = &buy.button.node();
+    refill.actionDelay = kPanelActionDelay;
+    refill.messageHeight = kPanelMessageHeight;
+}
+
+// A row of the settings: its name, and the on and off looks of its switch.
+void BuildToggleRow(engine::Node& card, const std::string& name, const std::string& label, float y,
+                    engine::Node*& onGO, engine::Node*& offGO, SettingsPanel& panel, void (SettingsPanel::*toggle)()) {
+    engine::Node& row = CreatePlate(card, name, kCentre, {0, y}, kSettingsRowSize, kPillColor).node();
+    row.AddComponent<engine::Button>().Bind(panel, toggle);
+    CreateLabel(row, "Label", kCentre, {-90, 0}, {520, 100}, kScreenFontSize, label).alignment = engine::TextAlign::Left;
+    const engine::Vec2 at{kSettingsRowSize.x * 0.5f - kToggleSize.x * 0.5f - 30, 0};
+    const float knobX = (kToggleSize.x - kToggleKnobSize.x) * 0.5f - 9;
+    onGO = &CreatePlate(row, "On", kCentre, at, kToggleSize, kToggleOnColor).node();
+    CreateImage(*onGO, "Knob", kCentre, {knobX, 0}, kToggleKnobSize, "circle", kScreenTextColor);
+    offGO = &CreatePlate(row, "Off", kCentre, at, kToggleSize, kToggleOffColor).node();
+    CreateImage(*offGO, "Knob", kCentre, {-knobX, 0}, kToggleKnobSize, "circle", kMutedTextColor);
+}
+
+void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu) {
+    auto& settings = managers.AddComponent<SettingsPanel>();
+    engine::Node& card = CreatePanel(root, "SettingsPanel", "Settings", kCardSize, settings.panelGO);
+    menu.settingsPanel = settings.panelGO;
+    CreateCloseButton(card).Bind(settings, &SettingsPanel::Close);
+    BuildToggleRow(card, "Haptics", "Vibration", kSettingsRowSpacing, settings.hapticOnGO, settings.hapticOffGO,
+                   settings, &SettingsPanel::HapticButton);
+    BuildToggleRow(card, "Hint", "Hint", 0, settings.hintOnGO, settings.hintOffGO, settings,
+                   &SettingsPanel::HintButton);
+    BuildToggleRow(card, "FlipIndicator", "Flip indicator", -kSettingsRowSpacing, settings.lEDsOnGO,
+                   settings.lEDsOffGO, settings, &SettingsPanel::LEDsButton);
+    CreateButton(card, "Done", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Done")
+        .button.Bind(settings, &SettingsPanel::Close);
+}
+
+}  // namespace
+
+engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine::Node& title) {
+    engine::Node& root = CreateFullScreenRoot(canvas, "MainUI");
+    auto& menu = managers.AddComponent<MainUI>();
+    auto& home = managers.AddComponent<HomeMenu>();
+    menu.titleGO = &title;
+    menu.menusGO = {&BuildHomeTab(root, home), &BuildTabFrame(root, "AchievementsMenu", "Missions"),
+                    &BuildTabFrame(root, "RankingMenu", "Ranks")};
+    menu.initSubMenus[0] = [&home] { home.Init(); };
+    menu.checkForWarning[0] = [&home] { return home.CheckMenuWarning(); };
+    home.itemYellowStar = [](engine::Node& parent) -> engine::Node& {
+        return CreateImage(parent, "ItemYellowStar", {0, 0}, {0, 0}, {96, 96}, "star", kYellowStarColor).node();
+    };
+    home.timeBetweenYellowStars = kTimeBetweenYellowStars;
+    home.menuAnimationDelay = kMenuAnimationDelay;
+    home.counterMoveDuration = kCounterMoveDuration;
+    home.counterLingerTime = kCounterLingerTime;
+    home.levelStartDelay = kLevelStartDelay;
+    home.starFlightDuration = kStarFlightDuration;
+    home.starFlightArc = kStarFlightArc;
+    BuildTabBar(root, menu);
+    BuildLivesCounter(root, managers);
+    BuildCoinCounter(root, managers);
+    CreateIconButton(root, "SettingsButton", kTop, kSettingsButtonPosition, kSettingsButtonSize, kPillColor, "gear")
+        .Bind(menu, &MainUI::SettingsButton);
+    BuildStarCounter(root, menu, home);
+    // Flying stars pass over the tab and the counters, under the panels.
+    menu.binParent = &CreateFullScreenRoot(root, "Bins");
+    home.binParent = menu.binParent;
+    BuildRefillPanel(root, managers, menu);
+    BuildSettingsPanel(root, managers, menu);
+    menu.lockedMenuMessageHeight = kLockedMenuMessageHeight;
+    return root;
+}
+
+void BuildFade(engine::Node& managers, engine::Scene& scene) {
+    engine::Node& canvasNode = scene.root().CreateChild("FadeCanvas");
+    canvasNode.layer = engine::Layers::kUi;
+    canvasNode.AddComponent<engine::Canvas>().sortingOrder = 10;
+    auto& full = canvasNode.AddComponent<engine::RectTransform>();
+    full.anchorMin = {0, 0};
+    full.anchorMax = {1, 1};
+    full.sizeDelta = {0, 0};
+    engine::Node& overlay = CreateImage(canvasNode, "Overlay", {0, 0}, {0, 0}, {0, 0}, "square", kFadeColor).node();
+    overlay.GetComponent<engine::RectTransform>()->anchorMax = {1, 1};
+    auto& fade = managers.AddComponent<FadeManager>();
+    overlay.AddComponent<engine::Button>().Bind(fade, &FadeManager::ClickOnPanel);
+    fade.canvasGO = &canvasNode;
+    fade.canvasGroup = &canvasNode.AddComponent<engine::CanvasGroup>();
+    fade.tipsParent = &CreateFullScreenRoot(canvasNode, "Tips");
+    for (std::size_t i = 0; i < kTipCount; ++i) {
+        const TipContent& tip = kTips[i];
+        engine::Node& card =
+            CreatePlate(*fade.tipsParent, "Tip" + std::to_string(i), kCentre, {0, 0}, kTipCardSize, kCardColor).node();
+        CreateBoldLabel(card, "Heading", kTop, {0, -110}, {800, 110}, kHeadingFontSize, tip.heading);
+        CreateImage(card, "Picture", kCentre, {0, 150}, {260, 260}, tip.picture, tip.color);
+        CreateLabel(card, "Body", kCentre, {0, -120}, {760, 260}, kScreenFontSize, tip.body);
+        CreateLabel(card, "Dismiss", kBottom, {0, 90}, {760, 80}, kSmallFontSize, kTipDismissText).color =
+            kMutedTextColor;
+        card.AddComponent<engine::Animator>().controller = MenuStates();
+        fade.tipsGO[i] = &card;
+        fade.tipsAnim[i] = card.GetComponent<engine::Animator>();
+    }
+    fade.timeOut = kFadeTimeOut;
+    fade.timeStay = kFadeTimeStay;
+    fade.timeIn = kFadeTimeIn;
+    fade.tipsOutDelay = kTipsOutDelay;
+    fade.tipLevels = kTipLevels;
+    canvasNode.SetActive(false);  // idle between fades
+}
+
+}  // namespace game::scene

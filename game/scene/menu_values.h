@@ -1,0 +1,163 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/clock.h"
+#include "engine/core/math.h"
+#include "game/menus/aspect_ratio_manager.h"
+#include "game/profile/lives_clock.h"
+#include "game/rules/prices.h"
+#include "game/scene/scene_values.h"
+
+// Looks, places and timings of the main menu, its panels, the fade and the tips, and the screen adaptation.
+namespace game::scene {
+
+// Backgrounds: each screen its own hue, lighter at the top so the title and counters sit on the bright part;
+// a standard level keeps the flat colour the board's curtain is painted in.
+inline constexpr Color kHomeColor1 = Rgb(0x2c4a66), kHomeColor2 = Rgb(0x121c28);
+inline constexpr Color kMissionsColor1 = Rgb(0x2f5546), kMissionsColor2 = Rgb(0x111d18);
+inline constexpr Color kRankingColor1 = Rgb(0x4f3560), kRankingColor2 = Rgb(0x1a1222);
+inline constexpr Color kBonusColor1 = Rgb(0x6a4a22), kBonusColor2 = Rgb(0x24170a);
+inline constexpr Color kInGameColor = kBackgroundColor;
+// Far behind the board and big enough to fill the view of the farthest camera on the tallest canvas.
+inline constexpr float kBackgroundZ = 30;
+inline constexpr engine::Vec3 kBackgroundSize{80, 120, 1};
+
+// Tall screens: the camera backs off as the canvas grows taller, so the board keeps the canvas's width
+// (10 x 2376 / 1920 at 2.2); the board's offset and the flip chain keep their distance from the screen's centre.
+inline constexpr WideTall kCamZ{kCameraPosition.z, kCameraPosition.z * 2376.0f / 1920.0f};
+inline constexpr WideTall kBoardOffsetY{kGlobalYOffset, kGlobalYOffset * 2376.0f / 1920.0f};
+inline constexpr WideTall kFlipChainY{470, 470 + (2376 - 1920) * 0.5f};
+
+// Bumps: a press dips and springs back in a fifth of a second, quick enough for repeated taps; an element that
+// becomes available swells for longer, so it is noticed.
+inline constexpr float kButtonBumpDuration = 0.2f;
+inline constexpr float kElementBumpDuration = 0.45f;
+
+// Fade: opaque just before the level replaces the menu at kLevelStartDelay, clear again soon after.
+inline constexpr float kFadeTimeOut = 0.3f;
+inline constexpr float kFadeTimeStay = 0.15f;
+inline constexpr float kFadeTimeIn = 0.35f;
+inline constexpr float kLevelStartDelay = 0.33f;
+inline constexpr float kTipsOutDelay = 0.15f;  // the tip's own exit plays first
+inline constexpr Color kFadeColor = Rgb(0x0c141d);
+inline constexpr std::array<std::int32_t, 3> kTipLevels{5, 9, 13};
+
+// The yellow-star delivery: a pause as the tab opens, the counter's entrance, one star every 0.12 s (50 stars
+// take six seconds), a beat at zero, the exit.
+inline constexpr float kMenuAnimationDelay = 0.5f;
+inline constexpr float kCounterMoveDuration = 0.5f;
+inline constexpr float kTimeBetweenYellowStars = 0.12f;
+inline constexpr float kCounterLingerTime = 1.0f;
+inline constexpr float kStarFlightDuration = 0.6f;
+inline constexpr float kStarFlightArc = 160;
+
+// Lives: one back every 30 minutes up to the full stock.
+inline constexpr LivesClock kLivesClock{kMaxLives, 30 * engine::kTicksPerMinute};
+inline constexpr const char* kLivesFullText = "full";
+
+// Messages: a locked tab's above the tab bar, the lives counter's under the top bar, the panels' mid-screen.
+inline constexpr float kLockedMenuMessageHeight = -800;
+inline constexpr float kLivesMessageHeight = 750;
+inline constexpr float kPanelMessageHeight = 0;
+inline constexpr const char* kLockedMenuMessage = "Play more to unlock!";
+inline constexpr float kPanelActionDelay = 0.15f;  // a panel button's bump shows before it acts
+
+// Colours of the menu, in the level screen's palette.
+inline constexpr Color kBarColor = Color{0.02f, 0.04f, 0.07f, 0.55f};
+inline constexpr Color kPillColor = Color{0.0f, 0.0f, 0.0f, 0.35f};
+inline constexpr Color kHeartColor = Rgb(0xe0443a);
+inline constexpr Color kCoinColor = Rgb(0xf2c94c);
+inline constexpr Color kYellowStarColor = Rgb(0xf2c94c);
+inline constexpr Color kMutedTextColor = Rgb(0xa9b4c0);
+inline constexpr Color kTabIconColor = Rgb(0x8796a8);
+inline constexpr Color kTabIconSelectedColor = Rgb(0xf2efe6);
+inline constexpr Color kWarningColor = Rgb(0xe0443a);
+inline constexpr Color kLockColor = Rgb(0xf2c94c);
+inline constexpr Color kHardColor = Rgb(0xd8453a);
+inline constexpr Color kSuperHardColor = Rgb(0x8e3ad8);
+inline constexpr Color kBonusInactiveColor = Rgb(0x45596e);
+inline constexpr Color kBonusActiveColor = Rgb(0xf2c94c);
+inline constexpr Color kSecondaryButtonColor = Rgb(0x3a5068);
+inline constexpr Color kToggleOnColor = Rgb(0x5fbf5a);
+inline constexpr Color kToggleOffColor = Rgb(0x55606c);
+inline constexpr Color kOverlayColor = Color{0.0f, 0.0f, 0.0f, 0.62f};
+inline constexpr Color kCardColor = Rgb(0x1f3347);
+
+// Top bar: lives, coins and settings in one row under the top edge, each at least a thumb tall.
+inline constexpr float kTopBarY = -120;
+inline constexpr engine::Vec2 kLivesCounterPosition{-290, kTopBarY};
+inline constexpr engine::Vec2 kLivesCounterSize{400, 130};
+inline constexpr engine::Vec2 kCoinCounterPosition{150, kTopBarY};
+inline constexpr engine::Vec2 kCoinCounterSize{320, 130};
+inline constexpr engine::Vec2 kSettingsButtonPosition{425, kTopBarY};
+inline constexpr engine::Vec2 kSettingsButtonSize{130, 130};
+inline constexpr engine::Vec2 kCounterIconSize{104, 104};
+inline constexpr float kCounterFontSize = 56;
+
+// The yellow-star counter under the title.
+inline constexpr engine::Vec2 kHomeStarCounterPosition{0, -540};
+inline constexpr engine::Vec2 kHomeStarCounterSize{260, 120};
+
+// Home tab, about the screen's centre: the level, the play button, the bonus button.
+inline constexpr float kLevelTextY = 290;
+inline constexpr float kLevelFontSize = 84;
+inline constexpr engine::Vec2 kBadgePosition{0, 195};
+inline constexpr engine::Vec2 kBadgeSize{260, 72};
+inline constexpr engine::Vec2 kPlayButtonPosition{0, 20};
+inline constexpr engine::Vec2 kPlayButtonSize{580, 210};
+inline constexpr float kPlayFontSize = 92;
+inline constexpr engine::Vec2 kBonusButtonPosition{0, -250};
+inline constexpr engine::Vec2 kBonusButtonSize{580, 180};
+inline constexpr engine::Vec2 kBonusStarPosition{-190, 0};
+inline constexpr engine::Vec2 kBonusStarSize{120, 120};
+
+// Tab bar: three equal buttons across the bottom edge, the chosen one's icon risen and labelled.
+inline constexpr float kTabBarHeight = 220;
+inline constexpr float kTabSpacing = 360;
+inline constexpr engine::Vec2 kTabButtonSize{360, 220};
+inline constexpr engine::Vec2 kTabIconPosition{0, 20};
+inline constexpr engine::Vec2 kTabIconSize{116, 116};
+inline constexpr float kTabLabelY = -72;
+inline constexpr float kTabLabelFontSize = 40;
+inline constexpr engine::Vec2 kLockPosition{52, 44};
+inline constexpr engine::Vec2 kLockSize{64, 64};
+inline constexpr engine::Vec2 kWarningPosition{64, 62};
+inline constexpr engine::Vec2 kWarningSize{52, 52};
+inline constexpr float kTabPopLift = 22;
+inline constexpr float kTabPopScale = 1.18f;
+inline constexpr std::array<const char*, 3> kTabIcons{"house", "tick", "emblem"};
+inline constexpr std::array<const char*, 3> kTabLabels{"Home", "Missions", "Ranks"};
+// The frames of the tabs still to come: a heading where the title stands and the plate their content fills.
+inline constexpr float kTabFrameTop = -470;
+
+// Panels: a card over a dimmed screen, its title on top, its primary button at the bottom, a close cross in the
+// corner.
+inline constexpr engine::Vec2 kCardSize{880, 900};
+inline constexpr float kCardTitleY = -95;
+inline constexpr engine::Vec2 kCloseButtonSize{120, 120};
+inline constexpr engine::Vec2 kCloseButtonPosition{-70, -70};  // from the card's upper right
+inline constexpr engine::Vec2 kPrimaryButtonSize{520, 150};
+inline constexpr float kPrimaryButtonY = 120;  // from the card's bottom
+inline constexpr engine::Vec2 kSettingsRowSize{760, 140};
+inline constexpr float kSettingsRowSpacing = 165;
+inline constexpr engine::Vec2 kToggleSize{150, 80};
+inline constexpr engine::Vec2 kToggleKnobSize{62, 62};
+
+// Tips: a card of its own on the fade, the picture, a heading and two lines, then what a tap does.
+struct TipContent {
+    const char* picture;
+    Color color;
+    const char* heading;
+    const char* body;
+};
+inline constexpr std::array<TipContent, 3> kTips{{
+    {"star", kYellowStarColor, "Chains", "A flip big enough turns its neighbours over too. Each step of a chain wins a yellow star."},
+    {"coin", kCoinColor, "Bonus levels", "Gather 50 yellow stars to play a bonus level full of coins."},
+    {"tick", Rgb(0x7ed957), "Moves left", "Every move left when you win turns into yellow stars."},
+}};
+inline constexpr engine::Vec2 kTipCardSize{880, 1000};
+inline constexpr const char* kTipDismissText = "Tap to play";
+
+}  // namespace game::scene
