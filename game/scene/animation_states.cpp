@@ -95,11 +95,17 @@ std::shared_ptr<const engine::AnimatorController> MenuStates() {
         c->states.push_back(AnimatorState{
             "mainmenu_bottombuttons_pop", 0.25f, false,
             {{AnimatedProperty::Scale, Through({{0, 1}, {0.6f, kTabPopScale + 0.06f}, {1, kTabPopScale}})},
-             {AnimatedProperty::PositionY, Through({{0, 0}, {0.6f, kTabPopLift * 1.2f}, {1, kTabPopLift}})}},
+             {AnimatedProperty::PositionY, Through({{0, 0}, {0.6f, kTabPopLift * 1.2f}, {1, kTabPopLift}})},
+             {AnimatedProperty::ColorR, AnimationCurve::Constant(kTabIconSelectedColor.r)},
+             {AnimatedProperty::ColorG, AnimationCurve::Constant(kTabIconSelectedColor.g)},
+             {AnimatedProperty::ColorB, AnimationCurve::Constant(kTabIconSelectedColor.b)}},
             {}});
         c->states.push_back(AnimatorState{"mainmenu_bottombuttons_idle", 0.15f, false,
                                           {{AnimatedProperty::Scale, Through({{0, 1}, {1, 1}})},
-                                           {AnimatedProperty::PositionY, Through({{0, 0}, {1, 0}})}},
+                                           {AnimatedProperty::PositionY, Through({{0, 0}, {1, 0}})},
+                                           {AnimatedProperty::ColorR, AnimationCurve::Constant(kTabIconColor.r)},
+                                           {AnimatedProperty::ColorG, AnimationCurve::Constant(kTabIconColor.g)},
+                                           {AnimatedProperty::ColorB, AnimationCurve::Constant(kTabIconColor.b)}},
                                           {}});
         // Out of nothing with a small overshoot, and back into it.
         c->states.push_back(AnimatorState{

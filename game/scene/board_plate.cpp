@@ -11,6 +11,7 @@ void BoardPlate::LateUpdate(float) {
     const BoardManager* board = BoardManager::instance;
     const bool boardUp = board != nullptr && !board->pawnsTrans.empty();
     if (curtain != nullptr && curtain->activeSelf() != boardUp) curtain->SetActive(boardUp);
+    if (quad != nullptr) quad->enabled = boardUp;  // the menus show no empty plate
     const engine::Camera* camera = engine::Camera::Main(scene());
     if (!boardUp || quad == nullptr || camera == nullptr) return;
     // The board's centre, wherever the screen's shape put it when it was laid out.
