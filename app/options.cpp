@@ -12,6 +12,13 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "WxH", each 1 to 8192
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    return x != std::string_view::npos && ParseNumber(text.substr(0, x), width) &&
+           ParseNumber(text.substr(x + 1), height) && width >= 1 && height >= 1 && width <= 8192 && height <= 8192;
+}
+
 // "X,Y@SECONDS"
 bool ParseTap(std::string_view text, ScriptedTap& tap) {
     const std::size_t comma = text.find(',');
@@ -31,6 +38,8 @@ std::string Usage() {
            "  --seed N                seed the random source, for a repeatable game\n"
            "  --screenshot FILE       draw offscreen and write the frame as PNG, no display needed\n"
            "  --at SECONDS            game time of the screenshot (default 0)\n"
+           "  --size WxH              pixel size of the screenshot, laid out as a window of that shape\n"
+           "                          (default 1080x1920)\n"
            "  --tap X,Y@SECONDS       tap at canvas point X,Y (1080 x 1920 units from the lower-left corner)\n"
            "                          at that game time; may repeat\n"
            "  --headless              run without a window or drawing\n"
@@ -44,6 +53,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     ParsedOptions parsed;
     Options& o = parsed.options;
     bool atGiven = false;
+    bool sizeGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view flag = args[i];
         const auto value = [&]() -> std::optional<std::string_view> {
@@ -80,6 +90,12 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
                 return fail("--at needs a number of seconds, 0 or more");
             }
             atGiven = true;
+        } else if (flag == "--size") {
+            const auto v = value();
+            if (!v || !ParseSize(*v, o.screenshotWidth, o.screenshotHeight)) {
+                return fail("--size needs WxH, each from 1 to 8192, for example 1920x1080");
+            }
+            sizeGiven = true;
         } else if (flag == "--tap") {
             const auto v = value();
             ScriptedTap tap{};
@@ -95,6 +111,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         }
     }
     if (atGiven && !o.screenshot) return {o, "--at goes with --screenshot"};
+    if (sizeGiven && !o.screenshot) return {o, "--size goes with --screenshot"};
     if (o.headless && o.screenshot) return {o, "--headless draws nothing; --screenshot alone runs without a display"};
     if (o.headless && !o.frames) return {o, "--headless needs --frames N"};
     return parsed;

@@ -23,6 +23,8 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::optional<std::filesystem::path> screenshot;
     double screenshotAt = 0;
+    int screenshotWidth = 0;  // pixels; 0: the canvas's own size
+    int screenshotHeight = 0;
     std::vector<ScriptedTap> taps;
     bool headless = false;
     std::optional<int> frames;

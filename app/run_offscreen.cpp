@@ -18,15 +18,18 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Headless and screenshot runs step game time by whole frames at 60 per second, so they repeat exactly.
 int RunOffscreen(const Options& options, const game::GameConfig& config) {
     std::unique_ptr<engine::OffscreenRenderer> renderer;
+    const int width = options.screenshotWidth > 0 ? options.screenshotWidth : game::kCanvasWidth;
+    const int height = options.screenshotHeight > 0 ? options.screenshotHeight : game::kCanvasHeight;
     if (options.screenshot) {
         std::string error;
-        renderer = engine::OffscreenRenderer::Create(game::kCanvasWidth, game::kCanvasHeight, error);
+        renderer = engine::OffscreenRenderer::Create(width, height, error);
         if (!renderer) {
             std::fprintf(stderr, "turnstone: %s\n", error.c_str());
             return 1;
         }
     }
     game::Game game(config);
+    game.FitScreen(width, height);
     TapScript taps(options.taps);
     const double until = options.screenshot ? options.screenshotAt : 0;
     const long frameLimit = options.frames ? *options.frames : std::lround(std::ceil(until / kFrame - 1e-9));

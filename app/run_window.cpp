@@ -10,6 +10,8 @@
 #include "app/runs.h"
 #include "app/sdl_keys.h"
 #include "app/tap_script.h"
+#include "app/window_placement.h"
+#include "engine/platform/platform.h"
 #include "engine/render/window_renderer.h"
 
 namespace app {
@@ -17,18 +19,20 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
 // A hitch while things move is shown as a slower frame, not a jump.
 constexpr float kMaxActiveFrame = 0.1f;
 // The longest sleep when nothing is due, so the wall clock is read now and then.
 constexpr double kMaxSleep = 1.0;
 
 // Feeds one event to the game's input; false when the window closes.
-bool Dispatch(const SDL_Event& e, engine::WindowRenderer& renderer, engine::Scene& scene) {
+bool Dispatch(const SDL_Event& e, engine::WindowRenderer& renderer, game::Game& game) {
+    engine::Scene& scene = game.scene();
     engine::Input& input = scene.input;
     switch (e.type) {
         case SDL_QUIT: return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) game.FitScreen(e.window.data1, e.window.data2);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) input.Press(renderer.WindowToScreenPoint(scene, e.button.x, e.button.y));
             break;
@@ -54,6 +58,38 @@ bool DrawsNowhere(const char* driver) {
     return std::getenv("SDL_VIDEODRIVER") == nullptr && (name == "offscreen" || name == "dummy");
 }
 
+Placement UsableArea(int display) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0) return {0, 0, 1280, 720};
+    return {r.x, r.y, r.w, r.h};
+}
+
+// The display whose area holds the centre of the place, else the first.
+int DisplayOf(const Placement& p) {
+    const SDL_Point centre{p.x + p.width / 2, p.y + p.height / 2};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) return i;
+    }
+    return 0;
+}
+
+// Where the window was last, brought onto a display that is there now; else a first place on the first display.
+Placement OpeningPlacement(const std::filesystem::path& settings) {
+    if (const std::optional<Placement> remembered = settings.empty() ? std::nullopt : ReadPlacement(settings)) {
+        return KeptOnDisplay(*remembered, UsableArea(DisplayOf(*remembered)));
+    }
+    return FirstPlacement(UsableArea(0));
+}
+
+void RememberPlacement(SDL_Window* window, const std::filesystem::path& settings) {
+    if (settings.empty() || (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) return;
+    Placement p;
+    SDL_GetWindowPosition(window, &p.x, &p.y);
+    SDL_GetWindowSize(window, &p.width, &p.height);
+    WritePlacement(settings, p);
+}
+
 }  // namespace
 
 int RunWindow(const Options& options, const game::GameConfig& config) {
@@ -66,8 +102,11 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
         if (ready) SDL_Quit();
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Turnstone", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                          kWindowHeight, SDL_WINDOW_RESIZABLE);
+    const std::filesystem::path files = config.platform ? config.platform->filesDirectory : std::filesystem::path{};
+    const std::filesystem::path settings = files.empty() ? files : files / kWindowSettingsFile;
+    const Placement opening = OpeningPlacement(settings);
+    SDL_Window* window =
+        SDL_CreateWindow("Turnstone", opening.x, opening.y, opening.width, opening.height, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
         std::fprintf(stderr, "turnstone: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
@@ -83,6 +122,9 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
         } else {
             game::Game game(config);
             engine::Scene& scene = game.scene();
+            int width = 0, height = 0;
+            SDL_GetWindowSize(window, &width, &height);
+            game.FitScreen(width, height);
             TapScript taps(options.taps);
             auto last = SteadyClock::now();
             bool running = true;
@@ -91,10 +133,12 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
             long frames = 0;
             while (running) {
                 SDL_Event event;
-                while (SDL_PollEvent(&event)) {
+                while (running && SDL_PollEvent(&event)) {
                     redraw = true;
-                    running = Dispatch(event, *renderer, scene) && running;
+                    running = Dispatch(event, *renderer, game);
                 }
+                // Closing quits at once: every change that matters is already saved.
+                if (!running) break;
                 const auto now = SteadyClock::now();
                 float dt = std::chrono::duration<float>(now - last).count();
                 last = now;
@@ -125,6 +169,7 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
             }
         }
     }
+    RememberPlacement(window, settings);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return status;

@@ -25,9 +25,11 @@ inline constexpr float kBackgroundZ = 30;
 inline constexpr engine::Vec3 kBackgroundSize{80, 120, 1};
 
 // Tall screens: the camera backs off as the canvas grows taller, so the board keeps the canvas's width
-// (10 x 2376 / 1920 at 2.2); the board's offset and the flip chain keep their distance from the screen's centre.
+// (10 x 2376 / 1920 at 2.2). The view's scale and the camera's distance grow alike, so the board keeps its place
+// about the screen's centre at the same offset; the flip chain, anchored to the bottom edge, rises to keep its
+// distance from the board.
 inline constexpr WideTall kCamZ{kCameraPosition.z, kCameraPosition.z * 2376.0f / 1920.0f};
-inline constexpr WideTall kBoardOffsetY{kGlobalYOffset, kGlobalYOffset * 2376.0f / 1920.0f};
+inline constexpr WideTall kBoardOffsetY{kGlobalYOffset, kGlobalYOffset};
 inline constexpr WideTall kFlipChainY{470, 470 + (2376 - 1920) * 0.5f};
 
 // Bumps: a press dips and springs back in a fifth of a second, quick enough for repeated taps; an element that
