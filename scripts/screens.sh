@@ -40,3 +40,9 @@ shot() {
 }
 
 shot home_stars_delivered "$(profile home level=12 yellowStars=45 newYellowStars=8 lives=3 lifeRefTime=now-55 coins=1240 rankingLocked=false)" --at 1.75
+shot settings_panel "$(profile settings level=12 lives=5 hintOn=true hapticsOn=true)" --tap 965,1800@0.8 --at 1.2
+shot refill_panel "$(profile refill level=12 lives=0 lifeRefTime=now-345 coins=1240)" --tap 540,980@0.8 --at 1.3
+shot tip_level_9 "$(profile tip level=9 lives=5)" --tap 540,980@0.8 --at 1.6
+shot locked_tab_message "$(profile locked level=3 lives=4 lifeRefTime=now-1200)" --tap 900,110@0.8 --at 1.1
+shot landscape_window "$(profile landscape level=27 lives=5 yellowStars=62 coins=815 rankingLocked=false)" --size 1920x1080 --at 1.2
+shot tall_phone "$(profile tall level=27 lives=2 lifeRefTime=now-600 yellowStars=62 infiniteLifeOn=false rankingLocked=false achievementsLocked=false)" --size 1080x2592 --at 1.2

@@ -269,6 +269,11 @@ void DrawEmblem(Canvas& c) {
     c.Fill([&](Vec2 p) { return std::min(Polyline(p, chevron, 0.09f), Circle(p, {0, 0.4f}, 0.12f)); }, kDetail);
 }
 
+// A large plate: corners a tenth of its shorter side, so a card reads as a card, not a pill.
+void DrawPanel(Canvas& c) {
+    c.Fill([](Vec2 p) { return RoundedBox(p, {0, 0}, {1, 1}, 0.18f); });
+}
+
 void DrawInfiniteHeart(Canvas& c) {
     DrawHeart(c);
     c.Fill(
@@ -314,6 +319,7 @@ const std::vector<Drawing>& Drawings() {
         {"coin", DrawCoin, 0},     {"chest", DrawChest, 0},         {"lock", DrawLock, 0},     {"tick", DrawTick, 0},
         {"cross", DrawCross, 0},   {"emblem", DrawEmblem, 0},
         {"infinite_heart", DrawInfiniteHeart, 0}, {"house", DrawHouse, 0}, {"gear", DrawGear, 0},
+        {"panel", DrawPanel, 0.1f},
     };
     return drawings;
 }

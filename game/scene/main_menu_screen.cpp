@@ -52,7 +52,7 @@ engine::Node& CreatePanel(engine::Node& root, const std::string& name, const std
     auto* dim = panel.Find("Dim")->GetComponent<engine::RectTransform>();
     dim->anchorMax = {1, 1};
     panel.AddComponent<engine::CanvasGroup>();
-    engine::Node& card = CreatePlate(panel, "Card", kCentre, {0, 0}, size, kCardColor).node();
+    engine::Node& card = CreateImage(panel, "Card", kCentre, {0, 0}, size, "panel", kCardColor).node();
     CreateBoldLabel(card, "Title", kTop, {0, kCardTitleY}, {size.x - 280, 110}, kHeadingFontSize, title);
     panel.SetActive(false);
     panelGO = &panel;
@@ -98,9 +98,9 @@ void BuildStarCounter(engine::Node& root, MainUI& menu, HomeMenu& home) {
     menu.yellowStarCounter = &pill;
 }
 
-engine::Node& BuildBonusLook(engine::Node& shared, const std::string& name, Color color, Color textColor) {
+engine::Node& BuildBonusLook(engine::Node& shared, const std::string& name, Color color) {
     engine::Node& look = CreatePlate(shared, name, kCentre, {0, 0}, kBonusButtonSize, color).node();
-    CreateBoldLabel(look, "Label", kCentre, {70, 34}, {360, 70}, kSmallFontSize, "Bonus level").color = textColor;
+    CreateBoldLabel(look, "Label", kCentre, {70, 34}, {360, 70}, kSmallFontSize, "Bonus level");
     return look;
 }
 
@@ -108,8 +108,8 @@ void BuildBonusButton(engine::Node& tab, HomeMenu& home) {
     engine::Node& shared = CreateUiChild(tab, "BonusButton", kCentre, kBonusButtonPosition, kBonusButtonSize);
     shared.AddComponent<engine::Button>().Bind(home, &HomeMenu::BonusButton);
     home.bonusButtonSharedRect = &shared;
-    home.bonusButtonInactive = &BuildBonusLook(shared, "Inactive", kBonusInactiveColor, kScreenTextColor);
-    home.bonusButtonActive = &BuildBonusLook(shared, "Active", kBonusActiveColor, kButtonTextColor);
+    home.bonusButtonInactive = &BuildBonusLook(shared, "Inactive", kBonusInactiveColor);
+    home.bonusButtonActive = &BuildBonusLook(shared, "Active", kBonusActiveColor);
     home.bonusButtonInactiveRect = home.bonusButtonInactive;
     home.bonusButtonActiveRect = home.bonusButtonActive;
     engine::Image& star = CreateImage(shared, "Star", kCentre, kBonusStarPosition, kBonusStarSize, "star", kYellowStarColor);
@@ -138,7 +138,7 @@ engine::Node& BuildHomeTab(engine::Node& root, HomeMenu& home) {
 engine::Node& BuildTabFrame(engine::Node& root, const std::string& name, const std::string& heading) {
     engine::Node& tab = CreateFullScreenRoot(root, name);
     CreateBoldLabel(tab, "Heading", kTop, {0, kTitleY}, {900, 160}, kTitleFontSize * 0.7f, heading);
-    engine::Node& plate = CreatePlate(tab, "Content", {0, 0}, {0, 0}, {0, 0}, kPillColor).node();
+    engine::Node& plate = CreateImage(tab, "Content", {0, 0}, {0, 0}, {0, 0}, "panel", kPillColor).node();
     auto* rect = plate.GetComponent<engine::RectTransform>();
     rect->anchorMax = {1, 1};
     rect->sizeDelta = {-80, kTabFrameTop - kTabBarHeight - 40};
@@ -178,19 +178,19 @@ void BuildRefillPanel(engine::Node& root, engine::Node& managers, MainUI& menu) 
     engine::Node& card = CreatePanel(root, "RefillLivesPanel", "More lives", kCardSize, refill.panelGO);
     menu.moreLivesPanel = refill.panelGO;
     CreateCloseButton(card).Bind(refill, &RefillLivesPanel::ClosePanel);
-    engine::Image& heart = CreateImage(card, "Heart", kCentre, {0, 170}, {230, 230}, "heart", kHeartColor);
+    engine::Image& heart = CreateImage(card, "Heart", kCentre, {0, 200}, {230, 230}, "heart", kHeartColor);
     CreateBoldLabel(heart.node(), "Number", kCentre, {0, 10}, {230, 230}, 96, std::to_string(kMaxLives));
-    CreateLabel(card, "Offer", kCentre, {0, 0}, {780, 80}, kScreenFontSize, "Refill all your lives");
+    CreateLabel(card, "Offer", kCentre, {0, 30}, {780, 80}, kScreenFontSize, "Refill all your lives");
     // The price, then the balance it comes out of, each with the coin.
-    CreateLabel(card, "PriceLabel", kCentre, {-150, -110}, {300, 80}, kScreenFontSize, "Price").alignment =
+    CreateLabel(card, "PriceLabel", kCentre, {-150, -70}, {300, 80}, kScreenFontSize, "Price").alignment =
         engine::TextAlign::Right;
-    CreateImage(card, "PriceCoin", kCentre, {50, -110}, {76, 76}, "coin", kCoinColor);
-    refill.priceTxt = &CreateBoldLabel(card, "Price", kCentre, {170, -110}, {160, 80}, kScreenFontSize, "");
+    CreateImage(card, "PriceCoin", kCentre, {50, -70}, {76, 76}, "coin", kCoinColor);
+    refill.priceTxt = &CreateBoldLabel(card, "Price", kCentre, {170, -70}, {160, 80}, kScreenFontSize, "");
     refill.priceTxt->alignment = engine::TextAlign::Left;
-    CreateLabel(card, "CoinsLabel", kCentre, {-150, -200}, {300, 80}, kScreenFontSize, "You have").alignment =
+    CreateLabel(card, "CoinsLabel", kCentre, {-150, -160}, {300, 80}, kScreenFontSize, "You have").alignment =
         engine::TextAlign::Right;
-    CreateImage(card, "BalanceCoin", kCentre, {50, -200}, {76, 76}, "coin", kCoinColor);
-    refill.coinsTxt = &CreateBoldLabel(card, "Coins", kCentre, {170, -200}, {160, 80}, kScreenFontSize, "");
+    CreateImage(card, "BalanceCoin", kCentre, {50, -160}, {76, 76}, "coin", kCoinColor);
+    refill.coinsTxt = &CreateBoldLabel(card, "Coins", kCentre, {170, -160}, {160, 80}, kScreenFontSize, "");
     refill.coinsTxt->alignment = engine::TextAlign::Left;
     refill.coinsTxt->color = kMutedTextColor;
     LabelledButton buy = CreateButton(card, "BuyButton", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Refill");
@@ -219,11 +219,11 @@ void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu
     engine::Node& card = CreatePanel(root, "SettingsPanel", "Settings", kCardSize, settings.panelGO);
     menu.settingsPanel = settings.panelGO;
     CreateCloseButton(card).Bind(settings, &SettingsPanel::Close);
-    BuildToggleRow(card, "Haptics", "Vibration", kSettingsRowSpacing, settings.hapticOnGO, settings.hapticOffGO,
-                   settings, &SettingsPanel::HapticButton);
-    BuildToggleRow(card, "Hint", "Hint", 0, settings.hintOnGO, settings.hintOffGO, settings,
+    BuildToggleRow(card, "Haptics", "Vibration", kSettingsRowsY + kSettingsRowSpacing, settings.hapticOnGO,
+                   settings.hapticOffGO, settings, &SettingsPanel::HapticButton);
+    BuildToggleRow(card, "Hint", "Hint", kSettingsRowsY, settings.hintOnGO, settings.hintOffGO, settings,
                    &SettingsPanel::HintButton);
-    BuildToggleRow(card, "FlipIndicator", "Flip indicator", -kSettingsRowSpacing, settings.lEDsOnGO,
+    BuildToggleRow(card, "FlipIndicator", "Flip indicator", kSettingsRowsY - kSettingsRowSpacing, settings.lEDsOnGO,
                    settings.lEDsOffGO, settings, &SettingsPanel::LEDsButton);
     CreateButton(card, "Done", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Done")
         .button.Bind(settings, &SettingsPanel::Close);
@@ -283,7 +283,8 @@ void BuildFade(engine::Node& managers, engine::Scene& scene) {
     for (std::size_t i = 0; i < kTipCount; ++i) {
         const TipContent& tip = kTips[i];
         engine::Node& card =
-            CreatePlate(*fade.tipsParent, "Tip" + std::to_string(i), kCentre, {0, 0}, kTipCardSize, kCardColor).node();
+            CreateImage(*fade.tipsParent, "Tip" + std::to_string(i), kCentre, {0, 0}, kTipCardSize, "panel", kCardColor)
+                .node();
         CreateBoldLabel(card, "Heading", kTop, {0, -110}, {800, 110}, kHeadingFontSize, tip.heading);
         CreateImage(card, "Picture", kCentre, {0, 150}, {260, 260}, tip.picture, tip.color);
         CreateLabel(card, "Body", kCentre, {0, -120}, {760, 260}, kScreenFontSize, tip.body);

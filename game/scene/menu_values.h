@@ -80,7 +80,7 @@ inline constexpr Color kLockColor = Rgb(0xf2c94c);
 inline constexpr Color kHardColor = Rgb(0xd8453a);
 inline constexpr Color kSuperHardColor = Rgb(0x8e3ad8);
 inline constexpr Color kBonusInactiveColor = Rgb(0x45596e);
-inline constexpr Color kBonusActiveColor = Rgb(0xf2c94c);
+inline constexpr Color kBonusActiveColor = Rgb(0x2f9e6b);  // open: the green of a go, under the gold star
 inline constexpr Color kSecondaryButtonColor = Rgb(0x3a5068);
 inline constexpr Color kToggleOnColor = Rgb(0x5fbf5a);
 inline constexpr Color kToggleOffColor = Rgb(0x55606c);
@@ -136,7 +136,7 @@ inline constexpr float kTabFrameTop = -470;
 
 // Panels: a card over a dimmed screen, its title on top, its primary button at the bottom, a close cross in the
 // corner.
-inline constexpr engine::Vec2 kCardSize{880, 900};
+inline constexpr engine::Vec2 kCardSize{880, 1000};
 inline constexpr float kCardTitleY = -95;
 inline constexpr engine::Vec2 kCloseButtonSize{120, 120};
 inline constexpr engine::Vec2 kCloseButtonPosition{-70, -70};  // from the card's upper right
@@ -144,6 +144,7 @@ inline constexpr engine::Vec2 kPrimaryButtonSize{520, 150};
 inline constexpr float kPrimaryButtonY = 120;  // from the card's bottom
 inline constexpr engine::Vec2 kSettingsRowSize{760, 140};
 inline constexpr float kSettingsRowSpacing = 165;
+inline constexpr float kSettingsRowsY = 90;  // the middle row, above the card's centre
 inline constexpr engine::Vec2 kToggleSize{150, 80};
 inline constexpr engine::Vec2 kToggleKnobSize{62, 62};
 
