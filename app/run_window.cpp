@@ -160,7 +160,7 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
                     if (left > SteadyClock::duration::zero()) {
                         SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
                     }
-                } else if (activity.wakeIn < kMaxSleep) {
+                } else if (activity.wakeIn <= kMaxSleep) {
                     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(activity.wakeIn * 1000)));
                     redraw = true;
                 } else {

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Draws the screens of docs/screens/ with the game's own --screenshot, one line per picture. Each starts from a
-# profile of its own (a new one with the fields given changed), written with the local time of now, so the
-# lives timers read as they would in play.
+# profile of its own (a new one with the fields given changed), dated now, so the lives timers read as in play.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$top/build}
@@ -10,25 +9,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# profile NAME FIELD=JSON ...: a save folder holding a new profile with those fields; "now-S" is S seconds ago.
+# profile NAME FIELD=JSON ...: a save folder of its own holding a new profile with those fields.
 profile() {
     local name=$1
     shift
-    mkdir -p "$work/$name"
-    python3 - "$top/tests/data/save/new_profile.json" "$work/$name/profile.json" "$@" <<'PY'
-import json, sys, time, calendar
-record = json.load(open(sys.argv[1]))
-local = time.time() - time.timezone + (3600 if time.localtime().tm_isdst > 0 else 0)
-now_ticks = 621355968000000000 + int(local * 10_000_000)
-for change in sys.argv[3:]:
-    key, value = change.split("=", 1)
-    if value.startswith("now-"):
-        record[key] = {"ticks": now_ticks - int(float(value[4:]) * 10_000_000), "kind": 2}
-    else:
-        record[key] = json.loads(value)
-json.dump(record, open(sys.argv[2], "w"))
-PY
-    "$build/turnstone-tool" save write "$work/$name/profile.json" "$work/$name/jjvr6wh28QN0.pvs" >/dev/null
+    BUILD=$build "$top/scripts/make_profile.sh" "$work/$name" "$@"
     echo "$work/$name"
 }
 

@@ -1,5 +1,6 @@
 #include "game/menus/life_counter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/node.h"
@@ -55,7 +56,7 @@ void LifeCounter::ReportActivity(engine::Activity& activity) const {
     const std::int64_t s = left / engine::kTicksPerSecond;
     // The next whole second down; past zero, the one that ends the period.
     const std::int64_t boundary = (s > 0 ? s : -1) * engine::kTicksPerSecond;
-    activity.WakeIn(static_cast<double>(left - boundary + 1) / engine::kTicksPerSecond);
+    activity.WakeIn(std::min(1.0, static_cast<double>(left - boundary + 1) / engine::kTicksPerSecond));
 }
 
 void LifeCounter::GetInfiniteLife(std::int32_t minutes) {
