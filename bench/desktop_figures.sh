@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Desktop figures of the built game: start to exit after one frame drawn (an upper bound on start to first
-# frame), proportional memory once started, and CPU used while idle. Runs under Xvfb when there is no display.
+# frame), proportional memory once started, and CPU used while idle: in the first level, and on the home tab with
+# nothing moving and with the lives timer counting. Runs under Xvfb when there is no display.
 # Usage: bench/desktop_figures.sh [BUILD_DIR]   (needs xvfb for a display-less machine)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-game="$top/${1:-build}/turnstone"
+export BUILD="$top/${1:-build}"
+game="$BUILD/turnstone"
 save=$(mktemp -d)
 trap 'rm -rf "$save"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
 
@@ -25,15 +27,25 @@ done
 median=$(printf '%s\n' "${runs[@]}" | sort -n | sed -n 5p)
 echo "start to exit after the first frame: median ${median} ms of ${#runs[@]} (${runs[*]})"
 
-"$game" --save-dir "$save" &
-pid=$!
-sleep 3
-echo "proportional memory: $(awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup") kB"
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-before=$(ticks)
-sleep 20
-used=$(( $(ticks) - before ))
-hz=$(getconf CLK_TCK)
-echo "idle CPU: ${used} ticks of 1/${hz} s in 20 s ($(awk -v u="$used" -v hz="$hz" 'BEGIN {printf "%.2f", 100 * u / hz / 20}') % of one core)"
-kill "$pid"
-wait "$pid" || true
+# idle_cpu LABEL SAVE_DIR: the game left alone for 20 s once started.
+idle_cpu() {
+  "$game" --save-dir "$2" &
+  local pid=$! before used hz
+  sleep 3
+  if [ "$1" = "first level" ]; then
+    echo "proportional memory: $(awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup") kB"
+  fi
+  before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  sleep 20
+  used=$(( $(awk '{print $14 + $15}' "/proc/$pid/stat") - before ))
+  hz=$(getconf CLK_TCK)
+  echo "idle CPU, $1: ${used} ticks of 1/${hz} s in 20 s ($(awk -v u="$used" -v hz="$hz" 'BEGIN {printf "%.2f", 100 * u / hz / 20}') % of one core)"
+  kill "$pid"
+  wait "$pid" || true
+}
+
+idle_cpu "first level" "$save"
+"$top/scripts/make_profile.sh" "$save/full" level=12 lives=5
+idle_cpu "home tab, full lives" "$save/full"
+"$top/scripts/make_profile.sh" "$save/timer" level=12 lives=2 lifeRefTime=now-60
+idle_cpu "home tab, lives timer counting" "$save/timer"
