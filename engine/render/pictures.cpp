@@ -278,8 +278,9 @@ void DrawInfiniteHeart(Canvas& c) {
     DrawHeart(c);
     c.Fill(
         [](Vec2 p) {
-            return std::min(std::abs(Len(p - Vec2{-0.21f, 0.08f}) - 0.17f), std::abs(Len(p - Vec2{0.21f, 0.08f}) - 0.17f)) -
-                   0.065f;
+            const float left = std::abs(Len(p - Vec2{-0.21f, 0.08f}) - 0.17f);
+            const float right = std::abs(Len(p - Vec2{0.21f, 0.08f}) - 0.17f);
+            return std::min(left, right) - 0.065f;
         },
         kDetail);
 }

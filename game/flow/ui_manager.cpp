@@ -19,7 +19,8 @@ void UIManager::SetInGameUI() {
     InGameUI::instance->Init();
     inGameUI->SetActive(true);
     const bool bonus = LevelManager::instance->bonusLevel();
-    BackgroundAnim::instance->ChangeColor(static_cast<int>(bonus ? ScreenIndex::BonusLevel : ScreenIndex::StandardLevel));
+    const ScreenIndex screen = bonus ? ScreenIndex::BonusLevel : ScreenIndex::StandardLevel;
+    BackgroundAnim::instance->ChangeColor(static_cast<int>(screen));
 }
 
 }  // namespace game

@@ -18,8 +18,6 @@
 namespace game {
 namespace {
 
-constexpr float kYellowStarsMessageHeight = -200;
-
 engine::Vec2 CentreOf(const engine::Node& node) {
     const engine::Rect r = node.GetComponent<engine::RectTransform>()->CanvasRect();
     return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
@@ -143,7 +141,7 @@ void HomeMenu::BonusButton() {
     bumps.ButtonBump(*bonusButtonSharedRect);
     if (yellowStars < kBonusLevelPrice) {
         bumps.ButtonBump(*bonusButtonInactiveRect);
-        MessageManager::instance->ShowMessage("Get more yellow stars!", kYellowStarsMessageHeight);
+        MessageManager::instance->ShowMessage("Get more yellow stars!", messageHeight);
         return;
     }
     bumps.ButtonBump(*bonusButtonActiveRect);

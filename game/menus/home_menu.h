@@ -43,6 +43,7 @@ public:
     float levelStartDelay = 0;     // from the fade's start to the level's
     float starFlightDuration = 0;
     float starFlightArc = 0;
+    float messageHeight = 0;  // of the bonus button's refusal
 
     std::int32_t yellowStars = 0;
     std::int32_t newYellowStars = 0;

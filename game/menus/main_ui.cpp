@@ -15,9 +15,9 @@ namespace game {
 
 void MainUI::Update(float) {
     if (!scene().input.GetKeyDown(engine::Key::Escape)) return;
-    if (moreLivesPanel->activeSelf()) {
+    if (moreLivesPanel->activeInHierarchy()) {
         RefillLivesPanel::instance->ClosePanel();
-    } else if (settingsPanel->activeSelf()) {
+    } else if (settingsPanel->activeInHierarchy()) {
         SettingsPanel::instance->Close();
     }
 }

@@ -8,7 +8,7 @@ class MeshRenderer;
 
 namespace game::scene {
 
-// The lighter plate behind the stones while a board is up, and above it, while a board is up, a curtain in the background's colour
+// While a board is up: the lighter plate behind the stones, and above it a curtain in the background's colour
 // that new pawns drop from behind. Both follow the size and place of the board being played, and the camera.
 class BoardPlate : public engine::Component {
 public:

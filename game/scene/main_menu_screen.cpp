@@ -66,7 +66,8 @@ engine::Button& CreateCloseButton(engine::Node& card) {
 
 void BuildLivesCounter(engine::Node& root, engine::Node& managers) {
     auto& lives = managers.AddComponent<LifeCounter>();
-    engine::Node& pill = CreatePlate(root, "LivesCounter", kTop, kLivesCounterPosition, kLivesCounterSize, kPillColor).node();
+    engine::Node& pill =
+        CreatePlate(root, "LivesCounter", kTop, kLivesCounterPosition, kLivesCounterSize, kPillColor).node();
     pill.AddComponent<engine::Button>().Bind(lives, &LifeCounter::CounterButton);
     const float iconX = -kLivesCounterSize.x * 0.5f + kCounterIconSize.x * 0.5f + 14;
     lives.heartImg = &CreateImage(pill, "Heart", kCentre, {iconX, 0}, kCounterIconSize, "heart", kHeartColor);
@@ -81,7 +82,8 @@ void BuildLivesCounter(engine::Node& root, engine::Node& managers) {
 
 void BuildCoinCounter(engine::Node& root, engine::Node& managers) {
     auto& coins = managers.AddComponent<CoinCounterManager>();
-    engine::Node& pill = CreatePlate(root, "CoinCounter", kTop, kCoinCounterPosition, kCoinCounterSize, kPillColor).node();
+    engine::Node& pill =
+        CreatePlate(root, "CoinCounter", kTop, kCoinCounterPosition, kCoinCounterSize, kPillColor).node();
     const float iconX = -kCoinCounterSize.x * 0.5f + kCounterIconSize.x * 0.5f + 14;
     CreateImage(pill, "Coin", kCentre, {iconX, 0}, kCounterIconSize, "coin", kCoinColor);
     coins.counterText = &CreateBoldLabel(pill, "Count", kCentre, {iconX + 150, 0}, {190, 100}, kCounterFontSize, "");
@@ -112,7 +114,8 @@ void BuildBonusButton(engine::Node& tab, HomeMenu& home) {
     home.bonusButtonActive = &BuildBonusLook(shared, "Active", kBonusActiveColor);
     home.bonusButtonInactiveRect = home.bonusButtonInactive;
     home.bonusButtonActiveRect = home.bonusButtonActive;
-    engine::Image& star = CreateImage(shared, "Star", kCentre, kBonusStarPosition, kBonusStarSize, "star", kYellowStarColor);
+    engine::Image& star =
+        CreateImage(shared, "Star", kCentre, kBonusStarPosition, kBonusStarSize, "star", kYellowStarColor);
     star.node().AddComponent<engine::Animator>().controller = BumpStates();
     home.bonusStarAnim = star.node().GetComponent<engine::Animator>();
     home.bonusStarTrans = &star.node();
@@ -162,9 +165,11 @@ void BuildTabBar(engine::Node& root, MainUI& menu) {
                                           kTabIconSelectedColor);
         icon.node().AddComponent<engine::Animator>().controller = MenuStates();
         menu.buttonsAnim[i] = icon.node().GetComponent<engine::Animator>();
-        menu.buttonsTextGO[i] =
-            &CreateBoldLabel(button, "Label", kCentre, {0, kTabLabelY}, {340, 60}, kTabLabelFontSize, kTabLabels[i]).node();
-        menu.lockSymbol[i] = &CreateImage(icon.node(), "Lock", kCentre, kLockPosition, kLockSize, "lock", kLockColor).node();
+        menu.buttonsTextGO[i] = &CreateBoldLabel(button, "Label", kCentre, {0, kTabLabelY}, {340, 60},
+                                                 kTabLabelFontSize, kTabLabels[i])
+                                     .node();
+        menu.lockSymbol[i] =
+            &CreateImage(icon.node(), "Lock", kCentre, kLockPosition, kLockSize, "lock", kLockColor).node();
         engine::Image& warning = CreateImage(icon.node(), "Warning", kCentre, kWarningPosition, kWarningSize, "circle",
                                              kWarningColor);
         CreateBoldLabel(warning.node(), "Mark", kCentre, {0, 2}, kWarningSize, kSmallFontSize, "!");
@@ -205,7 +210,8 @@ void BuildToggleRow(engine::Node& card, const std::string& name, const std::stri
                     engine::Node*& onGO, engine::Node*& offGO, SettingsPanel& panel, void (SettingsPanel::*toggle)()) {
     engine::Node& row = CreatePlate(card, name, kCentre, {0, y}, kSettingsRowSize, kPillColor).node();
     row.AddComponent<engine::Button>().Bind(panel, toggle);
-    CreateLabel(row, "Label", kCentre, {-90, 0}, {520, 100}, kScreenFontSize, label).alignment = engine::TextAlign::Left;
+    CreateLabel(row, "Label", kCentre, {-90, 0}, {520, 100}, kScreenFontSize, label).alignment =
+        engine::TextAlign::Left;
     const engine::Vec2 at{kSettingsRowSize.x * 0.5f - kToggleSize.x * 0.5f - 30, 0};
     const float knobX = (kToggleSize.x - kToggleKnobSize.x) * 0.5f - 9;
     onGO = &CreatePlate(row, "On", kCentre, at, kToggleSize, kToggleOnColor).node();
@@ -250,6 +256,7 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     home.levelStartDelay = kLevelStartDelay;
     home.starFlightDuration = kStarFlightDuration;
     home.starFlightArc = kStarFlightArc;
+    home.messageHeight = kBonusMessageHeight;
     BuildTabBar(root, menu);
     BuildLivesCounter(root, managers);
     BuildCoinCounter(root, managers);

@@ -63,6 +63,7 @@ inline constexpr const char* kLivesFullText = "full";
 inline constexpr float kLockedMenuMessageHeight = -800;
 inline constexpr float kLivesMessageHeight = 750;
 inline constexpr float kPanelMessageHeight = 0;
+inline constexpr float kBonusMessageHeight = -200;  // just under the bonus button
 inline constexpr const char* kLockedMenuMessage = "Play more to unlock!";
 inline constexpr float kPanelActionDelay = 0.15f;  // a panel button's bump shows before it acts
 
@@ -156,7 +157,8 @@ struct TipContent {
     const char* body;
 };
 inline constexpr std::array<TipContent, 3> kTips{{
-    {"star", kYellowStarColor, "Chains", "A flip big enough turns its neighbours over too. Each step of a chain wins a yellow star."},
+    {"star", kYellowStarColor, "Chains",
+     "A flip big enough turns its neighbours over too. Each step of a chain wins a yellow star."},
     {"coin", kCoinColor, "Bonus levels", "Gather 50 yellow stars to play a bonus level full of coins."},
     {"tick", Rgb(0x7ed957), "Moves left", "Every move left when you win turns into yellow stars."},
 }};

@@ -4,6 +4,10 @@
 #include <filesystem>
 
 #include "app/runs.h"
+#include "app/window_placement.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/platform.h"
+#include "tests/support/temp_folder.h"
 
 namespace app {
 namespace {
@@ -33,6 +37,29 @@ TEST(Runs, TheWindowLoopRunsItsFramesAndEnds) {
     o.taps = {{{470, 1117}, 0.0}};
     EXPECT_EQ(RunWindow(o, Config()), 0);
     unsetenv("SDL_VIDEODRIVER");
+}
+
+// The window's place is kept beside the save file as it closes, and taken again at the next start.
+TEST(Runs, TheWindowOpensWhereItWasLeft) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const auto folder = testing_support::MakeTempFolder();
+    engine::NullAnalytics analytics;
+    engine::Platform platform = engine::DesktopPlatform(folder, analytics);
+    game::GameConfig config = Config();
+    config.platform = &platform;
+    Options o;
+    o.frames = 1;
+    EXPECT_EQ(RunWindow(o, config), 0);
+    const std::optional<Placement> first = ReadPlacement(folder / kWindowSettingsFile);
+    ASSERT_TRUE(first);
+    EXPECT_LT(first->width, first->height);
+
+    const Placement moved{first->x + 10, first->y + 20, first->width - 40, first->height - 60};
+    ASSERT_TRUE(WritePlacement(folder / kWindowSettingsFile, moved));
+    EXPECT_EQ(RunWindow(o, config), 0);
+    EXPECT_EQ(ReadPlacement(folder / kWindowSettingsFile), moved);
+    unsetenv("SDL_VIDEODRIVER");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
