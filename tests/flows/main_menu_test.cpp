@@ -276,6 +276,9 @@ TEST_F(MenuTest, LevelNineShowsItsTipAndOneTapStartsTheLevelOnce) {
     TapOn(*fade.canvasGO);
     EXPECT_TRUE(InLevel());
     EXPECT_EQ(Saved().lives, 4);
+    // The tap took the tip away and played nothing on the board now under it.
+    EXPECT_EQ(Level().nbMoves, Level().data.nbMoves);
+    EXPECT_TRUE(Board().actionEnabled);
     TapOn(*fade.canvasGO);  // while the tip leaves
     EXPECT_EQ(Saved().lives, 4);
     EXPECT_EQ(fade.tipsAnim[1]->CurrentStateName(), "tips_out");
@@ -285,6 +288,22 @@ TEST_F(MenuTest, LevelNineShowsItsTipAndOneTapStartsTheLevelOnce) {
     EXPECT_FALSE(fade.canvasGO->activeSelf());
     EXPECT_EQ(Saved().lives, 4);
     EXPECT_TRUE(Level().gameRunning);
+}
+
+TEST_F(MenuTest, ALevelPaintsTheBackgroundOfItsKind) {
+    StartWith([](PlayerData& p) {
+        p.level = 6;
+        p.yellowStars = 60;
+    });
+    const engine::Material& background = *BackgroundAnim::instance->backgroundMat;
+    PressPlay();
+    EXPECT_EQ(background.GetColor("_Color1"), scene::kInGameColor);
+    EXPECT_EQ(background.GetColor("_Color2"), scene::kInGameColor);
+    InGameUI::instance->ExitButton();
+    EXPECT_EQ(background.GetColor("_Color1"), scene::kHomeColor1);
+    PressBonus();
+    EXPECT_EQ(background.GetColor("_Color1"), scene::kBonusColor1);
+    EXPECT_EQ(background.GetColor("_Color2"), scene::kBonusColor2);
 }
 
 TEST_F(MenuTest, EachSettingIsSwitchedShownAndSaved) {
