@@ -260,6 +260,11 @@ TEST_F(MenuTest, TheLivesTimerWakesTheGameOnceASecondOnlyWhileItCounts) {
     EXPECT_TRUE(activity.Idle());
     EXPECT_GT(activity.wakeIn, 0);
     EXPECT_LE(activity.wakeIn, 1.0);
+    // In a level the timer is not shown and wakes nothing.
+    PressPlay();
+    engine::Activity counter;
+    LifeCounter::instance->ReportActivity(counter);
+    EXPECT_GT(counter.wakeIn, 1e9);
 
     StartWith([](PlayerData& p) {
         p.level = 6;

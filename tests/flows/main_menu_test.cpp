@@ -156,18 +156,19 @@ TEST_F(MenuTest, NewStarsFlyOneByOneAndTheFiftiethBumpsTheBonusButtonOnce) {
 
     std::vector<std::string> shown{Home().bonusStarCount->text};
     int bumpFrames = 0;
+    std::string bumpedAt;
     for (float t = 0; t < 4; t += kFrame) {
         game->Frame(kFrame);
         if (Home().bonusStarCount->text != shown.back()) shown.push_back(Home().bonusStarCount->text);
-        if (Home().bonusButtonActiveRect->localScale.x != 1) ++bumpFrames;
+        if (Home().bonusButtonActiveRect->localScale.x != 1 && bumpFrames++ == 0) bumpedAt = shown.back();
         if (Home().bonusStarCount->text == "50/50") {
             EXPECT_TRUE(Home().bonusButtonActive->activeSelf());
         }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"48/50", "49/50", "50/50", "51/50"}));
     EXPECT_EQ(Home().yellowStarCounterCount->text, "0");
-    // One element bump: its frames, not two bumps' worth.
-    EXPECT_GT(bumpFrames, 0);
+    // One element bump, as the fiftieth star lands: its frames, not two bumps' worth.
+    EXPECT_EQ(bumpedAt, "50/50");
     EXPECT_LE(bumpFrames, static_cast<int>(scene::kElementBumpDuration / kFrame) + 1);
     EXPECT_EQ(Saved().yellowStars, 51);
 }
