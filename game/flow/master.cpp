@@ -31,6 +31,14 @@ void Master::Listen() {
         subscriptions_.push_back(ui->nextRequested.Subscribe([this](ScreenIndex to) { NextButton(to); }));
         subscriptions_.push_back(ui->bonusExitRequested.Subscribe([this] { ExitBonusLevel(); }));
     }
+    // A won level is kept from the win on, whatever happens before the way on is tapped.
+    if (LevelManager* level = LevelManager::instance) {
+        subscriptions_.push_back(level->won.Subscribe([level] {
+            if (!level->bonusLevel()) {
+                PlayDataSP::instance->KeepWin(level->newYellowStars, level->redStarReward, kMaxLives);
+            }
+        }));
+    }
 }
 
 void Master::Start() {
