@@ -1,16 +1,26 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace app {
 namespace {
+
+// An hour of game time is 216,000 frames, done in well under a minute; a larger time is a slip, not a picture.
+constexpr double kMaxSeconds = 3600;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(out)) return false;  // "nan" and "inf" read as numbers
+    }
     return ec == std::errc() && ptr == end;
 }
+
+bool ParseSeconds(std::string_view text, double& out) { return ParseNumber(text, out) && out >= 0 && out <= kMaxSeconds; }
 
 // "X,Y@SECONDS"
 bool ParseTap(std::string_view text, ScriptedTap& tap) {
@@ -18,7 +28,7 @@ bool ParseTap(std::string_view text, ScriptedTap& tap) {
     const std::size_t at = text.find('@');
     if (comma == std::string_view::npos || at == std::string_view::npos || at < comma) return false;
     return ParseNumber(text.substr(0, comma), tap.at.x) && ParseNumber(text.substr(comma + 1, at - comma - 1), tap.at.y) &&
-           ParseNumber(text.substr(at + 1), tap.time) && tap.time >= 0;
+           ParseSeconds(text.substr(at + 1), tap.time);
 }
 
 }  // namespace
@@ -30,7 +40,7 @@ std::string Usage() {
            "  --content-dir DIR       read levels and layouts from DIR\n"
            "  --seed N                seed the random source, for a repeatable game\n"
            "  --screenshot FILE       draw offscreen and write the frame as PNG, no display needed\n"
-           "  --at SECONDS            game time of the screenshot (default 0)\n"
+           "  --at SECONDS            game time of the screenshot, 0 to 3600 (default 0)\n"
            "  --tap X,Y@SECONDS       tap at canvas point X,Y (1080 x 1920 units from the lower-left corner)\n"
            "                          at that game time; may repeat\n"
            "  --headless              run without a window or drawing\n"
@@ -76,14 +86,14 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
             o.seed = seed;
         } else if (flag == "--at") {
             const auto v = value();
-            if (!v || !ParseNumber(*v, o.screenshotAt) || o.screenshotAt < 0) {
-                return fail("--at needs a number of seconds, 0 or more");
-            }
+            if (!v || !ParseSeconds(*v, o.screenshotAt)) return fail("--at needs a number of seconds from 0 to 3600");
             atGiven = true;
         } else if (flag == "--tap") {
             const auto v = value();
             ScriptedTap tap{};
-            if (!v || !ParseTap(*v, tap)) return fail("--tap needs X,Y@SECONDS, for example 540,960@1.5");
+            if (!v || !ParseTap(*v, tap)) {
+                return fail("--tap needs X,Y@SECONDS, SECONDS from 0 to 3600, for example 540,960@1.5");
+            }
             o.taps.push_back(tap);
         } else if (flag == "--frames") {
             const auto v = value();

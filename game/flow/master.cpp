@@ -5,6 +5,7 @@
 #include "game/flow/flow_analytics.h"
 #include "game/flow/ui_manager.h"
 #include "game/interface/in_game_ui.h"
+#include "game/interface/message_manager.h"
 #include "game/level/level_manager.h"
 #include "game/menus/main_ui.h"
 #include "game/profile/play_data_sp.h"
@@ -12,6 +13,11 @@
 #include "game/rules/prices.h"
 
 namespace game {
+namespace {
+
+constexpr float kUnplayableLevelHeight = 0;
+
+}  // namespace
 
 void Master::Awake() {
     if (!RegisterInstance()) return;
@@ -54,6 +60,11 @@ void Master::Start() {
 }
 
 void Master::PlayStandard() {
+    // A level whose record did not load could never be won: it is not started, and costs nothing.
+    if (!LevelManager::instance->dataProblem.empty()) {
+        MessageManager::instance->ShowMessage(kUnplayableLevelMessage, kUnplayableLevelHeight);
+        return;
+    }
     PlayDataSP::instance->SpendLife(kMaxLives);
     LevelManager::instance->StartGame();
     UIManager::instance->SetInGameUI();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -22,6 +23,7 @@ public:
     LevelKindTable levelKinds{};  // set in the scene
 
     LevelData data;
+    std::string dataProblem;  // why the record of the profile's level did not load (file and reason); empty when it did
     std::vector<Goal> goals;
     std::vector<std::int32_t> goalSubUnits;
     std::vector<std::int32_t> nbByGoal;

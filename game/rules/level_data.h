@@ -14,6 +14,7 @@ namespace game {
 
 inline constexpr int kGoalCounterSlots = 4;   // goal counters in the top panel
 inline constexpr int kMaxGoalsPerColor = 3;   // a blasted pawn carries three tokens
+inline constexpr std::int32_t kLevelRecords = 151;  // levels 1 to 151 each have their own; later ones loop
 
 // One level's record as shipped in the content: what to collect, in how many moves.
 struct LevelData {
