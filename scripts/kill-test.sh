@@ -4,19 +4,11 @@
 # wrote (never lower in level), the next start must take it without calling it damaged, and that start must
 # leave no temporary. Prints a summary line; exits 1 at the first kill that fails a check.
 set -euo pipefail
-if [ $# -lt 1 ] || [ $# -gt 2 ] || ! [[ $1 =~ ^[0-9]+$ ]]; then
-  echo "usage: scripts/kill-test.sh RUNS [BUILD_DIR]" >&2
-  exit 2
-fi
-runs=$1
-top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${2:-$top/build}" && pwd)
-game=$build/turnstone
-tool=$build/turnstone-tool
-[ -x "$game" ] && [ -x "$tool" ] || { echo "kill-test: no turnstone and turnstone-tool in $build" >&2; exit 2; }
-
+source "$(dirname "$0")/harness.sh"
+harness_start kill-test RUNS "$@"
+runs=$count
 cycles=30
-source "$top/scripts/scripted-play.sh" "$cycles"
+set_play "$cycles"
 frames=$((cycles * 14 * 60))
 
 work=$(mktemp -d)
@@ -44,9 +36,7 @@ for ((run = 1; run <= runs; run++)); do
   mkdir -p "$saves"
   old_level=0
   if [ -f "$save" ]; then
-    # Coins for lives enough, so that every run goes on saving until it ends.
-    "$tool" save dump "$save" | sed 's/^  "coins": .*,$/  "coins": 1000000,/' >"$work/rich.json"
-    "$tool" save write "$work/rich.json" "$save"
+    give_coins "$save" "$work/rich.json"
     cp "$save" "$work/old.pvs"
     old_level=$(level_of "$save")
   else

@@ -3,28 +3,17 @@
 # build, whose checks end the game with a failure on the first fault and whose leak check runs at its exit.
 # Prints the levels started, the resident memory a quarter of the way in and at the end, and its peak.
 set -euo pipefail
-if [ $# -lt 1 ] || [ $# -gt 2 ] || ! [[ $1 =~ ^[0-9]+$ ]] || [ "$1" -lt 1 ]; then
-  echo "usage: scripts/soak.sh LEVELS [BUILD_DIR]" >&2
-  exit 2
-fi
-levels=$1
-top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${2:-$top/build}" && pwd)
-game=$build/turnstone
-tool=$build/turnstone-tool
-[ -x "$game" ] && [ -x "$tool" ] || { echo "soak: no turnstone and turnstone-tool in $build" >&2; exit 2; }
-
-# The scripted play starts one level a cycle.
-source "$top/scripts/scripted-play.sh" "$levels"
+source "$(dirname "$0")/harness.sh"
+harness_start soak LEVELS "$@"
+levels=$count
+set_play "$levels"
 frames=$((levels * 14 * 60))
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/save"
-# Coins enough for every refill of lives the game will ask for.
 "$game" --headless --frames 1 --save-dir "$work/save"
-"$tool" save dump "$work/save/jjvr6wh28QN0.pvs" | sed 's/^  "coins": .*,$/  "coins": 100000000,/' >"$work/rich.json"
-"$tool" save write "$work/rich.json" "$work/save/jjvr6wh28QN0.pvs"
+give_coins "$work/save/jjvr6wh28QN0.pvs" "$work/rich.json"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 "$game" --headless --frames "$frames" --seed 7 --save-dir "$work/save" --analytics-log "$work/events.jsonl" $play &
