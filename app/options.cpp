@@ -8,6 +8,7 @@ namespace app {
 namespace {
 
 // An hour of game time is 216,000 frames, done in well under a minute; a larger time is a slip, not a picture.
+// A tap may come later: --frames ends the run whatever the taps still to come.
 constexpr double kMaxSeconds = 3600;
 
 template <class T>
@@ -28,7 +29,7 @@ bool ParseTap(std::string_view text, ScriptedTap& tap) {
     const std::size_t at = text.find('@');
     if (comma == std::string_view::npos || at == std::string_view::npos || at < comma) return false;
     return ParseNumber(text.substr(0, comma), tap.at.x) && ParseNumber(text.substr(comma + 1, at - comma - 1), tap.at.y) &&
-           ParseSeconds(text.substr(at + 1), tap.time);
+           ParseNumber(text.substr(at + 1), tap.time) && tap.time >= 0;
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
             const auto v = value();
             ScriptedTap tap{};
             if (!v || !ParseTap(*v, tap)) {
-                return fail("--tap needs X,Y@SECONDS, SECONDS from 0 to 3600, for example 540,960@1.5");
+                return fail("--tap needs X,Y@SECONDS, SECONDS 0 or more, for example 540,960@1.5");
             }
             o.taps.push_back(tap);
         } else if (flag == "--frames") {
