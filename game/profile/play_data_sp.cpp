@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/platform/app_files.h"
