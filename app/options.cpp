@@ -1,14 +1,23 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace app {
 namespace {
+
+// An hour of game time is 216,000 frames, done in well under a minute; a larger time is a slip, not a picture.
+// A tap may come later: --frames ends the run whatever the taps still to come.
+constexpr double kMaxSeconds = 3600;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(out)) return false;  // "nan" and "inf" read as numbers
+    }
     return ec == std::errc() && ptr == end;
 }
 
@@ -18,6 +27,8 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return x != std::string_view::npos && ParseNumber(text.substr(0, x), width) &&
            ParseNumber(text.substr(x + 1), height) && width >= 1 && height >= 1 && width <= 8192 && height <= 8192;
 }
+
+bool ParseSeconds(std::string_view text, double& out) { return ParseNumber(text, out) && out >= 0 && out <= kMaxSeconds; }
 
 // "X,Y@SECONDS"
 bool ParseTap(std::string_view text, ScriptedTap& tap) {
@@ -37,7 +48,7 @@ std::string Usage() {
            "  --content-dir DIR       read levels and layouts from DIR\n"
            "  --seed N                seed the random source, for a repeatable game\n"
            "  --screenshot FILE       draw offscreen and write the frame as PNG, no display needed\n"
-           "  --at SECONDS            game time of the screenshot (default 0)\n"
+           "  --at SECONDS            game time of the screenshot, 0 to 3600 (default 0)\n"
            "  --size WxH              pixel size of the screenshot, laid out as a window of that shape\n"
            "                          (default 1080x1920)\n"
            "  --tap X,Y@SECONDS       tap at canvas point X,Y (1080 x 1920 units from the lower-left corner)\n"
@@ -86,9 +97,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
             o.seed = seed;
         } else if (flag == "--at") {
             const auto v = value();
-            if (!v || !ParseNumber(*v, o.screenshotAt) || o.screenshotAt < 0) {
-                return fail("--at needs a number of seconds, 0 or more");
-            }
+            if (!v || !ParseSeconds(*v, o.screenshotAt)) return fail("--at needs a number of seconds from 0 to 3600");
             atGiven = true;
         } else if (flag == "--size") {
             const auto v = value();
@@ -99,7 +108,9 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         } else if (flag == "--tap") {
             const auto v = value();
             ScriptedTap tap{};
-            if (!v || !ParseTap(*v, tap)) return fail("--tap needs X,Y@SECONDS, for example 540,960@1.5");
+            if (!v || !ParseTap(*v, tap)) {
+                return fail("--tap needs X,Y@SECONDS, SECONDS 0 or more, for example 540,960@1.5");
+            }
             o.taps.push_back(tap);
         } else if (flag == "--frames") {
             const auto v = value();

@@ -92,6 +92,10 @@ void RememberPlacement(SDL_Window* window, const std::filesystem::path& settings
 
 }  // namespace
 
+void ShowDesktopMessage(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Turnstone", message.c_str(), nullptr);
+}
+
 int RunWindow(const Options& options, const game::GameConfig& config) {
     const bool ready = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!ready || DrawsNowhere(SDL_GetCurrentVideoDriver())) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/platform/assets.h"
 #include "game/profile/player_data.h"
 #include "game/profile/player_data_json.h"
 #include "game/profile/save_file.h"
@@ -42,14 +43,13 @@ int Write(const std::string& jsonFile, const std::string& outFile, std::ostream&
         err << "save write: " << text.error << "\n";
         return 1;
     }
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text.bytes->begin(), text.bytes->end());
-    } catch (const nlohmann::json::parse_error& e) {
-        err << "save write: " << jsonFile << " is not JSON: " << e.what() << "\n";
+    const engine::AssetResult<nlohmann::json> json =
+        engine::ParseJson({reinterpret_cast<const char*>(text.bytes->data()), text.bytes->size()});
+    if (!json) {
+        err << "save write: " << jsonFile << " is not JSON: " << json.error << "\n";
         return 1;
     }
-    const game::PlayerDataResult data = game::PlayerDataFromJson(json);
+    const game::PlayerDataResult data = game::PlayerDataFromJson(*json.value);
     if (!data) {
         err << "save write: " << jsonFile << ": " << data.error << "\n";
         return 1;

@@ -2,11 +2,19 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
 std::unique_ptr<JsonLinesAnalytics> JsonLinesAnalytics::Open(const std::filesystem::path& file, std::string& error) {
+    // Opening a FIFO to write would wait for a reader; a log is a plain file or nothing yet.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = "cannot open analytics log " + file.string() + ": not a regular file";
+        return nullptr;
+    }
     // Appending keeps the events of earlier runs.
     std::ofstream out(file, std::ios::app | std::ios::binary);
     if (!out) {

@@ -1,9 +1,13 @@
 #include "engine/platform/app_files.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace engine {
@@ -40,6 +44,23 @@ bool EnsureDirectory(const std::filesystem::path& dir, std::string& error) {
     if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
     error = "cannot create directory " + dir.string() + ": " + ec.message();
     return false;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+FolderLockAttempt LockFolder(const std::filesystem::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto failed = [&](const char* action, bool heldElsewhere) {
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
+        return FolderLockAttempt{std::nullopt, heldElsewhere,
+                                 std::string("cannot ") + action + " " + dir.string() + ": " + std::strerror(error)};
+    };
+    if (fd < 0) return failed("open folder", false);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return failed("lock", errno == EWOULDBLOCK);
+    return {FolderLock(fd), false, {}};
 }
 
 }  // namespace engine

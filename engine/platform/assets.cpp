@@ -26,14 +26,32 @@ AssetResult<std::string> Assets::LoadText(std::string_view resourcePath) const {
     return {std::move(text).str(), {}};
 }
 
+AssetResult<nlohmann::json> ParseJson(std::string_view text) {
+    bool tooDeep = false;
+    // A value nested too deep is dropped as it is read, so the parse itself stays shallow in memory too.
+    const nlohmann::json::parser_callback_t depthGuard = [&tooDeep](int depth, nlohmann::json::parse_event_t event,
+                                                                    nlohmann::json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= kMaxJsonDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    try {
+        nlohmann::json value = nlohmann::json::parse(text, depthGuard);
+        if (tooDeep) return {std::nullopt, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
+        return {std::move(value), {}};
+    } catch (const nlohmann::json::exception& e) {
+        // Every failure of the parse, a number out of range (1e400) as much as a syntax error.
+        return {std::nullopt, e.what()};
+    }
+}
+
 AssetResult<nlohmann::json> Assets::LoadJson(std::string_view resourcePath) const {
     AssetResult<std::string> text = LoadText(resourcePath);
     if (!text) return {std::nullopt, std::move(text.error)};
-    try {
-        return {nlohmann::json::parse(*text.value), {}};
-    } catch (const nlohmann::json::parse_error& e) {
-        return {std::nullopt, FileOf(resourcePath).string() + ": " + e.what()};
-    }
+    AssetResult<nlohmann::json> json = ParseJson(*text.value);
+    if (!json) json.error = FileOf(resourcePath).string() + ": " + json.error;
+    return json;
 }
 
 std::optional<std::filesystem::path> Assets::FindContentRoot(const std::vector<std::filesystem::path>& candidates) {

@@ -18,6 +18,13 @@ struct AssetResult {
     explicit operator bool() const { return value.has_value(); }
 };
 
+// Nesting far beyond any record's, and shallow enough for the library's recursive walks (dump, compare) to be safe.
+inline constexpr int kMaxJsonDepth = 64;
+
+// JSON text as a value, or why not: malformed text, a number too large for its type, or nesting deeper than
+// kMaxJsonDepth. Never throws.
+AssetResult<nlohmann::json> ParseJson(std::string_view text);
+
 // Read-only game content under one root folder, reached by resource paths such as "Levels/Intro/Intro_7".
 class Assets {
 public:

@@ -5,6 +5,7 @@
 #include "game/flow/flow_analytics.h"
 #include "game/flow/ui_manager.h"
 #include "game/interface/in_game_ui.h"
+#include "game/interface/message_manager.h"
 #include "game/level/level_manager.h"
 #include "game/menus/home_menu.h"
 #include "game/menus/main_ui.h"
@@ -14,6 +15,11 @@
 #include "game/rules/prices.h"
 
 namespace game {
+namespace {
+
+constexpr float kUnplayableLevelHeight = 0;
+
+}  // namespace
 
 void Master::Awake() {
     if (!RegisterInstance()) return;
@@ -35,6 +41,14 @@ void Master::Listen() {
         subscriptions_.push_back(ui->nextRequested.Subscribe([this](ScreenIndex to) { NextButton(to); }));
         subscriptions_.push_back(ui->bonusExitRequested.Subscribe([this] { ExitBonusLevel(); }));
     }
+    // A won level is kept from the win on, whatever happens before the way on is tapped.
+    if (LevelManager* level = LevelManager::instance) {
+        subscriptions_.push_back(level->won.Subscribe([level] {
+            if (!level->bonusLevel()) {
+                PlayDataSP::instance->KeepWin(level->newYellowStars, level->redStarReward, kMaxLives);
+            }
+        }));
+    }
 }
 
 void Master::Start() {
@@ -50,6 +64,11 @@ void Master::Start() {
 }
 
 void Master::PlayStandard() {
+    // A level whose record did not load could never be won: it is not started, and costs nothing.
+    if (!LevelManager::instance->dataProblem.empty()) {
+        MessageManager::instance->ShowMessage(kUnplayableLevelMessage, kUnplayableLevelHeight);
+        return;
+    }
     PlayDataSP::instance->SpendLife(kMaxLives);
     LevelManager::instance->StartGame();
     UIManager::instance->SetInGameUI();

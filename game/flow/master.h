@@ -9,6 +9,7 @@
 
 namespace game {
 
+
 // Moves the game between the main menu and a level, and settles a level's economy: lives, coins,
 // yellow and red stars. Every operation asks the profile for one change (which saves it), then starts or
 // ends the level and switches the screen; the screens ask for these through their events.

@@ -17,9 +17,10 @@ void LevelManager::Init() { LoadLevelData(); }
 
 void LevelManager::LoadLevelData() {
     const auto& assets = scene().GetSystem<engine::PlatformServices>().assets;
-    // Every record ships with the game and a test loads them all, so a missing one leaves an empty level.
+    // A record that does not load leaves a level with nothing to win: the flow refuses to start it.
     auto loaded = game::LoadLevelData(assets, PlayDataSP::instance->data().level);
     data = loaded ? std::move(*loaded.value) : LevelData{};
+    dataProblem = std::move(loaded.error);
     goals = data.goals;
     goalSubUnits = data.goalSubUnits;
     nbByGoal = data.nbByGoal;

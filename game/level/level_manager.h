@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -10,6 +11,8 @@
 #include "game/shared/level_types.h"
 
 namespace game {
+
+inline constexpr const char* kUnplayableLevelMessage = "This level cannot be loaded!";
 
 // How a bonus level came to its end.
 enum class BonusEnd { OneMovePlayed, SurvivalStuck, SurvivalWon };
@@ -22,6 +25,7 @@ public:
     LevelKindTable levelKinds{};  // set in the scene
 
     LevelData data;
+    std::string dataProblem;  // why the record of the profile's level did not load (file and reason); empty when it did
     std::vector<Goal> goals;
     std::vector<std::int32_t> goalSubUnits;
     std::vector<std::int32_t> nbByGoal;

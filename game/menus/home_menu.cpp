@@ -116,6 +116,11 @@ void HomeMenu::UpdateBonusButton() {
 void HomeMenu::PlayButton() {
     if (buttonAlreadyPressed) return;
     AnimationManager::instance->ButtonBump(*playButtonRect);
+    // A level whose record did not load could never be won: it is not started, and costs nothing.
+    if (!LevelManager::instance->dataProblem.empty()) {
+        MessageManager::instance->ShowMessage(kUnplayableLevelMessage, messageHeight);
+        return;
+    }
     const PlayerData& profile = PlayDataSP::instance->data();
     if (profile.lives <= 0 && !profile.infiniteLifeOn) {
         MainUI::instance->ShowMoreLivesPanel();

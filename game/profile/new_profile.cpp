@@ -1,5 +1,6 @@
 #include "game/profile/new_profile.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "engine/core/clock.h"
@@ -25,6 +26,24 @@ PlayerData WithEveryArray(PlayerData loaded) {
             if (!value) value = fresh.*field.member;
         }
     });
+    return loaded;
+}
+
+PlayerData InPlayableRange(PlayerData loaded) {
+    ForEachPlayerDataField([&](const auto& field) {
+        auto& value = loaded.*field.member;
+        using Type = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_same_v<Type, std::int32_t>) {
+            value = std::max(value, 0);
+        } else if constexpr (std::is_same_v<Type, IntArray>) {
+            if (value) {
+                for (std::int32_t& element : *value) element = std::max(element, 0);
+            }
+        }
+    });
+    loaded.level = std::max(loaded.level, 1);
+    loaded.bonusLevel = std::max(loaded.bonusLevel, 1);
+    loaded.lives = std::min(loaded.lives, kMaxLives);
     return loaded;
 }
 

@@ -13,4 +13,8 @@ PlayerData NewProfile(std::int64_t nowTicks);
 // A loaded record with each null array read as a new profile's: the game indexes every array without checking.
 PlayerData WithEveryArray(PlayerData loaded);
 
+// A loaded record with what no play can produce brought into range: the level numbers at least 1, the lives
+// 0 to kMaxLives, every other count and every array element at least 0.
+PlayerData InPlayableRange(PlayerData loaded);
+
 }  // namespace game

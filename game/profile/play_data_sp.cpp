@@ -2,8 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
-#include <system_error>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/platform/app_files.h"
@@ -34,6 +35,13 @@ std::string FileStamp(std::int64_t ticks) {
     return text;
 }
 
+// Counters stop at the type's limit instead of wrapping round to a negative number.
+std::int32_t Plus(std::int32_t value, std::int32_t increment) {
+    std::int32_t sum = 0;
+    if (!__builtin_add_overflow(value, increment, &sum)) return sum;
+    return increment > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
+}
+
 }  // namespace
 
 void PlayDataSP::Awake() {
@@ -54,35 +62,34 @@ void PlayDataSP::SetPath() {
 void PlayDataSP::Load() {
     data_ = NewProfile(scene().clock.Now());
     if (saveRefused_) return;
-    std::error_code ec;
-    if (!std::filesystem::exists(savePath_, ec) && !ec) {
-        Save();
-        return;
+    // One game runs on a save folder at a time, so a temporary found now was left by a game killed mid-save.
+    RemoveStaleTemporaries(savePath_);
+    const FileBytes file = ReadFileBytes(savePath_, kMaxSaveFileBytes);
+    switch (file.problem) {
+        case ReadProblem::None:
+            if (PlayerDataResult record = DecodePlayerData(*file.bytes)) {
+                data_ = InPlayableRange(WithEveryArray(std::move(*record.value)));
+                return;
+            }
+            break;
+        case ReadProblem::Missing: Save(); return;
+        // Not damage: whatever is there is left alone, and the game is played on a profile that is not saved.
+        case ReadProblem::Refused:
+            saveRefused_ = true;
+            Report(kSaveUnopenableMessage);
+            return;
+        case ReadProblem::TooLarge: break;
     }
-    if (LoadFromFile()) return;
     KeepDamagedFile();
     Report(kSaveUnreadableMessage);
     Save();
 }
 
-bool PlayDataSP::LoadFromFile() {
-    const FileBytes file = ReadFileBytes(savePath_, kMaxSaveFileBytes);
-    if (!file.bytes) return false;
-    PlayerDataResult record = DecodePlayerData(*file.bytes);
-    if (!record) return false;
-    data_ = WithEveryArray(std::move(*record.value));
-    return true;
-}
-
 // An unreadable file may still hold a player's progress that a later version can recover: it is moved aside,
-// never written over.
+// never written over, and never over another copy.
 void PlayDataSP::KeepDamagedFile() {
-    const std::string stem = savePath_.stem().string();
-    const std::filesystem::path kept =
-        basePath_ / (stem + ".damaged-" + FileStamp(scene().clock.Now()) + savePath_.extension().string());
-    std::error_code ec;
-    std::filesystem::rename(savePath_, kept, ec);
-    saveRefused_ = static_cast<bool>(ec);
+    const std::string stem = savePath_.stem().string() + ".damaged-" + FileStamp(scene().clock.Now());
+    saveRefused_ = !MoveAside(savePath_, stem, savePath_.extension().string());
 }
 
 void PlayDataSP::Save() {
@@ -92,7 +99,8 @@ void PlayDataSP::Save() {
         Report(kSaveFailedMessage);
         return;
     }
-    if (!WriteFileAtomically(savePath_, EncodePlayerData(data_)).empty()) Report(kSaveFailedMessage);
+    const std::vector<std::uint8_t> bytes = EncodePlayerData(keptWin_ ? WithWin(data_, *keptWin_) : data_);
+    if (!WriteFileAtomically(savePath_, bytes).empty()) Report(kSaveFailedMessage);
 }
 
 void PlayDataSP::Report(const char* message) {
@@ -114,46 +122,57 @@ void PlayDataSP::SpendLife(std::int32_t maxLives) {
 }
 
 void PlayDataSP::BuyBonusLevel(std::int32_t price) {
-    data_.yellowStars -= price;
+    data_.yellowStars = Plus(data_.yellowStars, -price);
     Save();
 }
 
+PlayerData PlayDataSP::WithWin(PlayerData data, const Win& win) const {
+    if (data.lives < win.maxLives) data.lives = Plus(data.lives, 1);
+    data.firstTry = true;
+    data.level = Plus(data.level, 1);
+    data.newYellowStars = Plus(data.newYellowStars, win.newYellowStars);
+    data.redStars = Plus(data.redStars, win.redStarReward);
+    ApplyRedStarUnlocks(data, unlocks);
+    return data;
+}
+
 void PlayDataSP::WinLevel(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives) {
-    if (data_.lives < maxLives) ++data_.lives;
-    data_.firstTry = true;
-    ++data_.level;
-    data_.newYellowStars += newYellowStars;
-    data_.redStars += redStarReward;
-    ApplyRedStarUnlocks(data_, unlocks);
+    keptWin_.reset();
+    data_ = WithWin(std::move(data_), {newYellowStars, redStarReward, maxLives});
+    Save();
+}
+
+void PlayDataSP::KeepWin(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives) {
+    keptWin_ = Win{newYellowStars, redStarReward, maxLives};
     Save();
 }
 
 void PlayDataSP::BuyLives(std::int32_t price, std::int32_t maxLives) {
-    data_.coins -= price;
+    data_.coins = Plus(data_.coins, -price);
     data_.lives = maxLives;
     Save();
 }
 
 void PlayDataSP::BuyMoreMoves(std::int32_t price) {
-    data_.coins -= price;
+    data_.coins = Plus(data_.coins, -price);
     Save();
 }
 
 void PlayDataSP::LeaveLevel() {
-    if (data_.infiniteLifeOn) ++data_.lives;
+    if (data_.infiniteLifeOn) data_.lives = Plus(data_.lives, 1);
     ApplyRedStarUnlocks(data_, unlocks);
     Save();
 }
 
 void PlayDataSP::FinishBonusLevel() {
-    ++data_.bonusLevel;
+    data_.bonusLevel = Plus(data_.bonusLevel, 1);
     ApplyRedStarUnlocks(data_, unlocks);
     Save();
 }
 
 void PlayDataSP::CreditNewYellowStars() {
     if (data_.newYellowStars <= 0) return;
-    data_.yellowStars += data_.newYellowStars;
+    data_.yellowStars = Plus(data_.yellowStars, data_.newYellowStars);
     data_.newYellowStars = 0;
     data_.newLevel = false;
     Save();
@@ -167,7 +186,7 @@ bool PlayDataSP::TakeFirstTry() {
 }
 
 void PlayDataSP::BankCleanBlastStar() {
-    data_.redStars += 1;
+    data_.redStars = Plus(data_.redStars, 1);
     Save();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ enum class Setting { Haptics, Hint, FlipIndicator };
 inline constexpr const char* kSaveFileName = "jjvr6wh28QN0.pvs";
 inline constexpr const char* kSaveUnreadableMessage = "Saved progress was damaged!";
 inline constexpr const char* kSaveFailedMessage = "Progress not saved!";
+inline constexpr const char* kSaveUnopenableMessage = "Progress cannot be saved!";
 
 // Everything that lasts from one run to the next. Others read it through data() and change it only through the
 // operations below, each saving once what it changed; every array is always present.
@@ -43,6 +45,9 @@ public:
     // The life comes back, the next level is a first try, and its stars wait for the home tab with any not yet
     // banked, so a way round the home tab loses none.
     void WinLevel(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives);
+    // The win as it stands is saved at once, and with every save until WinLevel settles it, so that a game closed
+    // before the way on is tapped starts next time as if it had been; the profile in memory waits for WinLevel.
+    void KeepWin(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives);
     void BuyLives(std::int32_t price, std::int32_t maxLives);
     void BuyMoreMoves(std::int32_t price);
     // Infinite lives give the spent life back.
@@ -60,10 +65,16 @@ public:
     void GetInfiniteLife(std::int32_t minutes);
 
 private:
+    struct Win {
+        std::int32_t newYellowStars;
+        std::int32_t redStarReward;
+        std::int32_t maxLives;
+    };
+
     void SetPath();
     void Load();
-    bool LoadFromFile();
     void KeepDamagedFile();
+    PlayerData WithWin(PlayerData data, const Win& win) const;
     // Rewrites the whole file at once. A failure leaves the previous file in place and raises saveProblem.
     void Save();
     void Report(const char* message);
@@ -72,7 +83,10 @@ private:
     std::filesystem::path basePath_;
     std::filesystem::path savePath_;
     std::string unheardProblem_;
-    bool saveRefused_ = false;  // the unreadable file could not be moved aside, so it is never written over
+    std::optional<Win> keptWin_;
+    // The file is not ours to write: there is no files directory, or the file there could not be opened (it is left
+    // as it is), or it was damaged and could not be moved aside (it is never written over).
+    bool saveRefused_ = false;
 };
 
 }  // namespace game

@@ -14,6 +14,8 @@ namespace game {
 inline constexpr std::string_view kPlayerDataLibrary =
     "TurnstoneCore, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
+inline constexpr std::int32_t kMaxLives = 5;
+
 using IntArray = std::optional<std::vector<std::int32_t>>;  // nullopt = a null array in the file
 using BoolArray = std::optional<std::vector<bool>>;
 

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>  // renameat2
 #include <cstring>
 #include <limits>
+#include <system_error>
 
 namespace game {
 namespace {
@@ -50,13 +52,16 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+std::string TemporaryPrefix(const std::filesystem::path& path) {
+    std::string prefix(1, '.');
+    return prefix.append(path.filename().string()).append(".tmp-");
+}
+
 // A name no other writer, in this process or another, is using at the moment.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& path, unsigned attempt) {
     static std::atomic<unsigned> serial{0};
-    std::string name(1, '.');
-    name.append(path.filename().string())
-        .append(".tmp-")
-        .append(std::to_string(::getpid()))
+    std::string name = TemporaryPrefix(path);
+    name.append(std::to_string(::getpid()))
         .append("-")
         .append(std::to_string(serial.fetch_add(1)))
         .append("-")
@@ -100,15 +105,40 @@ std::string WriteFileAtomically(const std::filesystem::path& path, std::span<con
     return {};
 }
 
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = TemporaryPrefix(path);
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(path.parent_path().empty() ? "." : path.parent_path(), ec);
+    for (; !ec && entries != std::filesystem::directory_iterator{}; entries.increment(ec)) {
+        const std::filesystem::directory_entry& entry = *entries;
+        std::error_code ignored;
+        if (entry.path().filename().string().starts_with(prefix) && entry.is_regular_file(ignored)) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+}
+
 FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid()) return {std::nullopt, Why("open", path, errno)};
+    const auto refused = [&](const char* action, int error) {
+        const bool missing = error == ENOENT || error == ENOTDIR;
+        return FileBytes{std::nullopt, Why(action, path, error), missing ? ReadProblem::Missing : ReadProblem::Refused};
+    };
+    const auto notAFile = [&] {
+        return FileBytes{std::nullopt, "cannot read " + path.string() + ": not a regular file", ReadProblem::Refused};
+    };
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) return {std::nullopt, Why("inspect", path, errno)};
-    if (!S_ISREG(status.st_mode)) return {std::nullopt, "cannot read " + path.string() + ": not a regular file"};
+    if (::stat(path.c_str(), &status) != 0) return refused("open", errno);
+    if (!S_ISREG(status.st_mode)) return notAFile();
+    // Should a FIFO take the file's place after the look above, opening it still returns at once.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.valid()) return refused("open", errno);
+    if (::fstat(file.get(), &status) != 0) return refused("inspect", errno);
+    if (!S_ISREG(status.st_mode)) return notAFile();
     const auto tooLarge = [&] {
-        return FileBytes{std::nullopt, "cannot read " + path.string() + ": larger than the " +
-                                           std::to_string(maxBytes) + " bytes allowed"};
+        return FileBytes{std::nullopt,
+                         "cannot read " + path.string() + ": larger than the " + std::to_string(maxBytes) +
+                             " bytes allowed",
+                         ReadProblem::TooLarge};
     };
     if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return tooLarge();
 
@@ -124,7 +154,7 @@ FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
         const ssize_t got = ::read(file.get(), bytes.data() + total, bytes.size() - total);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return {std::nullopt, Why("read", path, errno)};
+            return refused("read", errno);
         }
         if (got == 0) break;
         total += static_cast<std::size_t>(got);
@@ -132,6 +162,27 @@ FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
     if (total > maxBytes) return tooLarge();
     bytes.resize(total);
     return {std::move(bytes), {}};
+}
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, const std::string& stem,
+                                               const std::string& extension) {
+    constexpr int kNames = 16;
+    for (int n = 1; n <= kNames; ++n) {
+        std::string name = stem;
+        if (n > 1) name.append("-").append(std::to_string(n));
+        const std::filesystem::path to = file.parent_path() / name.append(extension);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return to;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return std::nullopt;
+        // A file system that cannot rename without replacing: a link refuses a taken name just the same.
+        if (::link(file.c_str(), to.c_str()) == 0) {
+            if (::unlink(file.c_str()) == 0) return to;
+            ::unlink(to.c_str());
+            return std::nullopt;
+        }
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace game

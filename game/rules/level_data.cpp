@@ -12,6 +12,7 @@ namespace {
 constexpr std::int32_t kIntroRecords = 60;
 constexpr std::int32_t kLoopRecords = 90;
 constexpr std::int32_t kFirstLoopLevel = 2 + kIntroRecords;
+static_assert(kLevelRecords == kFirstLoopLevel + kLoopRecords - 1);
 constexpr std::int32_t kLastGoal = static_cast<std::int32_t>(Goal::GroupBlackWhiteBlueOrange);
 constexpr std::int32_t kFirstGroupGoal = static_cast<std::int32_t>(Goal::GroupBlack);
 constexpr std::int32_t kLastDifficulty = static_cast<std::int32_t>(DifficultyLevel::SuperHard);

@@ -14,6 +14,7 @@ namespace game {
 
 inline constexpr int kGoalCounterSlots = 4;   // goal counters in the top panel
 inline constexpr int kMaxGoalsPerColor = 3;   // a blasted pawn carries three tokens
+inline constexpr std::int32_t kLevelRecords = 151;  // levels 1 to 151 each have their own; later ones loop
 
 // One level's record as shipped in the content: what to collect, in how many moves.
 struct LevelData {
@@ -29,7 +30,7 @@ struct LevelData {
 bool GoalAcceptsColor(Goal goal, PawnColor color);
 
 // "Levels/Tuto_2/Tuto_1", "Levels/Intro/Intro_" + (L-1) for 2..61, "Levels/Loop/Loop_" + ((L-62) mod 90 + 1) from 62.
-// A level below 1 is taken as 1, as the board takes it for the tutorial layout.
+// A level below 1 is taken as 1, as KindOfLevel takes it.
 std::string LevelDataPath(std::int32_t level);
 
 // Rejects what the game could not play: wrong types, unknown goals, arrays of different lengths, no goal, more goals

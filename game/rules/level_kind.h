@@ -45,10 +45,11 @@ struct LevelKindTraits {
 // By LevelKind.
 using LevelKindTable = std::array<LevelKindTraits, 4>;
 
-// Bonus levels alternate from the profile's first, a one-move level; the first level is the tutorial's.
+// Bonus levels alternate from the profile's first, a one-move level; the first level is the tutorial's. A level
+// below 1 is the first, as LevelDataPath reads its record, so a board's size and layout always agree.
 constexpr LevelKind KindOfLevel(bool bonus, std::int32_t profileLevel, std::int32_t bonusLevel) {
     if (bonus) return bonusLevel % 2 == 1 ? LevelKind::OneMoveBonus : LevelKind::SurvivalBonus;
-    return profileLevel == 1 ? LevelKind::FirstLevel : LevelKind::Standard;
+    return profileLevel <= 1 ? LevelKind::FirstLevel : LevelKind::Standard;
 }
 
 }  // namespace game

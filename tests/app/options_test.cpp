@@ -54,6 +54,29 @@ TEST(Options, RefusesWhatItCannotRun) {
     }
 }
 
+// Times that would run for ever or mean nothing, and points that are nowhere.
+TEST(Options, RefusesTimesAndPointsThatAreNotFiniteOrTooFar) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string error;
+    };
+    const std::string at = "--at needs a number of seconds from 0 to 3600";
+    const std::string tap = "--tap needs X,Y@SECONDS, SECONDS 0 or more";
+    const Case cases[] = {
+        {{"--screenshot", "x.png", "--at", "1e9"}, at},      {{"--screenshot", "x.png", "--at", "3600.5"}, at},
+        {{"--screenshot", "x.png", "--at", "nan"}, at},      {{"--screenshot", "x.png", "--at", "inf"}, at},
+        {{"--screenshot", "x.png", "--at", "-inf"}, at},     {{"--screenshot", "x.png", "--at", "-0.5"}, at},
+        {{"--tap", "540,960@-1"}, tap},                      {{"--tap", "540,960@nan"}, tap},
+        {{"--tap", "nan,960@1"}, tap},                       {{"--tap", "540,inf@1"}, tap},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        EXPECT_EQ(Parse(c.args).error.rfind(c.error, 0), 0u) << Parse(c.args).error;
+    }
+    EXPECT_EQ(Parse({"--screenshot", "x.png", "--at", "3600"}).options.screenshotAt, 3600);
+    EXPECT_EQ(Parse({"--tap", "540,960@14000"}).options.taps.at(0).time, 14000);  // a long soak's late taps
+}
+
 TEST(Options, HelpListsEveryFlagItAccepts) {
     const std::string usage = Usage();
     for (const char* flag : {"--save-dir", "--seed", "--screenshot", "--at", "--tap", "--headless", "--frames",

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/runs.h"
 #include "app/window_placement.h"
 #include "engine/platform/analytics.h"
+#include "engine/platform/app_files.h"
 #include "engine/platform/platform.h"
 #include "tests/support/temp_folder.h"
 
@@ -60,6 +62,62 @@ TEST(Runs, TheWindowOpensWhereItWasLeft) {
     EXPECT_EQ(ReadPlacement(folder / kWindowSettingsFile), moved);
     unsetenv("SDL_VIDEODRIVER");
     std::filesystem::remove_all(folder);
+}
+
+// The whole start-up, as main() runs it, on a headless game of one frame.
+class RunTest : public testing_support::TempFolderTest {
+protected:
+    Options Headless() {
+        Options o;
+        o.headless = true;
+        o.frames = 1;
+        o.contentDir = TURNSTONE_SOURCE_DIR "/content";
+        o.saveDir = folder() / "save";
+        return o;
+    }
+    static std::size_t Entries(const std::filesystem::path& dir) {
+        std::error_code ec;
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir, ec),
+                                                      std::filesystem::directory_iterator{}));
+    }
+};
+
+TEST_F(RunTest, AGoodStartSavesInTheSaveFolder) {
+    EXPECT_EQ(app::Run(Headless(), "turnstone"), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder() / "save" / "jjvr6wh28QN0.pvs"));
+}
+
+// A second game on a save folder ends at once and writes nothing there.
+TEST_F(RunTest, ASecondGameOnTheSaveFolderEndsWithoutWriting) {
+    std::filesystem::create_directories(folder() / "save");
+    const engine::FolderLockAttempt first = engine::LockFolder(folder() / "save");
+    ASSERT_TRUE(first.lock) << first.error;
+    EXPECT_EQ(app::Run(Headless(), "turnstone"), 1);
+    EXPECT_EQ(Entries(folder() / "save"), 0u);
+}
+
+TEST_F(RunTest, AnUnusableSaveFolderOrLogIsAUsageError) {
+    std::ofstream(folder() / "plain") << "";
+    Options underAFile = Headless();
+    underAFile.saveDir = folder() / "plain" / "save";
+    EXPECT_EQ(app::Run(underAFile, "turnstone"), 2);
+    Options aFile = Headless();
+    aFile.saveDir = folder() / "plain";
+    EXPECT_EQ(app::Run(aFile, "turnstone"), 2);
+    Options noLog = Headless();
+    noLog.analyticsLog = folder() / "missing" / "events.jsonl";
+    EXPECT_EQ(app::Run(noLog, "turnstone"), 2);
+}
+
+// Content that would give a level nothing to win refuses the game, before anything is saved.
+TEST_F(RunTest, ContentThatDoesNotLoadRefusesTheGame) {
+    const auto content = folder() / "content";
+    std::filesystem::copy(TURNSTONE_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / "Levels" / "Intro" / "Intro_9.json", std::ios::trunc) << "";
+    Options o = Headless();
+    o.contentDir = content;
+    EXPECT_EQ(app::Run(o, "turnstone"), 1);
+    EXPECT_EQ(Entries(folder() / "save"), 0u);
 }
 
 }  // namespace

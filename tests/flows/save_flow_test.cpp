@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "game/interface/message_manager.h"
 #include "game/menus/main_ui.h"
@@ -48,7 +51,7 @@ TEST_F(FlowTest, AFirstStartWritesTheNewProfileAtOnce) {
 TEST_F(FlowTest, AProfileSurvivesARestartFieldForFieldWithItsDateKinds) {
     StartWith([](PlayerData& p) {
         p.level = 40;
-        p.coins = -5;
+        p.coins = 12345;
         p.dayRefTime = DateTime{123, kDateTimeUnspecified};
         p.weekRefTime = DateTime{456, kDateTimeUtc};
         p.infiniteLifeRefTime = DateTime{789, 3};
@@ -56,7 +59,7 @@ TEST_F(FlowTest, AProfileSurvivesARestartFieldForFieldWithItsDateKinds) {
     });
     const PlayerData& p = PlayDataSP::instance->data();
     EXPECT_EQ(p.level, 40);
-    EXPECT_EQ(p.coins, -5);
+    EXPECT_EQ(p.coins, 12345);
     EXPECT_EQ(p.dayRefTime, (DateTime{123, kDateTimeUnspecified}));
     EXPECT_EQ(p.weekRefTime, (DateTime{456, kDateTimeUtc}));
     EXPECT_EQ(p.infiniteLifeRefTime, (DateTime{789, 3}));
@@ -88,14 +91,16 @@ TEST_F(FlowTest, AnUnreadableSaveFileIsKeptAsideAndTheGameStartsAnew) {
 TEST_F(FlowTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
     const std::string garbage = "still somebody's progress, maybe";
     WriteText(device.savePath(), garbage);
-    // A folder already holding the name the file would be moved to makes the move fail.
-    const auto taken = device.platform.filesDirectory / "jjvr6wh28QN0.damaged-2026-12-21-153000.pvs";
-    WriteText(taken / "occupied", "");
+    // Folders already holding every name the file could be moved to make the move fail.
+    const std::string stem = "jjvr6wh28QN0.damaged-2026-12-21-153000";
+    std::vector<std::filesystem::path> taken{device.platform.filesDirectory / (stem + ".pvs")};
+    for (int n = 2; n <= 16; ++n) taken.push_back(device.platform.filesDirectory / (stem + "-" + std::to_string(n) + ".pvs"));
+    for (const auto& name : taken) WriteText(name / "occupied", "");
     Start();
     PlayDataSP::instance->BuyMoreMoves(5);
 
     EXPECT_EQ(ReadText(device.savePath()), garbage);
-    EXPECT_TRUE(std::filesystem::exists(taken / "occupied"));
+    for (const auto& name : taken) EXPECT_TRUE(std::filesystem::exists(name / "occupied"));
     EXPECT_EQ(PlayDataSP::instance->data().level, 1);
     EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveUnreadableMessage);
 }
@@ -110,6 +115,29 @@ TEST_F(FlowTest, ASaveThatCannotBeWrittenLeavesTheGameRunningAndSaysSo) {
     EXPECT_TRUE(MessageManager::instance->IsShowing());
     EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveFailedMessage);
     Advance(2);
+    EXPECT_FALSE(MessageManager::instance->IsShowing());
+}
+
+// Two damaged files in the same second are both kept, each under its own name.
+TEST_F(FlowTest, DamagedCopiesNeverTakeEachOthersName) {
+    WriteText(device.savePath(), "first damage");
+    Start();
+    WriteText(device.savePath(), "second damage");
+    Start();
+    std::vector<std::string> kept;
+    for (const auto& copy : DamagedCopies(device.platform.filesDirectory)) kept.push_back(ReadText(copy));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first damage", "second damage"}));
+}
+
+// A game killed mid-save leaves its temporary; the next start, the only game on the folder, removes it.
+TEST_F(FlowTest, AStartRemovesTheTemporariesOfKilledSaves) {
+    StartWith([](PlayerData& p) { p.level = 4; });
+    const auto stale = device.platform.filesDirectory / ".jjvr6wh28QN0.pvs.tmp-4242-0-0";
+    WriteText(stale, "half a save");
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_EQ(PlayDataSP::instance->data().level, 4);
     EXPECT_FALSE(MessageManager::instance->IsShowing());
 }
 

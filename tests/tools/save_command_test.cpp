@@ -57,6 +57,13 @@ TEST_F(SaveCommandTest, BadInputsFailWithAMessage) {
     const std::string incomplete = (folder() / "incomplete.json").string();
     game::testing::WriteBytes(incomplete, {'{', '}'});
     const std::string missing = (folder() / "missing.pvs").string();
+    const auto writeText = [&](const char* name, const std::string& text) {
+        const std::string path = (folder() / name).string();
+        game::testing::WriteBytes(path, {text.begin(), text.end()});
+        return path;
+    };
+    const std::string huge = writeText("huge.json", R"({"level": 1e400})");
+    const std::string deep = writeText("deep.json", std::string(100'000, '[') + std::string(100'000, ']'));
 
     struct Case {
         std::vector<std::string> args;
@@ -74,6 +81,8 @@ TEST_F(SaveCommandTest, BadInputsFailWithAMessage) {
         {{"dump", json}, 1, "is not a readable save file"},
         {{"write", notJson, damaged}, 1, notJson + " is not JSON"},
         {{"write", incomplete, damaged}, 1, incomplete + ": missing field 'level'"},
+        {{"write", huge, damaged}, 1, huge + " is not JSON: [json.exception.out_of_range.406] number overflow"},
+        {{"write", deep, damaged}, 1, deep + " is not JSON: nested deeper than 64 levels"},
         {{"write", missing, damaged}, 1, "cannot open " + missing},
         {{"write", json, (folder() / "no" / "out.pvs").string()}, 1, "save write: cannot create"},
     };

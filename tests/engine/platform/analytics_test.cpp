@@ -1,5 +1,7 @@
 #include "engine/platform/analytics.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -67,11 +69,16 @@ TEST_F(JsonLinesAnalyticsTest, KeepsTheEventsOfEarlierRuns) {
     EXPECT_EQ(ReadLines(file).size(), 2u);
 }
 
+// None of these waits: a FIFO with no reader is refused, not opened.
 TEST_F(JsonLinesAnalyticsTest, FailsToOpenWithTheFileNamed) {
-    const std::filesystem::path file = folder() / "missing" / "events.jsonl";
-    std::string error;
-    EXPECT_EQ(JsonLinesAnalytics::Open(file, error), nullptr);
-    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    const std::filesystem::path fifo = folder() / "events.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::filesystem::path& file : {folder() / "missing" / "events.jsonl", folder(), fifo}) {
+        SCOPED_TRACE(file.string());
+        std::string error;
+        EXPECT_EQ(JsonLinesAnalytics::Open(file, error), nullptr);
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    }
 }
 
 }  // namespace

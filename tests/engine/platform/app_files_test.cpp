@@ -66,5 +66,30 @@ TEST_F(EnsureDirectoryTest, FailsWithThePathWhenAFileIsInTheWay) {
     }
 }
 
+using FolderLockTest = testing_support::TempFolderTest;
+
+// Each attempt opens the folder anew, as a second game would, so two attempts in one process conflict as two
+// processes do.
+TEST_F(FolderLockTest, OneOwnerAtATimeAndFreeAgainOnceLetGo) {
+    {
+        FolderLockAttempt first = LockFolder(folder());
+        ASSERT_TRUE(first.lock) << first.error;
+        const FolderLockAttempt second = LockFolder(folder());
+        EXPECT_FALSE(second.lock);
+        EXPECT_TRUE(second.heldElsewhere);
+        EXPECT_NE(second.error.find(folder().string()), std::string::npos) << second.error;
+        const FolderLock moved = std::move(*first.lock);
+        EXPECT_TRUE(LockFolder(folder()).heldElsewhere);
+    }
+    EXPECT_TRUE(LockFolder(folder()).lock);
+}
+
+TEST_F(FolderLockTest, AFolderThatIsNotThereIsNotHeldElsewhere) {
+    const FolderLockAttempt missing = LockFolder(folder() / "absent");
+    EXPECT_FALSE(missing.lock);
+    EXPECT_FALSE(missing.heldElsewhere);
+    EXPECT_NE(missing.error.find("absent"), std::string::npos) << missing.error;
+}
+
 }  // namespace
 }  // namespace engine

@@ -54,6 +54,42 @@ TEST_F(AssetsTest, ReportsAJsonSyntaxErrorWithThePath) {
     EXPECT_NE(level.error.find("line 2"), std::string::npos) << level.error;
 }
 
+// Text no record can be: each refused with its reason, none thrown, none overflowing the stack.
+TEST(ParseJson, RefusesWhatNoRecordCanBeWithTheReason) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string deepInside = "{\"goals\": " + std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']') + "}";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"empty", "", "unexpected end of input"},
+        {"not JSON", "Level 7: 20 moves", "syntax error"},
+        {"a number too large for a double", R"({"nbMoves": 1e400})", "number overflow"},
+        {"a number too large, deep in an array", "[1, [2, -1e400]]", "number overflow"},
+        {"100,000 nested brackets", deep, "nested deeper than 64 levels"},
+        {"too deep inside a record", deepInside, "nested deeper than 64 levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AssetResult<nlohmann::json> json = ParseJson(c.text);
+        EXPECT_FALSE(json);
+        EXPECT_NE(json.error.find(c.reason), std::string::npos) << json.error;
+    }
+    const std::string deepest = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
+    EXPECT_TRUE(ParseJson(deepest)) << ParseJson(deepest).error;
+    EXPECT_EQ(*ParseJson(R"({"nbMoves": 1e300})").value, nlohmann::json::parse(R"({"nbMoves": 1e300})"));
+}
+
+TEST_F(AssetsTest, AnAssetThatIsNotJsonNamesItsFile) {
+    Write("Levels/Huge.json", R"({"nbMoves": 1e400})");
+    const auto level = Assets(folder()).LoadJson("Levels/Huge");
+    EXPECT_FALSE(level);
+    EXPECT_EQ(level.error.find((folder() / "Levels/Huge.json").string() + ": "), 0u) << level.error;
+    EXPECT_NE(level.error.find("number overflow"), std::string::npos) << level.error;
+}
+
 TEST_F(AssetsTest, ContentRootIsTheFirstExistingFolder) {
     std::filesystem::create_directories(folder() / "second");
     std::filesystem::create_directories(folder() / "third");

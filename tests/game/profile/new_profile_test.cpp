@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -112,6 +113,63 @@ TEST(WithEveryArray, ARecordWithoutArraysGetsAllOfTheNewProfilesAndEmptyOnesStay
     ForEachArrayField([&](std::string_view, auto member) { expected.*member = golden.*member; });
     EXPECT_EQ(WithEveryArray(none), expected);
     EXPECT_EQ(WithEveryArray(empty), empty);
+}
+
+// What no play can produce, one field at a time; the rest of the record is kept as it was.
+TEST(InPlayableRange, BringsEachImpossibleValueIntoRangeAndKeepsTheRest) {
+    constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        const char* name;
+        void (*hostile)(PlayerData&);
+        void (*playable)(PlayerData&);  // nullptr: already playable, kept as it is
+    };
+    const Case cases[] = {
+        {"level 0", [](PlayerData& d) { d.level = 0; }, [](PlayerData& d) { d.level = 1; }},
+        {"the lowest level", [](PlayerData& d) { d.level = kBottom; }, [](PlayerData& d) { d.level = 1; }},
+        {"the highest level", [](PlayerData& d) { d.level = kTop; }, nullptr},
+        {"bonus level 0", [](PlayerData& d) { d.bonusLevel = 0; }, [](PlayerData& d) { d.bonusLevel = 1; }},
+        {"too many lives", [](PlayerData& d) { d.lives = 9; }, [](PlayerData& d) { d.lives = 5; }},
+        {"fewer than no lives", [](PlayerData& d) { d.lives = -3; }, [](PlayerData& d) { d.lives = 0; }},
+        {"no lives", [](PlayerData& d) { d.lives = 0; }, nullptr},
+        {"negative counts",
+         [](PlayerData& d) {
+             d.coins = -5;
+             d.yellowStars = kBottom;
+             d.redStars = -1;
+             d.newYellowStars = -7;
+             d.dailyGreenStars = -2;
+             d.weeklyGreenStars = -2;
+             d.rankingExtraRewardCollected = -1;
+             d.infiniteLifeDuration = -30;
+             d.rankIndex = -4;
+         },
+         [](PlayerData& d) {
+             d.coins = d.yellowStars = d.redStars = d.newYellowStars = d.dailyGreenStars = d.weeklyGreenStars = 0;
+             d.rankingExtraRewardCollected = d.infiniteLifeDuration = d.rankIndex = 0;
+         }},
+        {"negative array elements, in arrays of other lengths",
+         [](PlayerData& d) {
+             d.boosters = {-1, 2, kBottom};
+             d.allTimeAchievementValue = {4, -4};
+             d.rankingRewardState = {-1};
+         },
+         [](PlayerData& d) {
+             d.boosters = {0, 2, 0};
+             d.allTimeAchievementValue = {4, 0};
+             d.rankingRewardState = {0};
+         }},
+        {"the highest counts", [](PlayerData& d) { d.coins = d.yellowStars = d.redStars = kTop; }, nullptr},
+        {"a null array", [](PlayerData& d) { d.boosters.reset(); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerData hostile = Fixture("new_profile");
+        c.hostile(hostile);
+        PlayerData expected = hostile;
+        if (c.playable) c.playable(expected);
+        EXPECT_EQ(InPlayableRange(hostile), expected);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,8 @@ struct SavedProfile {
         return file.bytes ? *file.bytes : std::vector<std::uint8_t>{};
     }
 };
+
+constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
 
 // A level under way: four lives left of five, some of each currency, red stars just short of two unlocks.
 PlayerData MidGame() {
@@ -160,6 +163,36 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
              d.infiniteLifeRefTime = LocalDateTime(kMondayAfternoon);
              d.infiniteLifeDuration = 15;
          }},
+        // Counts at the top of their type stay there: a wrapped count would be negative.
+        {"a win at the last level with every star there is",
+         [](PlayerData& d) {
+             d.level = kTop;
+             d.redStars = kTop - 1;
+         },
+         [](PlayDataSP& p) { p.WinLevel(9, 2, 5); },
+         [](PlayerData& d) {
+             d.lives = 5;
+             d.firstTry = true;
+             d.newYellowStars += 9;
+             d.redStars = kTop;
+             d.boostersLocked = std::vector<bool>{false, false, false};
+             d.achievementsLocked = false;
+         }},
+        {"yellow stars credited up to the limit", [](PlayerData& d) { d.yellowStars = kTop - 1; },
+         [](PlayDataSP& p) { p.CreditNewYellowStars(); },
+         [](PlayerData& d) {
+             d.yellowStars = kTop;
+             d.newYellowStars = 0;
+             d.newLevel = false;
+         }},
+        {"a clean blast's star over the limit", [](PlayerData& d) { d.redStars = kTop; },
+         [](PlayDataSP& p) { p.BankCleanBlastStar(); }, [](PlayerData&) {}},
+        {"the last bonus level finished",
+         [](PlayerData& d) {
+             d.bonusLevel = kTop;
+             d.redStars = 0;
+         },
+         [](PlayDataSP& p) { p.FinishBonusLevel(); }, [](PlayerData&) {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,6 +225,38 @@ TEST(ProfileOperations, TheUnlocksAtStartUpWaitForTheNextSave) {
     const PlayerDataResult record = DecodePlayerData(saved.FileBytesNow());
     ASSERT_TRUE(record) << record.error;
     EXPECT_EQ(*record.value, profile.data());
+}
+
+// The file holds the win from its moment on, through any other save before the way on is tapped; the profile in
+// memory takes it only then, with the stars as they stand by that time.
+TEST(ProfileOperations, AKeptWinIsInEverySaveUntilItIsSettled) {
+    const PlayerData start = MidGame();
+    SavedProfile saved(start);
+    PlayDataSP& profile = saved.Load();
+    PlayerData won = start;
+    won.lives = 5;
+    won.firstTry = true;
+    won.level = 9;
+    won.newYellowStars = start.newYellowStars + 3;
+    won.redStars = 15;
+    won.boostersLocked = std::vector<bool>{false, true, true};
+
+    profile.KeepWin(3, 1, 5);
+    EXPECT_EQ(profile.data(), start);
+    EXPECT_EQ(saved.FileBytesNow(), EncodePlayerData(won));
+
+    profile.BankCleanBlastStar();
+    PlayerData banked = start;
+    banked.redStars = 15;
+    EXPECT_EQ(profile.data(), banked);
+    won.redStars = 16;
+    EXPECT_EQ(saved.FileBytesNow(), EncodePlayerData(won));
+
+    profile.WinLevel(5, 2, 5);
+    won.newYellowStars = start.newYellowStars + 5;
+    won.redStars = 17;
+    EXPECT_EQ(profile.data(), won);
+    EXPECT_EQ(saved.FileBytesNow(), EncodePlayerData(won));
 }
 
 TEST(ProfileSaveProblems, ARaiseWithNobodyListeningIsKeptForTheFirstToAsk) {

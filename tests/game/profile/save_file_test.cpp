@@ -1,6 +1,7 @@
 #include "game/profile/save_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -85,25 +86,77 @@ TEST_F(ReadFileBytesTest, ReadsTheWholeFileUpToTheLimit) {
     EXPECT_TRUE(empty.bytes->empty());
 }
 
+// Nothing at the path, something the game must leave alone, and a file too large to be a save are told apart; none
+// of them blocks, a FIFO with no writer included.
 TEST_F(ReadFileBytesTest, RefusalsNameThePathAndTheReason) {
     const auto path = folder() / "save.pvs";
     WriteBytes(path, Bytes(1001, 1));
+    const auto fifo = folder() / "fifo.pvs";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const auto loop = folder() / "loop.pvs";
+    std::filesystem::create_symlink(loop, loop);
     struct Case {
         std::filesystem::path path;
         std::size_t maxBytes;
         std::string error;
+        ReadProblem problem;
     };
     const Case cases[] = {
-        {path, 1000, "cannot read " + path.string() + ": larger than the 1000 bytes allowed"},
-        {folder() / "absent.pvs", 1000, "cannot open " + (folder() / "absent.pvs").string() + ": No such file"},
-        {folder(), 1000, "cannot read " + folder().string() + ": not a regular file"},
+        {path, 1000, "cannot read " + path.string() + ": larger than the 1000 bytes allowed", ReadProblem::TooLarge},
+        {folder() / "absent.pvs", 1000, "cannot open " + (folder() / "absent.pvs").string() + ": No such file",
+         ReadProblem::Missing},
+        {path / "under-a-file.pvs", 1000, "Not a directory", ReadProblem::Missing},
+        {folder(), 1000, "cannot read " + folder().string() + ": not a regular file", ReadProblem::Refused},
+        {fifo, 1000, "cannot read " + fifo.string() + ": not a regular file", ReadProblem::Refused},
+        {"/dev/null", 1000, "cannot read /dev/null: not a regular file", ReadProblem::Refused},
+        {loop, 1000, "cannot open " + loop.string() + ": Too many levels of symbolic links", ReadProblem::Refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const FileBytes result = ReadFileBytes(c.path, c.maxBytes);
         EXPECT_FALSE(result.bytes);
         EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+        EXPECT_EQ(result.problem, c.problem);
     }
+}
+
+TEST_F(ReadFileBytesTest, AFileWithoutReadRightsIsRefusedNotMissing) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads whatever the rights say";
+    const auto path = folder() / "save.pvs";
+    WriteBytes(path, kOld);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const FileBytes result = ReadFileBytes(path, 1000);
+    EXPECT_FALSE(result.bytes);
+    EXPECT_EQ(result.problem, ReadProblem::Refused);
+}
+
+using SaveFolderTest = testing::TempFolderTest;
+
+// What a kill mid-save leaves goes; nothing else of the folder does, not even a folder that looks like one.
+TEST_F(SaveFolderTest, StaleTemporariesOfTheFileAloneAreRemoved) {
+    const auto path = folder() / "save.pvs";
+    WriteBytes(path, kOld);
+    for (const char* name : {".save.pvs.tmp-123-0-0", ".save.pvs.tmp-9-4-1", ".other.pvs.tmp-1-0-0", "save.pvs.tmp-1"}) {
+        WriteBytes(folder() / name, kNew);
+    }
+    std::filesystem::create_directory(folder() / ".save.pvs.tmp-folder");
+    RemoveStaleTemporaries(path);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{".other.pvs.tmp-1-0-0", ".save.pvs.tmp-folder", "save.pvs",
+                                                          "save.pvs.tmp-1"}));
+}
+
+TEST_F(SaveFolderTest, MovingAsideNeverReplacesAnotherCopy) {
+    const auto path = folder() / "save.pvs";
+    for (const Bytes& content : {kOld, kNew, Bytes{'3'}}) {
+        WriteBytes(path, content);
+        ASSERT_TRUE(MoveAside(path, "save.damaged-x", ".pvs"));
+    }
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"save.damaged-x-2.pvs", "save.damaged-x-3.pvs",
+                                                          "save.damaged-x.pvs"}));
+    EXPECT_EQ(ReadBytes(folder() / "save.damaged-x.pvs"), kOld);
+    EXPECT_EQ(ReadBytes(folder() / "save.damaged-x-2.pvs"), kNew);
+    EXPECT_EQ(ReadBytes(folder() / "save.damaged-x-3.pvs"), Bytes{'3'});
+    EXPECT_FALSE(MoveAside(folder() / "absent.pvs", "save.damaged-y", ".pvs"));
 }
 
 // A size the file system does not report up front, as for files under /proc, must still be read and limited.

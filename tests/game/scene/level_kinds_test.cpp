@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "game/rules/board_config.h"
+#include "game/rules/level_data.h"
 
 namespace game {
 namespace {
@@ -25,6 +27,14 @@ TEST(KindOfLevel, BonusLevelsAlternateFromAOneMoveLevelAndTheFirstLevelIsTheTuto
     for (const Case& c : cases) {
         EXPECT_EQ(KindOfLevel(c.bonus, c.profileLevel, c.bonusLevel), c.kind)
             << c.bonus << " " << c.profileLevel << " " << c.bonusLevel;
+    }
+}
+
+// The board's size and layout come from the kind, the goals from the record: they must name the same first level.
+TEST(KindOfLevel, AgreesWithTheRecordPathOnWhichLevelIsTheFirst) {
+    for (const std::int32_t level : {std::numeric_limits<std::int32_t>::min(), -1, 0, 1, 2, 3}) {
+        EXPECT_EQ(KindOfLevel(false, level, 1) == LevelKind::FirstLevel, LevelDataPath(level) == LevelDataPath(1))
+            << level;
     }
 }
 
