@@ -88,7 +88,7 @@ void BoardManager::ClearBoard() {
         boardTrans->Destroy();
     }
     boardTrans = &node().scene().root().CreateChild("Board");
-    for (auto* cells : {&pawnsTrans, &halosGO, &explosionsPS}) cells->clear();
+    for (auto* cells : {&pawnsTrans, &halosGO, &explosionsPS, &bombPS}) cells->clear();
     tokens.clear();
     tokensGroup = {};
     newlyAssignedPawnTrans.clear();
@@ -109,6 +109,7 @@ void BoardManager::InitBoard() {
     Resize(pawnsTrans, rules.nbRows, rules.nbColumns);
     Resize(halosGO, rules.nbRows, rules.nbColumns);
     Resize(explosionsPS, rules.nbRows, rules.nbColumns);
+    Resize(bombPS, rules.nbRows, rules.nbColumns);
     Resize(tokens, rules.nbRows, rules.nbColumns);
 }
 
@@ -162,6 +163,8 @@ void BoardManager::GenerateObjects() {
             halosGO[ru][cu]->SetActive(false);
             explosionsPS[ru][cu] = &s.Instantiate(explosionTemplate, *boardTrans, p);
             explosionsPS[ru][cu]->SetActive(false);
+            bombPS[ru][cu] = &s.Instantiate(bombTemplate, *boardTrans, p);
+            bombPS[ru][cu]->SetActive(false);
             for (TokenMover*& token : tokens[ru][cu]) {
                 engine::Node& made = s.Instantiate(tokenTemplate, *boardTrans, p + engine::Vec3{0, 0, kTokenZ});
                 token = made.GetComponent<TokenMover>();
@@ -207,7 +210,17 @@ void BoardManager::Update(float) {
     if (tile == nullptr) return;
     actionEnabled = false;
     HideHint();
-    Solve(tile->pos);
+    Tap(tile->pos);
+}
+
+// A selected booster takes the tap instead of a move.
+void BoardManager::Tap(CellPos cell) {
+    switch (LevelManager::instance->boosterActivated) {
+        case static_cast<std::int32_t>(BoosterIndex::Reverse): BoosterReverse(); break;
+        case static_cast<std::int32_t>(BoosterIndex::Bomb): BoosterBomb(cell); break;
+        case static_cast<std::int32_t>(BoosterIndex::Flip): BoosterFlip(cell); break;
+        default: Solve(cell); break;
+    }
 }
 
 void BoardManager::ReloadBoardConfig(const std::vector<std::vector<PawnState>>& config) {

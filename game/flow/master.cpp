@@ -4,7 +4,9 @@
 #include "engine/platform/platform_services.h"
 #include "game/flow/flow_analytics.h"
 #include "game/flow/ui_manager.h"
+#include "game/interface/continue_panel.h"
 #include "game/interface/in_game_ui.h"
+#include "game/interface/stuck_panel.h"
 #include "game/level/level_manager.h"
 #include "game/menus/main_ui.h"
 #include "game/profile/play_data_sp.h"
@@ -27,7 +29,9 @@ void Master::Listen() {
     }
     if (InGameUI* ui = InGameUI::instance) {
         subscriptions_.push_back(ui->exitRequested.Subscribe([this] { ExitLevel(); }));
-        subscriptions_.push_back(ui->continueRequested.Subscribe([this] { ContinueCoins(); }));
+        subscriptions_.push_back(ui->continuePanel->continueRequested.Subscribe([this] { ContinueCoins(); }));
+        subscriptions_.push_back(ui->continuePanel->exitRequested.Subscribe([this] { ExitLevel(); }));
+        subscriptions_.push_back(ui->stuckPanel->exitRequested.Subscribe([this] { ExitLevel(); }));
         subscriptions_.push_back(ui->nextRequested.Subscribe([this](ScreenIndex to) { NextButton(to); }));
         subscriptions_.push_back(ui->bonusExitRequested.Subscribe([this] { ExitBonusLevel(); }));
     }

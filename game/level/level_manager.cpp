@@ -13,7 +13,19 @@ constexpr std::int32_t kContinueMoves = 3;
 
 void LevelManager::Awake() { RegisterInstance(); }
 
-void LevelManager::Init() { LoadLevelData(); }
+void LevelManager::Init() {
+    ResetBin();
+    LoadLevelData();
+}
+
+void LevelManager::ResetBin() {
+    if (inGameBin) {
+        // Off at once: an item landing later in this frame would still count for the level just left.
+        inGameBin->SetActive(false);
+        inGameBin->Destroy();
+    }
+    inGameBin = &scene().root().CreateChild("InGameBin");
+}
 
 void LevelManager::LoadLevelData() {
     const auto& assets = scene().GetSystem<engine::PlatformServices>().assets;
@@ -34,6 +46,7 @@ void LevelManager::StartGame() {
     gameRunning = true;
     newYellowStars = 0;
     redStarReward = 1;
+    boosterActivated = kNoBooster;
     // The first level is played as an ordinary level on its fixed layout: no script guides it yet.
     tutoRunning = false;
     started.Raise();
@@ -44,11 +57,13 @@ void LevelManager::StartBonusGame() {
     kind = KindOfLevel(true, profile.level, profile.bonusLevel);
     tutoRunning = false;
     gameRunning = true;
+    boosterActivated = kNoBooster;
     nbMoves = traits().bonusMoves;
     started.Raise();
 }
 
 void LevelManager::ExitGame() {
+    ResetBin();
     LoadLevelData();
     ended.Raise();
 }
@@ -76,6 +91,13 @@ bool LevelManager::GoalRemaining() const {
 }
 
 void LevelManager::AddYellowStars(int increment) { newYellowStars += increment; }
+
+void LevelManager::SelectBooster(BoosterIndex booster) { boosterActivated = static_cast<std::int32_t>(booster); }
+
+void LevelManager::DeselectBoosters() {
+    boosterActivated = kNoBooster;
+    boostersDeselected.Raise();
+}
 
 void LevelManager::ContinueCoins() {
     nbMoves = kContinueMoves;

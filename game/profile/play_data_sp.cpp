@@ -171,4 +171,13 @@ void PlayDataSP::BankCleanBlastStar() {
     Save();
 }
 
+// A file may hold a shorter stock array: a booster it lacks has none to spend.
+void PlayDataSP::UseBooster(BoosterIndex booster) {
+    std::vector<std::int32_t>& stock = *data_.boosters;
+    const auto i = static_cast<std::size_t>(booster);
+    if (i >= stock.size() || stock[i] <= 0) return;
+    --stock[i];
+    Save();
+}
+
 }  // namespace game

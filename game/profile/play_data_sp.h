@@ -9,6 +9,7 @@
 #include "engine/core/single_instance.h"
 #include "game/profile/player_data.h"
 #include "game/profile/unlocks.h"
+#include "game/shared/level_types.h"
 
 namespace game {
 
@@ -49,6 +50,8 @@ public:
     bool TakeFirstTry();
     // A clean blast's star is banked at once, whatever becomes of the level.
     void BankCleanBlastStar();
+    // One of the booster's stock spent; the interface selects only a booster in stock.
+    void UseBooster(BoosterIndex booster);
 
 private:
     void SetPath();

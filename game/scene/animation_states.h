@@ -11,8 +11,10 @@ namespace game::scene {
 std::shared_ptr<const engine::AnimatorController> PawnStates();
 // "halo_pop", "halo_out".
 std::shared_ptr<const engine::AnimatorController> HaloStates();
-// "bonusstar_bump": a counter swelling once as something lands on it.
+// "bonusstar_bump": a counter swelling once as something lands on it; "button_bump": a pressed button.
 std::shared_ptr<const engine::AnimatorController> BumpStates();
+// "yellowstarcounter_comein", "yellowstarcounter_goout".
+std::shared_ptr<const engine::AnimatorController> YellowStarCounterStates();
 // The lift of a half-turn over [0, 1]: none at either end, all of kPawnZMax halfway.
 engine::AnimationCurve PawnLiftCurve();
 

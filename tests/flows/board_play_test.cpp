@@ -57,10 +57,11 @@ TEST_F(BoardFlowTest, TheSecondLevelIsWonThroughTapsOnTheBoard) {
         ASSERT_TRUE(SettleMove());
     }
     EXPECT_FALSE(Level().GoalRemaining());
+    ASSERT_TRUE(WaitForEndPanel());
     EXPECT_EQ(EndPanelText(), "Level complete");
     for (std::size_t i = 0; i < Level().goals.size(); ++i) {
-        EXPECT_TRUE(InGameUI::instance->goalCounterTick[i]->activeSelf());
-        EXPECT_FALSE(InGameUI::instance->goalCounterTxt[i]->node().activeSelf());
+        EXPECT_TRUE(InGameUI::instance->goalCounters.goalCounterTick[i]->activeSelf());
+        EXPECT_FALSE(InGameUI::instance->goalCounters.goalCounterTxt[i]->node().activeSelf());
     }
     // Every pawn is back on the board, in its cell, at rest.
     Advance(2);
@@ -118,7 +119,7 @@ TEST_F(BoardFlowTest, BlastedPawnsSendOneTokenPerPawnAndGoalAndOnePerLargeEnough
         Level().goals = c.goals;
         Level().goalSubUnits = c.goalSubUnits;
         Level().nbByGoal.assign(c.goals.size(), 50);
-        MainUI::instance->PlayButton();
+        Play();
         SetBoard({"000001", c.secondRow, "232323", "323232", "232323", "323232"});
         TapCell({0, 5});  // the group's flip is undone for want of white neighbours, then it blasts
         int sent = 0;
@@ -138,7 +139,7 @@ TEST_F(BoardFlowTest, SearchesDuringAMovesShowLeaveTheMoveAsItWasDecided) {
     Level().goals = {Goal::Black};
     Level().goalSubUnits = {0};
     Level().nbByGoal = {50};
-    MainUI::instance->PlayButton();
+    Play();
     SetBoard({"000001", "000032", "232323", "323232", "232323", "323232"});
     const MoveResult decided = Probe({0, 5});
     ASSERT_EQ(decided.group.Size(), 10);
@@ -209,16 +210,15 @@ TEST_F(BoardFlowTest, ABoardWithoutAMoveShowsTheStuckPanelAndLetMeCheckOpensInpu
     SetBoard({"020202", "202020", "020202", "202020", "020202", "202020"});
     EXPECT_FALSE(Board().actionEnabled);
     EXPECT_FALSE(Level().gameRunning);
-    ASSERT_EQ(EndPanelText(), "No more moves");
-    InGameUI::instance->endPanelButtons[0]->onClick();
+    ASSERT_TRUE(StuckShown());
+    TapButtonAndWait(*InGameUI::instance->stuckPanel->buttonLetMeCheckRect);
     EXPECT_TRUE(Level().gameRunning);
     EXPECT_TRUE(Board().actionEnabled);
-    EXPECT_FALSE(EndPanelShown());
+    EXPECT_FALSE(StuckShown());
 
     TapCell({2, 2});  // refused, and the check after it finds no move again
     Advance(0.7f);
-    EXPECT_EQ(EndPanelText(), "No more moves");
-    EXPECT_TRUE(EndPanelShown());
+    EXPECT_TRUE(StuckShown());
 }
 
 TEST_F(BoardFlowTest, TheLastMoveWithoutAWinOffersThreeMoreMoves) {
@@ -227,7 +227,7 @@ TEST_F(BoardFlowTest, TheLastMoveWithoutAWinOffersThreeMoreMoves) {
     TapCell(AcceptedCells().front());
     EXPECT_EQ(Level().nbMoves, 0);
     ASSERT_TRUE(SettleMove());
-    EXPECT_EQ(EndPanelText(), "Out of moves");
+    EXPECT_TRUE(ContinueShown());
     EXPECT_TRUE(Level().gameRunning);
 }
 
@@ -245,7 +245,7 @@ TEST_F(BoardFlowTest, TheHintShakesAPossibleMoveAfterTenSecondsWhileTheGameRuns)
             p.level = 2;
             p.hintOn = c.hintOn;
         });
-        MainUI::instance->PlayButton();
+        Play();
         const CellPos hint = Board().hintTile;
         const engine::Animator& anim = *Board().pawnsTrans[hint.x][hint.y]->GetComponent<Pawn>()->anim;
         Advance(5);
@@ -285,7 +285,7 @@ TEST_F(BoardFlowTest, EachKindOfLevelGetsItsBoard) {
         if (c.bonusLevel > 0) {
             MainUI::instance->BonusButton();
         } else {
-            MainUI::instance->PlayButton();
+            Play();
         }
         EXPECT_EQ(Board().rules.nbRows, c.size);
         EXPECT_EQ(Board().rules.nbColumns, c.size);
