@@ -1,5 +1,7 @@
 #include "game/interface/goal_counter_slots.h"
 
+#include "engine/ui/rect_transform.h"
+
 namespace game {
 
 void GoalCounterSlots::Show(const std::vector<Goal>& goals, const std::vector<std::int32_t>& goalSubUnits,
@@ -7,6 +9,8 @@ void GoalCounterSlots::Show(const std::vector<Goal>& goals, const std::vector<st
     for (std::size_t i = 0; i < goalCounterTrans.size(); ++i) {
         goalCounterTrans[i]->SetActive(i < goals.size());
         if (i >= goals.size()) continue;
+        const float centred = static_cast<float>(i) - 0.5f * static_cast<float>(goals.size() - 1);
+        goalCounterTrans[i]->GetComponent<engine::RectTransform>()->anchoredPosition.x = slotSpacing * centred;
         const TintedPicture& look = goalSprite[static_cast<std::size_t>(goals[i])];
         goalCounterImg[i]->sprite = look.picture;
         goalCounterImg[i]->color = look.color;

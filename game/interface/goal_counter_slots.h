@@ -30,6 +30,7 @@ struct GoalCounterSlots {
     std::array<engine::Node*, kGoalCounterSlots> goalCounterSubUnits{};
     std::array<engine::Text*, kGoalCounterSlots> goalCounterSubUnitsTxt{};
     std::array<TintedPicture, 14> goalSprite{};  // by Goal value
+    float slotSpacing = 0;  // the shown slots stand this far apart, centred in their row
 
     // One slot per goal, the spare slots hidden.
     void Show(const std::vector<Goal>& goals, const std::vector<std::int32_t>& goalSubUnits,

@@ -30,13 +30,14 @@ void InGameUI::SetBoosters() {
     const std::int32_t selected = LevelManager::instance->boosterActivated;
     for (std::size_t i = 0; i < kBoosters; ++i) {
         const bool locked = Locked(profile, i);
+        const bool glows = !locked && selected == static_cast<std::int32_t>(i);
         boostersLocked[i]->SetActive(locked);
         boostersUnlocked[i]->SetActive(!locked);
+        // The instruction stands over the board, outside the button, so a locked booster hides it too.
+        boostersInstruction[i]->SetActive(glows);
         if (locked) continue;
         boostersCounterTxt[i]->text = std::to_string(Stock(profile, i));
-        const bool glows = selected == static_cast<std::int32_t>(i);
         boostersBrillance[i]->SetActive(glows);
-        boostersInstruction[i]->SetActive(glows);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
+#include "game/rules/info_panel_levels.h"
 
 namespace game {
 namespace {
@@ -21,9 +22,9 @@ void InGameUI::UpdateMovesCounter() { movesTxt->text = std::to_string(LevelManag
 engine::Sequence InGameUI::AnimateLevelStart() {
     topPanelRect->anchoredPosition = {0, topPanelInitialY};
     topPanelRect->node().SetActive(true);
-    if (PlayDataSP::instance->data().level >= topPanelLateBumpFromLevel) {
-        co_await engine::Wait(topPanelLateBumpWait);
-    }
+    // The tutorial's levels will bring the panel in themselves; until then they open as the early levels do.
+    const std::int32_t level = PlayDataSP::instance->data().level;
+    if (level >= topPanelLateBumpFromLevel && !HasInfoPanel(level)) co_await engine::Wait(topPanelLateBumpWait);
     StartSequence(PanelBump());
     co_await engine::Wait(topPanelAnimInitialWait);
     co_await RiseTopPanel();

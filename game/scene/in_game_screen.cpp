@@ -41,8 +41,7 @@ engine::AnimationCurve TopPanelBumpCurve() {
 void AddBump(engine::Node& button) { button.AddComponent<engine::Animator>().controller = BumpStates(); }
 
 engine::Node& BuildGoalSlot(engine::Node& parent, GoalCounterSlots& slots, std::size_t i, float y) {
-    const float x = kGoalSlotSpacing * (static_cast<float>(i) - 1.5f);
-    engine::Node& slot = CreateUiChild(parent, "Goal" + std::to_string(i), kCentre, {x, y}, kGoalSlotSize);
+    engine::Node& slot = CreateUiChild(parent, "Goal" + std::to_string(i), kCentre, {0, y}, kGoalSlotSize);
     slots.goalCounterTrans[i] = &slot;
     slots.goalCounterImg[i] = &CreateImage(slot, "Picture", kCentre, {kGoalPictureX, 0}, kGoalPictureSize, "circle", {});
     slots.goalCounterTxt[i] = &CreateLabel(slot, "Count", kCentre, {kGoalCountX, 0}, {100, 80}, kScreenFontSize);
@@ -60,6 +59,7 @@ engine::Node& BuildGoalSlot(engine::Node& parent, GoalCounterSlots& slots, std::
 
 void BuildGoalRow(engine::Node& parent, GoalCounterSlots& slots, float y) {
     for (std::size_t i = 0; i < slots.goalCounterTrans.size(); ++i) BuildGoalSlot(parent, slots, i, y);
+    slots.slotSpacing = kGoalSlotSpacing;
     for (std::size_t goal = 0; goal < slots.goalSprite.size(); ++goal) {
         slots.goalSprite[goal] = {kGoalLooks[goal].picture, kGoalLooks[goal].color};
     }

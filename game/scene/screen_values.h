@@ -54,7 +54,7 @@ inline constexpr engine::Vec2 kYellowStarCounterSize{260, 100};
 inline constexpr engine::Vec2 kYellowStarSymbolSize{80, 80};
 inline constexpr Color kYellowStarColor = Rgb(0xf7c948);
 // Below the board, from the bottom edge: the gauge, the comment, the booster bar, the exit.
-inline constexpr float kBoostersY = 255;
+inline constexpr float kBoostersY = 280;
 inline constexpr float kBoosterSpacing = 230;
 // A comfortable thumb target, three in a row with room between them.
 inline constexpr engine::Vec2 kBoosterSize{180, 180};
@@ -68,8 +68,8 @@ inline constexpr Color kBoosterLockedColor = Rgb(0x3a4552);
 inline constexpr Color kBoosterLockColor = Rgb(0x8a96a3);
 inline constexpr Color kBoosterBadgeColor = Rgb(0xf0a53a);
 inline constexpr Color kBoosterGlowColor = Rgb(0xffe27a);
-inline constexpr float kBoosterInstructionY = 420;
-inline constexpr float kControlsY = 85;
+inline constexpr float kBoosterInstructionY = 440;
+inline constexpr float kControlsY = 95;
 inline constexpr Color kPanelColor = Color{0.08f, 0.12f, 0.18f, 0.95f};
 // Panels dim the board behind them, so the choice in front is what the eye meets.
 inline constexpr Color kPanelDimColor = Color{0, 0, 0, 0.55f};
@@ -114,7 +114,7 @@ inline constexpr GoalLook kGoalLooks[14] = {
 };
 
 // Flip gauge: seven dots under the plate, dim until the chain lights them.
-inline constexpr float kFlipGaugeY = 505;  // from the bottom edge
+inline constexpr float kFlipGaugeY = 525;  // from the bottom edge
 inline constexpr float kFlipGaugeDotSpacing = 52;
 inline constexpr engine::Vec2 kFlipGaugeDotSize{36, 36};
 inline constexpr Color kFlipGaugeDotOff = Color{1, 1, 1, 0.18f};
@@ -123,7 +123,7 @@ inline constexpr Color kFlipGaugeDotsOn[7] = {Rgb(0xf2efe6), Rgb(0xf2efe6), Rgb(
                                               Rgb(0xf2c94c), Rgb(0xf2c94c), Rgb(0xf2c94c)};
 
 // Comment bubble: between the gauge and the boosters, with the red star of a clean blast beside it.
-inline constexpr float kCommentY = 420;  // from the bottom edge
+inline constexpr float kCommentY = 440;  // from the bottom edge
 inline constexpr engine::Vec2 kCommentSize{440, 84};
 inline constexpr Color kCommentColor = Color{1, 1, 1, 0.14f};
 inline constexpr engine::Vec2 kPlusOneRedStarPosition{270, 0};

@@ -75,6 +75,9 @@ protected:
         return EndPanelShown();
     }
 
+    InGameUI& Ui() { return *InGameUI::instance; }
+    void TapBooster(BoosterIndex booster) { TapNode(*Ui().boostersUnlocked[static_cast<std::size_t>(booster)]); }
+
     // A goal that WinWithATap meets: set before the level starts, so the counters and tokens follow it.
     void SetOneTapGoal() {
         Level().goals = {Goal::White};

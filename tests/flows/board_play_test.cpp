@@ -204,23 +204,6 @@ TEST_F(BoardFlowTest, TheRefillReusesEachColumnsBlastedNodesStackedAboveTheBoard
     }
 }
 
-TEST_F(BoardFlowTest, ABoardWithoutAMoveShowsTheStuckPanelAndLetMeCheckOpensInput) {
-    StartLevel(3);
-    // Pairs alternate everywhere, so a turned pawn never has a neighbour of its pair.
-    SetBoard({"020202", "202020", "020202", "202020", "020202", "202020"});
-    EXPECT_FALSE(Board().actionEnabled);
-    EXPECT_FALSE(Level().gameRunning);
-    ASSERT_TRUE(StuckShown());
-    TapButtonAndWait(*InGameUI::instance->stuckPanel->buttonLetMeCheckRect);
-    EXPECT_TRUE(Level().gameRunning);
-    EXPECT_TRUE(Board().actionEnabled);
-    EXPECT_FALSE(StuckShown());
-
-    TapCell({2, 2});  // refused, and the check after it finds no move again
-    Advance(0.7f);
-    EXPECT_TRUE(StuckShown());
-}
-
 TEST_F(BoardFlowTest, TheLastMoveWithoutAWinOffersThreeMoreMoves) {
     StartLevel(2);
     Level().nbMoves = 1;

@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "game/game.h"
 #include "game/interface/in_game_ui.h"
+#include "game/interface/message_manager.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/profile/player_data.h"
@@ -38,6 +40,11 @@ protected:
         ASSERT_EQ(WriteFileAtomically(device.savePath(), EncodePlayerData(record)), "");
         Start();
         device.analytics.events.clear();
+    }
+
+    // The message on show, or nothing.
+    static std::string ShownMessage() {
+        return MessageManager::instance->IsShowing() ? MessageManager::instance->messageTxt->text : std::string();
     }
 
     DateTime Now() const { return DateTime{game->scene().clock.Now(), kDateTimeLocal}; }

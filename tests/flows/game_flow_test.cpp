@@ -18,10 +18,6 @@ using testing_support::kMondayAfternoon;
 bool OnMainMenu() { return UIManager::instance->mainUI->activeSelf() && !UIManager::instance->inGameUI->activeSelf(); }
 bool InLevel() { return !UIManager::instance->mainUI->activeSelf() && UIManager::instance->inGameUI->activeSelf(); }
 
-std::string ShownMessage() {
-    return MessageManager::instance->IsShowing() ? MessageManager::instance->messageTxt->text : std::string();
-}
-
 TEST_F(FlowTest, ANewProfileGoesStraightIntoTheFirstLevel) {
     Start();
     const PlayerData& profile = PlayDataSP::instance->data();

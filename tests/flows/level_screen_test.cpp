@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-InGameUI& Ui() { return *InGameUI::instance; }
-
 TEST_F(BoardFlowTest, CommentsNameTheBlastsSizeAndACleanBlastBanksARedStar) {
     struct Case {
         bool clean;
