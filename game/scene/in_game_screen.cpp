@@ -43,9 +43,12 @@ void AddBump(engine::Node& button) { button.AddComponent<engine::Animator>().con
 engine::Node& BuildGoalSlot(engine::Node& parent, GoalCounterSlots& slots, std::size_t i, float y) {
     engine::Node& slot = CreateUiChild(parent, "Goal" + std::to_string(i), kCentre, {0, y}, kGoalSlotSize);
     slots.goalCounterTrans[i] = &slot;
+    // A lighter disc behind the picture, so a black stone's goal reads on the dark panels.
+    CreateImage(slot, "Back", kCentre, {kGoalPictureX, 0}, kGoalBackSize, "circle", kGoalBackColor);
     slots.goalCounterImg[i] = &CreateImage(slot, "Picture", kCentre, {kGoalPictureX, 0}, kGoalPictureSize, "circle", {});
-    slots.goalCounterTxt[i] = &CreateLabel(slot, "Count", kCentre, {kGoalCountX, 0}, {100, 80}, kScreenFontSize);
+    slots.goalCounterTxt[i] = &CreateLabel(slot, "Count", kCentre, {kGoalCountX, 0}, kGoalCountSize, kScreenFontSize);
     slots.goalCounterTxt[i]->bold = true;
+    slots.goalCounterTxt[i]->alignment = engine::TextAlign::Left;
     slots.goalCounterTick[i] =
         &CreateImage(slot, "Tick", kCentre, {kGoalCountX, 0}, kGoalTickSize, "tick", kGoalTickColor).node();
     engine::Image& badge = CreateImage(slot, "SubUnits", kCentre,
@@ -199,7 +202,7 @@ LabelledButton BuildPanelButton(engine::Node& plate, const std::string& name, fl
 }
 
 void BuildExitLevelButton(engine::Node& plate, LevelPanel& panel, float y) {
-    LabelledButton exit = BuildPanelButton(plate, "ExitLevel", y, kButtonSize, "Exit");
+    LabelledButton exit = BuildPanelButton(plate, "ExitLevel", y, kPanelButtonSize, "Exit");
     exit.button.Bind(panel, &LevelPanel::ButtonExitLevel);
     panel.buttonExitLevelRect = &exit.button.node();
     panel.buttonDelay = kPanelButtonDelay;
@@ -212,7 +215,7 @@ void BuildEndPanel(engine::Node& root, InGameUI& ui) {
     ui.endPanelDetailTxt = &CreateLabel(plate, "Detail", kTop, {0, kPanelTitleY - 100}, {800, 80}, kScreenFontSize);
     for (std::size_t i = 0; i < ui.endPanelButtons.size(); ++i) {
         const float y = -40 - 180 * static_cast<float>(i);
-        LabelledButton made = BuildPanelButton(plate, "Choice" + std::to_string(i), y, kButtonSize, "");
+        LabelledButton made = BuildPanelButton(plate, "Choice" + std::to_string(i), y, kPanelButtonSize, "");
         ui.endPanelButtons[i] = &made.button;
         ui.endPanelButtonTxt[i] = &made.label;
     }
@@ -223,16 +226,18 @@ void BuildContinuePanel(engine::Node& root, InGameUI& ui) {
     engine::Node& plate = BuildPanelPlate(root, "ContinuePanel", cover, kContinuePanelSize, "Out of moves");
     auto& panel = cover->AddComponent<ContinuePanel>();
     BuildGoalRow(plate, panel.goalCounters, 230);
-    CreateImage(plate, "Coin", kCentre, {-60, 90}, kPriceCoinSize, "coin", kYellowStarColor);
-    panel.coinsTxt = &CreateLabel(plate, "Coins", kCentre, {50, 90}, {200, 80}, kScreenFontSize);
+    CreateImage(plate, "Coin", kCentre, {-70, 90}, kPriceCoinSize, "coin", kYellowStarColor);
+    panel.coinsTxt = &CreateLabel(plate, "Coins", kCentre, {85, 90}, {200, 80}, kScreenFontSize);
     panel.coinsTxt->alignment = engine::TextAlign::Left;
 
     LabelledButton more = BuildPanelButton(plate, "ContinueCoins", -80, kWideButtonSize, "3 more moves");
-    more.label.node().GetComponent<engine::RectTransform>()->anchoredPosition = {-90, 0};
-    CreateImage(more.button.node(), "Coin", kCentre, {180, 0}, kPriceCoinSize, "coin", kYellowStarColor);
-    CreateLabel(more.button.node(), "Price", kCentre, {265, 0}, {110, 80}, kButtonFontSize,
-                std::to_string(kContinuePrice))
-        .color = kButtonTextColor;
+    more.label.node().GetComponent<engine::RectTransform>()->anchoredPosition = {-110, 0};
+    CreateImage(more.button.node(), "Coin", kCentre, {170, 0}, kPriceCoinSize, "coin", kYellowStarColor);
+    engine::Text& price = CreateLabel(more.button.node(), "Price", kCentre, {280, 0}, {120, 80}, kButtonFontSize,
+                                      std::to_string(kContinuePrice));
+    price.color = kButtonTextColor;
+    price.bold = true;
+    price.alignment = engine::TextAlign::Left;
     more.button.Bind(panel, &ContinuePanel::ButtonContinueCoins);
     panel.buttonContinueCoinsRect = &more.button.node();
 
@@ -246,7 +251,7 @@ void BuildStuckPanel(engine::Node& root, InGameUI& ui) {
     auto& panel = cover->AddComponent<StuckPanel>();
     CreateLabel(plate, "Text", kCentre, {0, 120}, {760, 80}, kScreenFontSize, "No stone can start a blast.");
 
-    LabelledButton check = BuildPanelButton(plate, "LetMeCheck", -50, kButtonSize, "Let me check");
+    LabelledButton check = BuildPanelButton(plate, "LetMeCheck", -50, kPanelButtonSize, "Let me check");
     check.button.Bind(panel, &StuckPanel::ButtonLetMeCheck);
     panel.buttonLetMeCheckRect = &check.button.node();
 

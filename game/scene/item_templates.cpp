@@ -9,14 +9,16 @@ namespace game::scene {
 
 engine::Node& BuildItemYellowStar(engine::Node& parent) {
     engine::Node& star = parent.CreateChild("ItemYellowStar");
+    star.layer = engine::Layers::kOverlay;
     auto& sprite = star.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "star";
     sprite.size = {kYellowStarItemSize, kYellowStarItemSize};
     sprite.color = kYellowStarItemColor;
     engine::Node& halo = star.CreateChild("Halo");
+    halo.layer = engine::Layers::kOverlay;
     halo.localPosition = {0, 0, kItemHaloZ};
     auto& glow = halo.AddComponent<engine::SpriteRenderer>();
-    glow.sprite = "halo";
+    glow.sprite = "spark";
     glow.size = {kYellowStarItemHaloSize, kYellowStarItemHaloSize};
     glow.color = kYellowStarItemHaloColor;
 

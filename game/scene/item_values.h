@@ -26,8 +26,9 @@ inline constexpr bool kItemHalfCircle = true;
 // In front of the tokens, so a star is never hidden by one.
 inline constexpr float kItemZ = -1.0f;
 
-inline constexpr float kYellowStarItemSize = 0.55f;
-inline constexpr float kYellowStarItemHaloSize = 1.1f;
+// As large as the counter's own star, with a soft glow that reads on the dark panel.
+inline constexpr float kYellowStarItemSize = 0.5f;
+inline constexpr float kYellowStarItemHaloSize = 1.2f;
 inline constexpr engine::Color kYellowStarItemColor = engine::Rgb(0xf7c948);
 inline constexpr engine::Color kYellowStarItemHaloColor = engine::Rgb(0xffe9a0, 0.8f);
 // Just behind the star (z points away from the camera), so the star draws over its glow.

@@ -70,14 +70,15 @@ inline constexpr Color kBoosterBadgeColor = Rgb(0xf0a53a);
 inline constexpr Color kBoosterGlowColor = Rgb(0xffe27a);
 inline constexpr float kBoosterInstructionY = 440;
 inline constexpr float kControlsY = 95;
-inline constexpr Color kPanelColor = Color{0.08f, 0.12f, 0.18f, 0.95f};
+inline constexpr Color kPanelColor = Rgb(0x16212e);
 // Panels dim the board behind them, so the choice in front is what the eye meets.
 inline constexpr Color kPanelDimColor = Color{0, 0, 0, 0.55f};
 inline constexpr engine::Vec2 kEndPanelSize{860, 620};
 inline constexpr engine::Vec2 kContinuePanelSize{900, 940};
 inline constexpr engine::Vec2 kStuckPanelSize{860, 700};
 inline constexpr float kPanelTitleY = -110;  // from the panel's top edge
-inline constexpr engine::Vec2 kWideButtonSize{680, 150};
+inline constexpr engine::Vec2 kWideButtonSize{720, 150};
+inline constexpr engine::Vec2 kPanelButtonSize{540, 150};
 inline constexpr engine::Vec2 kPriceCoinSize{64, 64};
 // Long enough for the button's bump to be seen before the panel goes.
 inline constexpr float kPanelButtonDelay = 0.15f;
@@ -89,8 +90,11 @@ inline constexpr float kDelayBetweenYellowStars = 0.12f;
 inline constexpr float kGoalSlotSpacing = 230;
 inline constexpr engine::Vec2 kGoalSlotSize{210, 120};
 inline constexpr engine::Vec2 kGoalPictureSize{90, 90};
+inline constexpr engine::Vec2 kGoalBackSize{106, 106};
+inline constexpr Color kGoalBackColor = Rgb(0x5a6f86);
 inline constexpr float kGoalPictureX = -50;  // from the slot's centre; the count sits to its right
-inline constexpr float kGoalCountX = 55;
+inline constexpr float kGoalCountX = 73;  // the count's rect starts just right of the picture
+inline constexpr engine::Vec2 kGoalCountSize{130, 80};  // three digits on one line
 inline constexpr engine::Vec2 kGoalTickSize{70, 70};
 inline constexpr engine::Color kGoalTickColor = Rgb(0x7ed957);
 inline constexpr engine::Vec2 kSubUnitsBadgeSize{52, 52};  // on the picture's upper right
