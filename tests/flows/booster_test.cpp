@@ -93,6 +93,27 @@ TEST_F(BoosterTest, SelectionSwitchesAndDropsAsTheBarIsTapped) {
     ExpectAllAtRest(Board());
 }
 
+// No selection while a move resolves or after the level's end.
+TEST_F(BoosterTest, TheBarIgnoresTapsWhileAMoveResolvesAndAfterTheWin) {
+    StartWith([](PlayerData& p) {
+        p.level = 5;
+        p.lives = 5;
+        p.boostersLocked = {false, false, false};
+        p.boosters = {1, 1, 1};
+    });
+    SetOneTapGoal();
+    Play();
+    SetBoard({"101202", "202020", "020202", "202020", "020202", "202020"});
+    TapCell({0, 1});
+    TapBooster(BoosterIndex::Flip);
+    EXPECT_EQ(Level().boosterActivated, kNoBooster);
+    ASSERT_TRUE(WaitForEndPanel());
+    Ui().endPanel->SetActive(false);  // the bar under the end-of-level interface
+    TapBooster(BoosterIndex::Bomb);
+    EXPECT_EQ(Level().boosterActivated, kNoBooster);
+    EXPECT_EQ(Saved().boosters, (std::vector<std::int32_t>{1, 1, 1}));
+}
+
 TEST_F(BoosterTest, TheFlipTurnsOnePawnSpendsNoMoveAndItsStockIsSavedAtOnce) {
     StartWithBoosters({2, 0, 0}, kMixed);
     const int moves = Level().nbMoves;
