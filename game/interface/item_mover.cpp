@@ -44,7 +44,7 @@ void ItemMover::Init(engine::Vec3 startPosition, engine::Vec3 endPosition, CallB
     step = 0;
     finished = false;
     speed = startSpeed;
-    trans->SetWorldPosition(startPos);
+    node().SetWorldPosition(startPos);
 }
 
 void ItemMover::Update(float dt) {
