@@ -82,10 +82,10 @@ void BuildTopPanel(engine::Node& root, InGameUI& ui) {
     ui.topPanelLateBumpFromLevel = kTopPanelLateBumpFromLevel;
     ui.topPanelLateBumpWait = kTopPanelLateBumpWait;
 
-    ui.levelTxt = &CreateLabel(panel, "Level", kCentre, kLevelTitlePosition, {360, 80}, kScreenFontSize);
+    ui.levelTxt = &CreateLabel(panel, "Level", kCentre, kLevelTitlePosition, kLevelTitleSize, kScreenFontSize);
     ui.levelTxt->bold = true;
-    CreateLabel(panel, "MovesCaption", kCentre, kMovesCaptionPosition, {300, 50}, kSmallFontSize, "Moves");
-    ui.movesTxt = &CreateLabel(panel, "Moves", kCentre, kMovesPosition, {300, 100}, kMovesFontSize);
+    CreateLabel(panel, "MovesCaption", kCentre, kMovesCaptionPosition, kMovesCaptionSize, kSmallFontSize, "Moves");
+    ui.movesTxt = &CreateLabel(panel, "Moves", kCentre, kMovesPosition, kMovesSize, kMovesFontSize);
     ui.movesTxt->bold = true;
     BuildGoalRow(panel, ui.goalCounters, kGoalCountersY);
     for (std::size_t i = 0; i < ui.goalCounterAnim.size(); ++i) {
@@ -104,11 +104,13 @@ void BuildYellowStarCounter(engine::Node& root, InGameUI& ui) {
     ui.yellowStarCounterGO = &counter;
     ui.yellowStarCounterAnim = &counter.AddComponent<engine::Animator>();
     ui.yellowStarCounterAnim->controller = YellowStarCounterStates();
-    engine::Image& star = CreateImage(counter, "Star", kCentre, {-70, 0}, kYellowStarSymbolSize, "star", kYellowStarColor);
+    engine::Image& star = CreateImage(counter, "Star", kCentre, {kYellowStarSymbolX, 0}, kYellowStarSymbolSize, "star",
+                                     kYellowStarColor);
     ui.yellowStarCounterStarRect = &star.node();
     ui.yellowStarSymbolAnim = &star.node().AddComponent<engine::Animator>();
     ui.yellowStarSymbolAnim->controller = BumpStates();
-    ui.yellowStarCounterTxt = &CreateLabel(counter, "Count", kCentre, {40, 0}, {140, 90}, kScreenFontSize);
+    ui.yellowStarCounterTxt = &CreateLabel(counter, "Count", kCentre, kYellowStarCountPosition, kYellowStarCountSize,
+                                           kScreenFontSize);
     ui.yellowStarCounterTxt->bold = true;
     ui.itemYellowStar = BuildItemYellowStar;
     ui.itemZ = kItemZ;
@@ -150,7 +152,7 @@ void BuildBoosterBar(engine::Node& root, InGameUI& ui) {
         const BoosterLook& look = kBoosterLooks[i];
         const engine::Vec2 at{kBoosterSpacing * (static_cast<float>(i) - 1), 0};
         ui.boostersInstruction[i] =
-            &CreateLabel(root, std::string(look.name) + "Instruction", kBottom, {0, kBoosterInstructionY}, {1000, 70},
+            &CreateLabel(root, std::string(look.name) + "Instruction", kBottom, {0, kBoosterInstructionY}, kBoosterInstructionSize,
                          kSmallFontSize, look.instruction)
                  .node();
         // The glow sits under the button, so the button stays the thing to press.
@@ -188,7 +190,7 @@ engine::Node& BuildPanelPlate(engine::Node& root, const std::string& name, engin
     dim = &cover;
     engine::Node& plate = CreateImage(cover, "Plate", kCentre, {0, 0}, size, "rounded", kPanelColor).node();
     if (!title.empty()) {
-        CreateLabel(plate, "Title", kTop, {0, kPanelTitleY}, {800, 100}, kHeadingFontSize, title).bold = true;
+        CreateLabel(plate, "Title", kTop, {0, kPanelTitleY}, kPanelTitleSize, kHeadingFontSize, title).bold = true;
     }
     cover.SetActive(false);
     return plate;
@@ -210,11 +212,11 @@ void BuildExitLevelButton(engine::Node& plate, LevelPanel& panel, float y) {
 
 void BuildEndPanel(engine::Node& root, InGameUI& ui) {
     engine::Node& plate = BuildPanelPlate(root, "EndPanel", ui.endPanel, kEndPanelSize, "");
-    ui.endPanelTxt = &CreateLabel(plate, "Text", kTop, {0, kPanelTitleY}, {800, 100}, kHeadingFontSize);
+    ui.endPanelTxt = &CreateLabel(plate, "Text", kTop, {0, kPanelTitleY}, kPanelTitleSize, kHeadingFontSize);
     ui.endPanelTxt->bold = true;
-    ui.endPanelDetailTxt = &CreateLabel(plate, "Detail", kTop, {0, kPanelTitleY - 100}, {800, 80}, kScreenFontSize);
+    ui.endPanelDetailTxt = &CreateLabel(plate, "Detail", kTop, {0, kEndPanelDetailY}, kPanelLineSize, kScreenFontSize);
     for (std::size_t i = 0; i < ui.endPanelButtons.size(); ++i) {
-        const float y = -40 - 180 * static_cast<float>(i);
+        const float y = kEndPanelFirstChoiceY - kEndPanelChoiceSpacing * static_cast<float>(i);
         LabelledButton made = BuildPanelButton(plate, "Choice" + std::to_string(i), y, kPanelButtonSize, "");
         ui.endPanelButtons[i] = &made.button;
         ui.endPanelButtonTxt[i] = &made.label;
@@ -225,15 +227,15 @@ void BuildContinuePanel(engine::Node& root, InGameUI& ui) {
     engine::Node* cover = nullptr;
     engine::Node& plate = BuildPanelPlate(root, "ContinuePanel", cover, kContinuePanelSize, "Out of moves");
     auto& panel = cover->AddComponent<ContinuePanel>();
-    BuildGoalRow(plate, panel.goalCounters, 230);
-    CreateImage(plate, "Coin", kCentre, {-70, 90}, kPriceCoinSize, "coin", kYellowStarColor);
-    panel.coinsTxt = &CreateLabel(plate, "Coins", kCentre, {85, 90}, {200, 80}, kScreenFontSize);
+    BuildGoalRow(plate, panel.goalCounters, kContinueGoalsY);
+    CreateImage(plate, "Coin", kCentre, kContinueCoinPosition, kPriceCoinSize, "coin", kYellowStarColor);
+    panel.coinsTxt = &CreateLabel(plate, "Coins", kCentre, kContinueCoinsPosition, kContinueCoinsSize, kScreenFontSize);
     panel.coinsTxt->alignment = engine::TextAlign::Left;
 
-    LabelledButton more = BuildPanelButton(plate, "ContinueCoins", -80, kWideButtonSize, "3 more moves");
-    more.label.node().GetComponent<engine::RectTransform>()->anchoredPosition = {-110, 0};
-    CreateImage(more.button.node(), "Coin", kCentre, {170, 0}, kPriceCoinSize, "coin", kYellowStarColor);
-    engine::Text& price = CreateLabel(more.button.node(), "Price", kCentre, {280, 0}, {120, 80}, kButtonFontSize,
+    LabelledButton more = BuildPanelButton(plate, "ContinueCoins", kContinueBuyY, kWideButtonSize, "3 more moves");
+    more.label.node().GetComponent<engine::RectTransform>()->anchoredPosition = {kBuyLabelX, 0};
+    CreateImage(more.button.node(), "Coin", kCentre, {kPriceCoinX, 0}, kPriceCoinSize, "coin", kYellowStarColor);
+    engine::Text& price = CreateLabel(more.button.node(), "Price", kCentre, {kPriceX, 0}, kPriceSize, kButtonFontSize,
                                       std::to_string(kContinuePrice));
     price.color = kButtonTextColor;
     price.bold = true;
@@ -241,7 +243,7 @@ void BuildContinuePanel(engine::Node& root, InGameUI& ui) {
     more.button.Bind(panel, &ContinuePanel::ButtonContinueCoins);
     panel.buttonContinueCoinsRect = &more.button.node();
 
-    BuildExitLevelButton(plate, panel, -280);
+    BuildExitLevelButton(plate, panel, kContinueExitY);
     ui.continuePanel = &panel;
 }
 
@@ -249,13 +251,13 @@ void BuildStuckPanel(engine::Node& root, InGameUI& ui) {
     engine::Node* cover = nullptr;
     engine::Node& plate = BuildPanelPlate(root, "StuckPanel", cover, kStuckPanelSize, "No more moves");
     auto& panel = cover->AddComponent<StuckPanel>();
-    CreateLabel(plate, "Text", kCentre, {0, 120}, {760, 80}, kScreenFontSize, "No stone can start a blast.");
+    CreateLabel(plate, "Text", kCentre, {0, kStuckTextY}, kPanelLineSize, kScreenFontSize, "No stone can start a blast.");
 
-    LabelledButton check = BuildPanelButton(plate, "LetMeCheck", -50, kPanelButtonSize, "Let me check");
+    LabelledButton check = BuildPanelButton(plate, "LetMeCheck", kStuckCheckY, kPanelButtonSize, "Let me check");
     check.button.Bind(panel, &StuckPanel::ButtonLetMeCheck);
     panel.buttonLetMeCheckRect = &check.button.node();
 
-    BuildExitLevelButton(plate, panel, -230);
+    BuildExitLevelButton(plate, panel, kStuckExitY);
     ui.stuckPanel = &panel;
 }
 

@@ -47,11 +47,17 @@ inline constexpr engine::Vec2 kLevelTitlePosition{-310, 95};
 inline constexpr engine::Vec2 kMovesCaptionPosition{0, 122};
 inline constexpr engine::Vec2 kMovesPosition{0, 62};
 inline constexpr float kMovesFontSize = 88;
+inline constexpr engine::Vec2 kLevelTitleSize{360, 80};
+inline constexpr engine::Vec2 kMovesCaptionSize{300, 50};
+inline constexpr engine::Vec2 kMovesSize{300, 100};
 inline constexpr float kGoalCountersY = -78;
 // The yellow star counter sits at the top panel's upper right, over it once the panel stands.
 inline constexpr engine::Vec2 kYellowStarCounterPosition{330, -85};  // from the top edge
 inline constexpr engine::Vec2 kYellowStarCounterSize{260, 100};
 inline constexpr engine::Vec2 kYellowStarSymbolSize{80, 80};
+inline constexpr float kYellowStarSymbolX = -70;  // from the counter's centre, left of its count
+inline constexpr engine::Vec2 kYellowStarCountPosition{40, 0};
+inline constexpr engine::Vec2 kYellowStarCountSize{140, 90};
 inline constexpr Color kYellowStarColor = Rgb(0xf7c948);
 // Below the board, from the bottom edge: the gauge, the comment, the booster bar, the exit.
 inline constexpr float kBoostersY = 280;
@@ -69,6 +75,7 @@ inline constexpr Color kBoosterLockColor = Rgb(0x8a96a3);
 inline constexpr Color kBoosterBadgeColor = Rgb(0xf0a53a);
 inline constexpr Color kBoosterGlowColor = Rgb(0xffe27a);
 inline constexpr float kBoosterInstructionY = 440;
+inline constexpr engine::Vec2 kBoosterInstructionSize{1000, 70};
 inline constexpr float kControlsY = 95;
 inline constexpr Color kPanelColor = Rgb(0x16212e);
 // Panels dim the board behind them, so the choice in front is what the eye meets.
@@ -80,6 +87,27 @@ inline constexpr float kPanelTitleY = -110;  // from the panel's top edge
 inline constexpr engine::Vec2 kWideButtonSize{720, 150};
 inline constexpr engine::Vec2 kPanelButtonSize{540, 150};
 inline constexpr engine::Vec2 kPriceCoinSize{64, 64};
+// Panels, from the plate's centre unless said. A title and a line of text each fill most of the plate's width.
+inline constexpr engine::Vec2 kPanelTitleSize{800, 100};
+inline constexpr engine::Vec2 kPanelLineSize{760, 80};
+inline constexpr float kEndPanelDetailY = kPanelTitleY - 100;  // from the top edge, under the title
+inline constexpr float kEndPanelFirstChoiceY = -40;
+inline constexpr float kEndPanelChoiceSpacing = 180;
+// The continue panel reads down: the goals as they stand, the coins held, then the two choices.
+inline constexpr float kContinueGoalsY = 230;
+inline constexpr engine::Vec2 kContinueCoinPosition{-70, 90};
+inline constexpr engine::Vec2 kContinueCoinsPosition{85, 90};
+inline constexpr engine::Vec2 kContinueCoinsSize{200, 80};
+inline constexpr float kContinueBuyY = -80;
+inline constexpr float kContinueExitY = -280;
+// On the buy button, from its centre: what it gives on the left, its price on the right.
+inline constexpr float kBuyLabelX = -110;
+inline constexpr float kPriceCoinX = 170;
+inline constexpr float kPriceX = 280;
+inline constexpr engine::Vec2 kPriceSize{120, 80};
+inline constexpr float kStuckTextY = 120;
+inline constexpr float kStuckCheckY = -50;
+inline constexpr float kStuckExitY = -230;
 // Long enough for the button's bump to be seen before the panel goes.
 inline constexpr float kPanelButtonDelay = 0.15f;
 // One at a time, so each star is seen to leave the moves counter; a full budget of moves still turns into
