@@ -4,7 +4,7 @@
 #include "engine/core/node.h"
 #include "game/board/board_manager.h"
 #include "game/interface/in_game_ui.h"
-#include "game/interface/level_panel.h"
+#include "game/interface/animation_manager.h"
 #include "game/interface/message_manager.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
@@ -46,7 +46,7 @@ void InGameUI::BoosterButton(int index) {
     LevelManager& level = *LevelManager::instance;
     BoardManager& board = *BoardManager::instance;
     if (!board.isActionEnabled() || !level.gameRunning) return;
-    BumpButton(*boostersUnlocked[static_cast<std::size_t>(index)]);
+    AnimationManager::instance->ButtonBump(*boostersUnlocked[static_cast<std::size_t>(index)]);
     if (level.boosterActivated == index) {
         level.DeselectBoosters();
         board.BoosterSelectionModeOff();

@@ -2,13 +2,9 @@
 
 #include <utility>
 
-#include "engine/animation/animator.h"
+#include "game/interface/animation_manager.h"
 
 namespace game {
-
-void BumpButton(engine::Node& button) {
-    if (auto* bump = button.GetComponent<engine::Animator>()) bump->Play("button_bump", 0, 0);
-}
 
 void LevelPanel::Open() {
     buttonAlreadyPressed = false;
@@ -17,7 +13,7 @@ void LevelPanel::Open() {
 
 bool LevelPanel::AcceptPress(engine::Node& button) {
     if (buttonAlreadyPressed) return false;
-    BumpButton(button);
+    AnimationManager::instance->ButtonBump(button);
     return true;
 }
 

@@ -33,7 +33,4 @@ private:
     engine::Sequence WaitAndAct(std::function<void()> action);
 };
 
-// Plays a button's bump, when it has one.
-void BumpButton(engine::Node& button);
-
 }  // namespace game

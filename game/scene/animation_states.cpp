@@ -86,11 +86,6 @@ std::shared_ptr<const engine::AnimatorController> BumpStates() {
         // Short enough that a stream of arrivals reads as a pulse, not a blur.
         c->states.push_back(AnimatorState{
             "bonusstar_bump", 0.2f, false, {{AnimatedProperty::Scale, Through({{0, 1}, {0.4f, 1.25f}, {1, 1}})}}, {}});
-        // A pressed button gives under the thumb and springs back, before its action follows.
-        c->states.push_back(AnimatorState{
-            "button_bump", 0.15f, false,
-            {{AnimatedProperty::Scale, Through({{0, 1}, {0.35f, 0.88f}, {0.75f, 1.06f}, {1, 1}})}},
-            {}});
         return c;
     }();
     return states;
@@ -113,6 +108,11 @@ std::shared_ptr<const engine::AnimatorController> YellowStarCounterStates() {
     }();
     return states;
 }
+
+// A pressed button gives under the thumb and springs back, before its action follows.
+engine::AnimationCurve ButtonBumpCurve() { return Through({{0, 1}, {0.35f, 0.88f}, {0.75f, 1.06f}, {1, 1}}); }
+// An element that asks to be seen swells once past its size.
+engine::AnimationCurve ElementBumpCurve() { return Through({{0, 1}, {0.4f, 1.2f}, {1, 1}}); }
 
 engine::AnimationCurve PawnLiftCurve() { return AnimationCurve({{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}}); }
 

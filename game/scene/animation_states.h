@@ -11,10 +11,13 @@ namespace game::scene {
 std::shared_ptr<const engine::AnimatorController> PawnStates();
 // "halo_pop", "halo_out".
 std::shared_ptr<const engine::AnimatorController> HaloStates();
-// "bonusstar_bump": a counter swelling once as something lands on it; "button_bump": a pressed button.
+// "bonusstar_bump": a counter swelling once as something lands on it.
 std::shared_ptr<const engine::AnimatorController> BumpStates();
 // "yellowstarcounter_comein", "yellowstarcounter_goout".
 std::shared_ptr<const engine::AnimatorController> YellowStarCounterStates();
+// The bumps' scale over normalised time: a pressed button's, and an element's that asks to be seen.
+engine::AnimationCurve ButtonBumpCurve();
+engine::AnimationCurve ElementBumpCurve();
 // The lift of a half-turn over [0, 1]: none at either end, all of kPawnZMax halfway.
 engine::AnimationCurve PawnLiftCurve();
 

@@ -4,9 +4,11 @@
 
 #include "engine/ui/image.h"
 #include "game/flow/master.h"
+#include "game/interface/animation_manager.h"
 #include "game/interface/message_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/menus/main_ui.h"
+#include "game/scene/animation_states.h"
 #include "game/scene/in_game_screen.h"
 #include "game/scene/screen_values.h"
 #include "game/scene/ui_builders.h"
@@ -42,6 +44,11 @@ void BuildMessageLine(engine::Node& canvas, MessageManager& messages) {
 
 void BuildFlow(engine::Node& managers, engine::Node& canvas, engine::Node& title) {
     auto& messages = managers.AddComponent<MessageManager>();
+    auto& bumps = managers.AddComponent<AnimationManager>();
+    bumps.buttonBumpCurve = ButtonBumpCurve();
+    bumps.buttonBumpDuration = kButtonBumpDuration;
+    bumps.elementBumpCurve = ElementBumpCurve();
+    bumps.elementBumpDuration = kElementBumpDuration;
     auto& inGame = managers.AddComponent<InGameUI>();
     auto& menu = managers.AddComponent<MainUI>();
     menu.titleGO = &title;

@@ -12,7 +12,7 @@
 #include "game/rules/prices.h"
 #include "game/scene/animation_states.h"
 #include "game/scene/item_templates.h"
-#include "game/scene/item_values.h"
+#include "game/scene/flight_values.h"
 #include "game/scene/move_values.h"
 #include "game/scene/screen_values.h"
 #include "game/scene/ui_builders.h"
@@ -37,8 +37,6 @@ engine::AnimationCurve TopPanelYCurve() { return engine::AnimationCurve({{0, 0, 
 engine::AnimationCurve TopPanelBumpCurve() {
     return engine::AnimationCurve({{0, 1, 0, 0}, {0.3f, 1.14f, 0, 0}, {0.65f, 0.95f, 0, 0}, {1, 1, 0, 0}});
 }
-
-void AddBump(engine::Node& button) { button.AddComponent<engine::Animator>().controller = BumpStates(); }
 
 engine::Node& BuildGoalSlot(engine::Node& parent, GoalCounterSlots& slots, std::size_t i, float y) {
     engine::Node& slot = CreateUiChild(parent, "Goal" + std::to_string(i), kCentre, {0, y}, kGoalSlotSize);
@@ -169,7 +167,6 @@ void BuildBoosterBar(engine::Node& root, InGameUI& ui) {
         ui.boostersCounterTxt[i]->bold = true;
         ui.boostersCounterTxt[i]->color = kButtonTextColor;
         unlocked.AddComponent<engine::Button>().onClick = [&ui, i] { ui.BoosterButton(static_cast<int>(i)); };
-        AddBump(unlocked);
 
         engine::Image& locked =
             CreateImage(bar, std::string(look.name) + "Locked", kCentre, at, kBoosterSize, "rounded", kBoosterLockedColor);
@@ -198,9 +195,7 @@ engine::Node& BuildPanelPlate(engine::Node& root, const std::string& name, engin
 
 LabelledButton BuildPanelButton(engine::Node& plate, const std::string& name, float y, engine::Vec2 size,
                                 const std::string& label) {
-    LabelledButton made = CreateButton(plate, name, kCentre, {0, y}, size, label);
-    AddBump(made.button.node());
-    return made;
+    return CreateButton(plate, name, kCentre, {0, y}, size, label);
 }
 
 void BuildExitLevelButton(engine::Node& plate, LevelPanel& panel, float y) {

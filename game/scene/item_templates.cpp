@@ -3,7 +3,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "game/interface/item_mover.h"
 #include "game/scene/board_templates.h"
-#include "game/scene/item_values.h"
+#include "game/scene/flight_values.h"
 
 namespace game::scene {
 

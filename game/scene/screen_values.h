@@ -108,6 +108,9 @@ inline constexpr engine::Vec2 kPriceSize{120, 80};
 inline constexpr float kStuckTextY = 120;
 inline constexpr float kStuckCheckY = -50;
 inline constexpr float kStuckExitY = -230;
+// Short enough that a button's bump ends within the delay before its action; an element's reads a little longer.
+inline constexpr float kButtonBumpDuration = 0.15f;
+inline constexpr float kElementBumpDuration = 0.25f;
 // Long enough for the button's bump to be seen before the panel goes.
 inline constexpr float kPanelButtonDelay = 0.15f;
 // One at a time, so each star is seen to leave the moves counter; a full budget of moves still turns into

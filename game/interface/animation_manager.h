@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/animation/animation_curve.h"
+#include "engine/core/node.h"
+#include "engine/core/single_instance.h"
+
+namespace game {
+
+// Two scale bumps for interface elements: one for a pressed button, one for an element that asks to be seen.
+// Bumps are never cancelled: two on one element run side by side and the later write of a frame wins.
+class AnimationManager : public engine::SingleInstance<AnimationManager> {
+public:
+    // Set in the scene: scale factors over normalised time.
+    engine::AnimationCurve buttonBumpCurve;
+    float buttonBumpDuration = 0;
+    engine::AnimationCurve elementBumpCurve;
+    float elementBumpDuration = 0;
+
+    void Awake() override { RegisterInstance(); }
+
+    void ButtonBump(engine::Node& element);
+    void ElementBump(engine::Node& element);
+
+private:
+    engine::Sequence Bump(engine::Node& element, const engine::AnimationCurve& curve, float duration);
+};
+
+}  // namespace game
