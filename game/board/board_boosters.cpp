@@ -57,6 +57,7 @@ engine::Sequence BoardManager::AnimateSolutionBomb(CellPos touchPos, MoveGroup g
     }
     bombed.Raise();
     co_await engine::Wait(timings.afterBlast);
+    // The same pause before the fall as a move's, though no token leaves.
     co_await engine::Wait(timings.afterTokens);
 
     SetPawnsKinematic(false);
