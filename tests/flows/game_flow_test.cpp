@@ -266,6 +266,8 @@ TEST_F(FlowTest, ATokenForADoneGoalCountsNothingAndTheWinIsDeclaredOnce) {
     StartWith([](PlayerData& p) { p.level = 2; });
     MainUI::instance->PlayButton();
     LevelManager& level = *LevelManager::instance;
+    int wins = 0;
+    const engine::Subscription counted = level.won.Subscribe([&wins] { ++wins; });
     level.goals = {Goal::Black, Goal::White};
     level.goalSubUnits = {0, 0};
     level.nbByGoal = {1, 2};
@@ -276,10 +278,9 @@ TEST_F(FlowTest, ATokenForADoneGoalCountsNothingAndTheWinIsDeclaredOnce) {
     level.CollectToken(1, 1);
     level.CollectToken(1, 1);
     EXPECT_FALSE(level.gameRunning);
-    InGameUI::instance->endPanel->SetActive(false);
     level.CollectToken(1, 1);
     EXPECT_EQ(level.nbByGoal, (std::vector<std::int32_t>{0, 0}));
-    EXPECT_FALSE(InGameUI::instance->endPanel->activeSelf());
+    EXPECT_EQ(wins, 1);
 }
 
 }  // namespace
