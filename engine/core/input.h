@@ -24,6 +24,8 @@ struct Input {
     void Release(Vec2 at);
     void PressKey(Key key) { keysDown.push_back(key); }
     void Tap(Vec2 at);  // press and release within one frame
+    // The UI keeps a press that lands on it: what reads the pointer after it sees no press in this frame.
+    void TakePress() { pointerDown = false; }
     void EndFrame();
 };
 

@@ -5,6 +5,7 @@ namespace engine {
 Layers::Layers() {
     names_[kDefault] = "Default";
     names_[kUi] = "UI";
+    names_[kOverlay] = "Overlay";
 }
 
 void Layers::Name(int layer, std::string name) {

@@ -20,6 +20,9 @@ public:
 
     static constexpr int kDefault = 0;
     static constexpr int kUi = 5;
+    // World drawables on this layer are drawn after every canvas: items that fly to the interface's counters
+    // stay in sight over its panels.
+    static constexpr int kOverlay = 6;
 
 private:
     std::array<std::string, 32> names_;

@@ -36,6 +36,14 @@ inline Vec3 Normalized(Vec3 v) {
     return len > 0 ? v * (1.0f / len) : Vec3{};
 }
 
+// A step of at most maxDistance from `from` toward `to`, landing exactly on `to` when it is that close.
+inline Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
+    const Vec3 way = to - from;
+    const float distance = Length(way);
+    if (distance == 0 || distance <= maxDistance) return to;
+    return from + way * (maxDistance / distance);
+}
+
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float Clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
 

@@ -135,6 +135,7 @@ void Painter::Draw(Scene& scene) {
     Collect(scene.root());
     DrawWorld(scene);
     for (const Canvas* canvas : CanvasesInDrawOrder(scene)) DrawCanvas(canvas->node());
+    DrawOverlay(scene);
     Flush();
 }
 

@@ -63,6 +63,10 @@ private:
 
     // World pass (world_pass.cpp).
     void DrawWorld(Scene& scene);
+    // The world's overlay-layer drawables, over the UI.
+    void DrawOverlay(Scene& scene);
+    // Farthest first, those on the overlay layer or those off it.
+    void DrawWorldItems(const Projection& camera, bool overlay);
     void DrawMesh(const MeshRenderer& mesh, const Projection& camera);
     void DrawDisc(const MeshRenderer& mesh, const Projection& camera);
     void DrawQuad(const MeshRenderer& mesh, const Projection& camera);

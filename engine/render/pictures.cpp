@@ -307,6 +307,58 @@ void DrawGear(Canvas& c) {
     c.Fill([](Vec2 p) { return Circle(p, {0, 0}, 0.27f); }, kDeep);
 }
 
+// Points along a circle's arc from a0 to a1 (degrees, counter-clockwise), for strokes.
+std::vector<Vec2> ArcPoints(float radius, float a0, float a1) {
+    std::vector<Vec2> points;
+    for (int i = 0; i <= 24; ++i) {
+        const float a = (a0 + (a1 - a0) * static_cast<float>(i) / 24.0f) * kDegToRad;
+        points.push_back({radius * std::cos(a), radius * std::sin(a)});
+    }
+    return points;
+}
+
+// An arrow head at the arc's end at angle a (degrees), pointing along the arc's direction of travel.
+std::vector<Vec2> ArcHead(float radius, float a, float sense) {
+    const float r = a * kDegToRad;
+    const Vec2 at{radius * std::cos(r), radius * std::sin(r)};
+    const Vec2 out{std::cos(r), std::sin(r)};
+    const Vec2 along{-out.y * sense, out.x * sense};
+    return {at + out * 0.24f, at + along * 0.3f, at - out * 0.24f};
+}
+
+// A stone half turned: its two faces side by side, and the arrow of the turn over it.
+void DrawFlip(Canvas& c) {
+    c.Fill([](Vec2 p) { return Circle(p, {0, -0.12f}, 0.56f); });
+    c.Fill([](Vec2 p) { return std::max(Circle(p, {0, -0.12f}, 0.46f), -p.x); }, kDeep);
+    const auto arc = ArcPoints(0.8f, 150, 35);
+    const auto head = ArcHead(0.8f, 35, -1);
+    c.Fill([&](Vec2 p) { return std::min(Polyline(p, arc, 0.08f), Polygon(p, head)); });
+}
+
+void DrawBomb(Canvas& c) {
+    const std::vector<Vec2> fuse{{0.3f, 0.3f}, {0.45f, 0.55f}, {0.62f, 0.62f}};
+    const auto spark = StarPoints({0.72f, 0.7f}, 0.26f, 0.1f);
+    c.Fill([](Vec2 p) {
+        return std::min(Circle(p, {-0.1f, -0.18f}, 0.66f), RoundedBox(p, {0.28f, 0.28f}, {0.16f, 0.16f}, 0.04f));
+    });
+    c.Fill([&](Vec2 p) { return std::min(Polyline(p, fuse, 0.06f), Polygon(p, spark)); });
+    c.Fill([](Vec2 p) { return Circle(p, {-0.32f, 0.02f}, 0.14f); }, kDetail);
+}
+
+// Two arrows chasing each other round: every stone of the board turned over.
+void DrawReverse(Canvas& c) {
+    const auto upper = ArcPoints(0.7f, 160, 30);
+    const auto lower = ArcPoints(0.7f, 340, 210);
+    const auto upperHead = ArcHead(0.7f, 30, -1);
+    const auto lowerHead = ArcHead(0.7f, 210, -1);
+    c.Fill([&](Vec2 p) {
+        return std::min({Polyline(p, upper, 0.1f), Polyline(p, lower, 0.1f), Polygon(p, upperHead),
+                         Polygon(p, lowerHead)});
+    });
+    c.Fill([](Vec2 p) { return Circle(p, {0, 0}, 0.26f); });
+    c.Fill([](Vec2 p) { return std::max(Circle(p, {0, 0}, 0.18f), -p.x); }, kDeep);
+}
+
 struct Drawing {
     std::string name;
     void (*draw)(Canvas&);
@@ -321,6 +373,7 @@ const std::vector<Drawing>& Drawings() {
         {"cross", DrawCross, 0},   {"emblem", DrawEmblem, 0},
         {"infinite_heart", DrawInfiniteHeart, 0}, {"house", DrawHouse, 0}, {"gear", DrawGear, 0},
         {"panel", DrawPanel, 0.1f},
+        {"booster_flip", DrawFlip, 0}, {"booster_bomb", DrawBomb, 0}, {"booster_reverse", DrawReverse, 0},
     };
     return drawings;
 }

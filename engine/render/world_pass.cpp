@@ -76,7 +76,18 @@ void Painter::DrawWorld(Scene& scene) {
     for (auto& item : items_) item.depth = camera.ToScreen(item.component->node().WorldPosition()).z;
     std::stable_sort(items_.begin(), items_.end(),
                      [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
+    DrawWorldItems(camera, false);
+}
+
+void Painter::DrawOverlay(Scene& scene) {
+    const Camera* main = Camera::Main(scene);
+    if (main == nullptr || !main->node().activeInHierarchy()) return;
+    DrawWorldItems(Projection::Of(*main), true);
+}
+
+void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
     for (const auto& item : items_) {
+        if ((item.component->node().layer == Layers::kOverlay) != overlay) continue;
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.component)) {
             DrawMesh(*mesh, camera);
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.component)) {

@@ -60,22 +60,21 @@ Hit HitTest(Scene& scene, Vec2 at) {
 }  // namespace
 
 void UiEvents::EarlyUpdate(float dt) {
-    const Input& input = scene_.input;
-    if (input.pointerDown) Press(input.pointerPosition);
+    Input& input = scene_.input;
+    if (input.pointerDown && Press(input.pointerPosition)) input.TakePress();
     if (scroll_ != nullptr && (input.pointerHeld || input.pointerUp)) Drag(input.pointerPosition, dt);
     if (input.pointerUp) Release(input.pointerPosition);
 }
 
-void UiEvents::Press(Vec2 at) {
+bool UiEvents::Press(Vec2 at) {
     if (scroll_ != nullptr) scroll_->EndDrag();
     const Hit hit = HitTest(scene_, at);
-    pressOverButton_ = hit.button != nullptr;
-    pressOverUi_ = hit.any;
     pressed_ = hit.button;
     scroll_ = hit.scroll;
     pressPoint_ = at;
     dragging_ = false;
     if (scroll_ != nullptr) scroll_->BeginDrag(at);
+    return hit.any;
 }
 
 void UiEvents::Drag(Vec2 at, float dt) {

@@ -10,6 +10,8 @@ class Scene;
 class ScrollRect;
 
 // Routes the pointer to the UI before components update: presses and clicks to buttons, drags to scroll rects.
+// A press over any UI that takes the pointer is the UI's alone: components updating after it see no press, so a tap
+// on a panel or a button never also reaches the world behind it, even when press and release share one frame.
 // The press goes to whatever is drawn last under the pointer (see CanvasesInDrawOrder) among: interactable
 // buttons, interactable scroll rects, and the rects of canvas groups that block raycasts — such a rect is opaque,
 // so a popup panel with a CanvasGroup swallows presses meant for the buttons beneath it. Content outside a scroll
@@ -24,18 +26,14 @@ public:
 
     void EarlyUpdate(float dt) override;
 
-    // About the latest press, until the next one (so they still answer in the frame of its release): whether it
-    // began over a button, and whether it began over any UI that takes the pointer.
-    bool PressOverButton() const { return pressOverButton_; }
-    bool PressOverUi() const { return pressOverUi_; }
-
 private:
     friend class Button;
     friend class ScrollRect;
     void Forget(const Button& button);
     void Forget(const ScrollRect& scroll);
 
-    void Press(Vec2 at);
+    // Whether the press landed on UI that takes the pointer.
+    bool Press(Vec2 at);
     void Drag(Vec2 at, float dt);
     void Release(Vec2 at);
 
@@ -45,8 +43,6 @@ private:
     ScrollRect* scroll_ = nullptr;
     Vec2 pressPoint_;
     bool dragging_ = false;
-    bool pressOverButton_ = false;
-    bool pressOverUi_ = false;
 };
 
 }  // namespace engine

@@ -46,6 +46,10 @@ engine::Sequence BoardManager::WaitAndShowHint() {
 void BoardManager::HideHint() {
     if (hintCor != 0) StopSequence(hintCor);
     hintCor = 0;
+    StopShakingEverywhere();
+}
+
+void BoardManager::StopShakingEverywhere() {
     for (auto& row : pawnsTrans) {
         for (engine::Node* pawn : row) pawn->GetComponent<Pawn>()->StopShaking();
     }

@@ -89,7 +89,7 @@ void BoardManager::ClearBoard() {
         boardTrans->Destroy();
     }
     boardTrans = &node().scene().root().CreateChild("Board");
-    for (auto* cells : {&pawnsTrans, &halosGO, &explosionsPS}) cells->clear();
+    for (auto* cells : {&pawnsTrans, &halosGO, &explosionsPS, &bombPS}) cells->clear();
     tokens.clear();
     tokensGroup = {};
     newlyAssignedPawnTrans.clear();
@@ -110,6 +110,7 @@ void BoardManager::InitBoard() {
     Resize(pawnsTrans, rules.nbRows, rules.nbColumns);
     Resize(halosGO, rules.nbRows, rules.nbColumns);
     Resize(explosionsPS, rules.nbRows, rules.nbColumns);
+    Resize(bombPS, rules.nbRows, rules.nbColumns);
     Resize(tokens, rules.nbRows, rules.nbColumns);
 }
 
@@ -163,6 +164,8 @@ void BoardManager::GenerateObjects() {
             halosGO[ru][cu]->SetActive(false);
             explosionsPS[ru][cu] = &s.Instantiate(explosionTemplate, *boardTrans, p);
             explosionsPS[ru][cu]->SetActive(false);
+            bombPS[ru][cu] = &s.Instantiate(bombTemplate, *boardTrans, p);
+            bombPS[ru][cu]->SetActive(false);
             for (TokenMover*& token : tokens[ru][cu]) {
                 engine::Node& made = s.Instantiate(tokenTemplate, *boardTrans, p + engine::Vec3{0, 0, kTokenZ});
                 token = made.GetComponent<TokenMover>();
@@ -198,8 +201,6 @@ void BoardManager::Update(float) {
     }
     const LevelManager& level = *LevelManager::instance;
     if (!actionEnabled || !level.gameRunning || level.nbMoves <= 0 || !s.input.pointerDown) return;
-    // A press that a button took is not also a move: the tap that takes a tip away starts the level under it.
-    if (const auto* ui = s.FindSystem<engine::UiEvents>(); ui != nullptr && ui->PressOverButton()) return;
     const engine::Camera* camera = engine::Camera::Main(s);
     if (camera == nullptr) return;
     engine::RaycastHit hit{};
@@ -210,7 +211,17 @@ void BoardManager::Update(float) {
     if (tile == nullptr) return;
     actionEnabled = false;
     HideHint();
-    Solve(tile->pos);
+    Tap(tile->pos);
+}
+
+// A selected booster takes the tap instead of a move.
+void BoardManager::Tap(CellPos cell) {
+    switch (LevelManager::instance->boosterActivated) {
+        case static_cast<std::int32_t>(BoosterIndex::Reverse): BoosterReverse(); break;
+        case static_cast<std::int32_t>(BoosterIndex::Bomb): BoosterBomb(cell); break;
+        case static_cast<std::int32_t>(BoosterIndex::Flip): BoosterFlip(cell); break;
+        default: Solve(cell); break;
+    }
 }
 
 void BoardManager::ReloadBoardConfig(const std::vector<std::vector<PawnState>>& config) {

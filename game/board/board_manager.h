@@ -34,6 +34,7 @@ public:
     engine::Template touchTileTemplate;
     engine::Template haloTemplate;
     engine::Template explosionTemplate;
+    engine::Template bombTemplate;
     engine::Template tokenTemplate;
     engine::Template groupTokenTemplate;
     ColorScheme colorScheme;
@@ -53,6 +54,7 @@ public:
     std::vector<std::vector<engine::Node*>> pawnsTrans;
     std::vector<std::vector<engine::Node*>> halosGO;
     std::vector<std::vector<engine::Node*>> explosionsPS;
+    std::vector<std::vector<engine::Node*>> bombPS;
     std::vector<std::vector<std::array<TokenMover*, kTokensPerCell>>> tokens;
     std::array<TokenMover*, kTokensPerCell> tokensGroup{};
     engine::Node* boardTrans = nullptr;
@@ -75,6 +77,7 @@ public:
     engine::Event<int, int, bool> blasted;     // group size, its PawnColor, clean
     engine::Event<> outOfMoves;                // a move ended with none left
     engine::Event<> stuck;                     // no move is possible
+    engine::Event<> bombed;                    // the bomb booster blasted its group
 
     void Awake() override;
     void Update(float dt) override;
@@ -89,6 +92,14 @@ public:
     void Solve(CellPos touchPos);
     engine::Sequence WaitAndEnableAction(float delay);
     engine::Sequence WaitAndEnableActionDoubleFlip(float delay);
+
+    // The boosters: applied by the next tap while one is selected, none of them spends a move.
+    void BoosterFlip(CellPos touchPos);
+    void BoosterBomb(CellPos touchPos);
+    void BoosterReverse();
+    // Every pawn sways while a booster waits for its target.
+    void BoosterSelectionModeOn();
+    void BoosterSelectionModeOff();
 
     void UpdateBoard(const MoveResult& move);
     void UpdateBoardSurvival(const MoveResult& move);
@@ -123,6 +134,12 @@ private:
     engine::Node& PawnAt(CellPos cell) const;
     engine::Sequence AnimateSolution(CellPos touchPos, MoveResult move);
     void Blast(const MoveResult& move);
+    void LightCell(CellPos cell, int color);
+    void BlastCell(CellPos cell);
+    void StopShakingEverywhere();
+    void EndBoosterUse(BoosterIndex booster);
+    engine::Sequence AnimateSolutionBomb(CellPos touchPos, MoveGroup group);
+    void Tap(CellPos cell);
     void SendTokens(const MoveResult& move);
     engine::Sequence WaitAndShowHint();
     void EnableActionOrOfferContinue();

@@ -54,12 +54,7 @@ engine::Sequence BoardManager::AnimateSolution(CellPos touchPos, MoveResult move
         for (int rank = 0; rank <= rankMax; ++rank) {
             for (std::size_t i = 0; i < group.bulkTiles.size(); ++i) {
                 if (group.tileGeneration[i] != gen || group.tileRankInGeneration[i] != rank) continue;
-                const CellPos cell = group.bulkTiles[i];
-                engine::Node& halo = *halosGO[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
-                halo.SetActive(true);
-                halo.GetComponent<engine::SpriteRenderer>()->color = haloColors[static_cast<std::size_t>(genColor)];
-                halo.GetComponent<engine::Animator>()->Play("halo_pop");
-                PawnAt(cell).GetComponent<Pawn>()->Shake();
+                LightCell(group.bulkTiles[i], genColor);
                 ++nbInGen;
                 ++nbCumulated;
             }
@@ -116,16 +111,27 @@ void BoardManager::Blast(const MoveResult& move) {
     const LevelKindTraits& kind = Traits();
     SetPawnsKinematic(true);
     flipGaugeChanged.Raise(0, 0);
-    for (const CellPos cell : move.group.bulkTiles) {
-        const auto r = static_cast<std::size_t>(cell.x), c = static_cast<std::size_t>(cell.y);
-        pawnsTrans[r][c]->SetActive(false);
-        halosGO[r][c]->GetComponent<engine::Animator>()->CrossFade("halo_out", timings.haloOutFade);
-        explosionsPS[r][c]->GetComponent<engine::ParticleEffect>()->startColor =
-            explosionPSColors[static_cast<std::size_t>(rules.boardState[r][c].Color())];
-        explosionsPS[r][c]->SetActive(true);
-    }
+    for (const CellPos cell : move.group.bulkTiles) BlastCell(cell);
     const bool clean = !kind.bonus && rules.CheckIfCleanMove(move.group, move.finalColor / 2);
     blasted.Raise(move.group.Size(), move.finalColor, clean);
+}
+
+// The pawn joins the group on show: its halo pops in the group's colour and it trembles.
+void BoardManager::LightCell(CellPos cell, int color) {
+    engine::Node& halo = *halosGO[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
+    halo.SetActive(true);
+    halo.GetComponent<engine::SpriteRenderer>()->color = haloColors[static_cast<std::size_t>(color)];
+    halo.GetComponent<engine::Animator>()->Play("halo_pop");
+    PawnAt(cell).GetComponent<Pawn>()->Shake();
+}
+
+void BoardManager::BlastCell(CellPos cell) {
+    const auto r = static_cast<std::size_t>(cell.x), c = static_cast<std::size_t>(cell.y);
+    pawnsTrans[r][c]->SetActive(false);
+    halosGO[r][c]->GetComponent<engine::Animator>()->CrossFade("halo_out", timings.haloOutFade);
+    explosionsPS[r][c]->GetComponent<engine::ParticleEffect>()->startColor =
+        explosionPSColors[static_cast<std::size_t>(rules.boardState[r][c].Color())];
+    explosionsPS[r][c]->SetActive(true);
 }
 
 // One token per blasted pawn for a colour goal, one per large enough blast for a group goal; token k of a cell

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "game/board/board_manager.h"
+#include "game/board/pawn.h"
 #include "game/level/level_manager.h"
 
 namespace game {
@@ -42,6 +43,8 @@ void BoardManager::ShowRefills(const std::vector<ColumnRefill>& refills) {
             pawn->localPosition = origin + engine::Vec3{static_cast<float>(column), height, 0};
             pawn->SetActive(true);
             SetPawnLook(*pawn, rules.boardState[row][cu]);
+            // A blasted pawn left the board mid-shake; it comes back at rest.
+            pawn->GetComponent<Pawn>()->StopShaking();
             nodes[row] = pawn;
             newlyAssignedPawnTrans.push_back(pawn);
         }

@@ -14,6 +14,7 @@ struct MoveTimings {
     float afterBlast = 0;
     float afterTokens = 0;
     float haloOutFade = 0;
+    float afterBoosterTurn = 0;     // from a flip or reverse booster to input reopening
     float hintDelay = 0;            // from input opening to the hint's shake
 };
 

@@ -7,21 +7,9 @@
 #include "engine/core/scene.h"
 #include "engine/effects/trail.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "game/board/flight_step.h"
 
 namespace game {
-namespace {
-
-constexpr float kArrivalDistance = 0.001f;
-
-engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxDistance) {
-    const engine::Vec3 way = to - from;
-    const float distance = engine::Length(way);
-    if (distance == 0 || distance <= maxDistance) return to;
-    return from + way * (maxDistance / distance);
-}
-
-}  // namespace
-
 void TokenMover::Awake() {
     trans = &node();
     sR = node().GetComponent<engine::SpriteRenderer>();
@@ -69,9 +57,7 @@ void TokenMover::Init(int colorIndex, engine::Vec3 endPos, CallBack callBack, in
 void TokenMover::Update(float dt) {
     if (finished) return;
     speed += acceleration * dt;
-    const engine::Vec3 position = MoveTowards(trans->WorldPosition(), currentTarget, speed * dt);
-    trans->SetWorldPosition(position);
-    if (engine::Length(position - currentTarget) >= kArrivalDistance) return;
+    if (!StepTowards(*trans, currentTarget, speed, dt)) return;
 
     if (step == 0) {
         acceleration = acceleration2;

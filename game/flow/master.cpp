@@ -4,8 +4,10 @@
 #include "engine/platform/platform_services.h"
 #include "game/flow/flow_analytics.h"
 #include "game/flow/ui_manager.h"
+#include "game/interface/continue_panel.h"
 #include "game/interface/in_game_ui.h"
 #include "game/interface/message_manager.h"
+#include "game/interface/stuck_panel.h"
 #include "game/level/level_manager.h"
 #include "game/menus/home_menu.h"
 #include "game/menus/main_ui.h"
@@ -13,6 +15,7 @@
 #include "game/profile/play_data_sp.h"
 #include "game/rules/level_kind.h"
 #include "game/rules/prices.h"
+#include "game/shared/saturating.h"
 
 namespace game {
 namespace {
@@ -37,17 +40,26 @@ void Master::Listen() {
     }
     if (InGameUI* ui = InGameUI::instance) {
         subscriptions_.push_back(ui->exitRequested.Subscribe([this] { ExitLevel(); }));
-        subscriptions_.push_back(ui->continueRequested.Subscribe([this] { ContinueCoins(); }));
+        subscriptions_.push_back(ui->continuePanel->continueRequested.Subscribe([this] { ContinueCoins(); }));
+        subscriptions_.push_back(ui->continuePanel->exitRequested.Subscribe([this] { ExitLevel(); }));
+        subscriptions_.push_back(ui->stuckPanel->exitRequested.Subscribe([this] { ExitLevel(); }));
         subscriptions_.push_back(ui->nextRequested.Subscribe([this](ScreenIndex to) { NextButton(to); }));
         subscriptions_.push_back(ui->bonusExitRequested.Subscribe([this] { ExitBonusLevel(); }));
     }
-    // A won level is kept from the win on, whatever happens before the way on is tapped.
+    // A won level is kept from the win on, whatever happens before the way on is tapped: at the win with the
+    // star each move left will become, then with the stars as they all landed.
     if (LevelManager* level = LevelManager::instance) {
         subscriptions_.push_back(level->won.Subscribe([level] {
             if (!level->bonusLevel()) {
-                PlayDataSP::instance->KeepWin(level->newYellowStars, level->redStarReward, kMaxLives);
+                PlayDataSP::instance->KeepWin(SaturatingAdd(level->newYellowStars, level->nbMoves),
+                                              level->redStarReward, kMaxLives);
             }
         }));
+        if (InGameUI* ui = InGameUI::instance) {
+            subscriptions_.push_back(ui->winCounted.Subscribe([level] {
+                PlayDataSP::instance->KeepWin(level->newYellowStars, level->redStarReward, kMaxLives);
+            }));
+        }
     }
 }
 

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_curve.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/scene.h"
 #include "engine/core/single_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/interface/goal_counter_slots.h"
 #include "game/rules/level_data.h"
 #include "game/shared/level_types.h"
 
@@ -20,30 +24,33 @@ class Animator;
 
 namespace game {
 
-// A picture name and the tint it is drawn with.
-struct TintedPicture {
-    std::string picture;
-    engine::Color color;
-};
+class ContinuePanel;
+class StuckPanel;
 
-// Everything drawn over the board during a level: the level and its moves, the goal counters, the flip
-// gauge, comments, the yellow stars won, the booster stock, and plain end-of-level choices. It shows what the
+// Everything drawn over the board during a level: the top panel with the moves and the goal counters, the flip
+// gauge, comments, the yellow stars won, the booster bar, and the panels at the level's end. It shows what the
 // board and the level state tell it; where the player goes next it asks of the game flow through its events.
 class InGameUI : public engine::SingleInstance<InGameUI> {
 public:
     static constexpr std::size_t kFlipGaugeDots = 7;
+    static constexpr std::size_t kBoosters = 3;
+    // Where the top panel comes to rest.
+    static constexpr float kTopPanelFinalY = -180;
 
     // Set in the scene.
     engine::Text* levelTxt = nullptr;
     engine::Text* movesTxt = nullptr;
-    std::array<engine::Node*, kGoalCounterSlots> goalCounterTrans{};
-    std::array<engine::Image*, kGoalCounterSlots> goalCounterImg{};
-    std::array<engine::Text*, kGoalCounterSlots> goalCounterTxt{};
-    std::array<engine::Node*, kGoalCounterSlots> goalCounterTick{};
-    std::array<engine::Node*, kGoalCounterSlots> goalCounterSubUnits{};
-    std::array<engine::Text*, kGoalCounterSlots> goalCounterSubUnitsTxt{};
+    engine::RectTransform* topPanelRect = nullptr;
+    float topPanelInitialY = 0;
+    float topPanelAnimInitialWait = 0;
+    float topPanelAnimDuration = 0;
+    engine::AnimationCurve topPanelYAnimCurve;
+    engine::AnimationCurve topPanelBumpAnimCurve;
+    float panelBumpDuration = 0;
+    std::int32_t topPanelLateBumpFromLevel = 0;  // from this level on the bump waits...
+    float topPanelLateBumpWait = 0;              // ...this long
+    GoalCounterSlots goalCounters;
     std::array<engine::Animator*, kGoalCounterSlots> goalCounterAnim{};
-    std::array<TintedPicture, 14> goalSprite{};
     engine::Node* flipGaugeGO = nullptr;
     std::array<engine::Image*, kFlipGaugeDots> flipGaugeDotImg{};
     std::array<engine::Color, kFlipGaugeDots> flipGaugeDotsColorOff{};
@@ -51,24 +58,38 @@ public:
     engine::Node* commentGO = nullptr;
     engine::Text* commentTxt = nullptr;
     engine::Node* plusOneRedStarGO = nullptr;
+    engine::Node* yellowStarCounterGO = nullptr;
     engine::Text* yellowStarCounterTxt = nullptr;
+    engine::Node* yellowStarCounterStarRect = nullptr;
+    engine::Animator* yellowStarCounterAnim = nullptr;
+    engine::Animator* yellowStarSymbolAnim = nullptr;
+    engine::Template itemYellowStar;
+    float itemZ = 0;  // the depth yellow stars fly at
+    float delayBetweenYellowStars = 0;
+    engine::Node* winParticles = nullptr;
+    engine::Node* boostersGO = nullptr;
+    std::array<engine::Node*, kBoosters> boostersLocked{};
+    std::array<engine::Node*, kBoosters> boostersUnlocked{};
+    std::array<engine::Text*, kBoosters> boostersCounterTxt{};
+    std::array<engine::Node*, kBoosters> boostersBrillance{};
+    std::array<engine::Node*, kBoosters> boostersInstruction{};
     engine::Text* bonusDotsTxt = nullptr;
-    engine::Text* boostersTxt = nullptr;
     engine::Node* exitButtonGO = nullptr;
-    engine::Node* endPanel = nullptr;
+    ContinuePanel* continuePanel = nullptr;
+    StuckPanel* stuckPanel = nullptr;
+    engine::Node* endPanel = nullptr;  // the end-of-level interface
     engine::Text* endPanelTxt = nullptr;
+    engine::Text* endPanelDetailTxt = nullptr;
     std::array<engine::Button*, 2> endPanelButtons{};
     std::array<engine::Text*, 2> endPanelButtonTxt{};
-
-    // Set in the scene.
     std::array<const char*, 14> goalInfo{};
     std::array<std::int32_t, 4> commentsStep{};
     std::array<const char*, 4> comments{};
     float commentDuration = 0;
 
     engine::Event<> exitRequested;
-    engine::Event<> continueRequested;
     engine::Event<ScreenIndex> nextRequested;  // the won level's way on
+    engine::Event<> winCounted;                 // the win sequence is over: every star of the level has landed
     engine::Event<> bonusExitRequested;
 
     void Awake() override;
@@ -79,10 +100,13 @@ public:
     void UpdateGoalCounter(int index);
     void GoalInfo(int index);
     void SetBoosters();
+    void BoosterButton(int index);
+    void BoosterLockedButton();
     void UpdateFlipGauge(int generation, int nbInGeneration);
     void SpawnYellowStar();
     void YellowStarAcquired(int increment);
     void ShowComment(bool clean, int nbPawns);
+    void ShowCommentBomb();
     void UpdateDots1Shot(int nbPawns);
     void UpdateDotsSurvival();
 
@@ -105,12 +129,15 @@ private:
     std::vector<engine::Subscription> subscriptions_;
 
     void Listen();
-    void SetGoalCounters();
     void UpdateYellowStarCounter();
+    void SendYellowStar(engine::Vec3 from);
+    engine::Sequence AnimateLevelStart();
+    engine::Sequence PanelBump();
+    engine::Sequence RiseTopPanel();
+    engine::Sequence WaitAndAnimateWin();
     engine::Sequence TurnOffComment();
-    void ShowEndPanel(const std::string& text, const std::vector<Choice>& choices);
-    void ContinueButton();
-    void LetMeCheckButton();
+    void SetFinalPanel();
+    void ShowEndPanel(const std::string& text, const std::string& detail, const std::vector<Choice>& choices);
     void BonusOver();
 };
 

@@ -22,18 +22,6 @@ void InGameUI::UpdateFlipGauge(int generation, int nbInGeneration) {
     }
 }
 
-// Until flying reward items exist the star lands at once.
-void InGameUI::SpawnYellowStar() { YellowStarAcquired(1); }
-
-void InGameUI::YellowStarAcquired(int increment) {
-    LevelManager::instance->AddYellowStars(increment);
-    UpdateYellowStarCounter();
-}
-
-void InGameUI::UpdateYellowStarCounter() {
-    yellowStarCounterTxt->text = "Stars " + std::to_string(LevelManager::instance->newYellowStars);
-}
-
 void InGameUI::ShowComment(bool clean, int nbPawns) {
     if (clean) {
         plusOneRedStarGO->SetActive(true);
@@ -46,6 +34,13 @@ void InGameUI::ShowComment(bool clean, int nbPawns) {
         plusOneRedStarGO->SetActive(false);
         commentTxt->text = comments[step - 1];
     }
+    commentGO->SetActive(true);
+    StartSequence(TurnOffComment());
+}
+
+void InGameUI::ShowCommentBomb() {
+    plusOneRedStarGO->SetActive(false);
+    commentTxt->text = "Boom!";
     commentGO->SetActive(true);
     StartSequence(TurnOffComment());
 }

@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/platform_services.h"
 #include "game/profile/play_data_sp.h"
+#include "game/shared/saturating.h"
 
 namespace game {
 namespace {
@@ -13,7 +14,19 @@ constexpr std::int32_t kContinueMoves = 3;
 
 void LevelManager::Awake() { RegisterInstance(); }
 
-void LevelManager::Init() { LoadLevelData(); }
+void LevelManager::Init() {
+    ResetBin();
+    LoadLevelData();
+}
+
+void LevelManager::ResetBin() {
+    if (inGameBin) {
+        // Off at once: an item landing later in this frame would still count for the level just left.
+        inGameBin->SetActive(false);
+        inGameBin->Destroy();
+    }
+    inGameBin = &scene().root().CreateChild("InGameBin");
+}
 
 void LevelManager::LoadLevelData() {
     const auto& assets = scene().GetSystem<engine::PlatformServices>().assets;
@@ -35,6 +48,7 @@ void LevelManager::StartGame() {
     gameRunning = true;
     newYellowStars = 0;
     redStarReward = 1;
+    boosterActivated = kNoBooster;
     // The first level is played as an ordinary level on its fixed layout: no script guides it yet.
     tutoRunning = false;
     started.Raise();
@@ -45,11 +59,13 @@ void LevelManager::StartBonusGame() {
     kind = KindOfLevel(true, profile.level, profile.bonusLevel);
     tutoRunning = false;
     gameRunning = true;
+    boosterActivated = kNoBooster;
     nbMoves = traits().bonusMoves;
     started.Raise();
 }
 
 void LevelManager::ExitGame() {
+    ResetBin();
     LoadLevelData();
     ended.Raise();
 }
@@ -76,7 +92,14 @@ bool LevelManager::GoalRemaining() const {
     return false;
 }
 
-void LevelManager::AddYellowStars(int increment) { newYellowStars += increment; }
+void LevelManager::AddYellowStars(int increment) { newYellowStars = SaturatingAdd(newYellowStars, increment); }
+
+void LevelManager::SelectBooster(BoosterIndex booster) { boosterActivated = static_cast<std::int32_t>(booster); }
+
+void LevelManager::DeselectBoosters() {
+    boosterActivated = kNoBooster;
+    boostersDeselected.Raise();
+}
 
 void LevelManager::ContinueCoins() {
     nbMoves = kContinueMoves;

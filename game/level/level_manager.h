@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/node.h"
 #include "engine/core/single_instance.h"
 #include "game/rules/level_data.h"
 #include "game/rules/level_kind.h"
@@ -13,6 +14,7 @@
 namespace game {
 
 inline constexpr const char* kUnplayableLevelMessage = "This level cannot be loaded!";
+inline constexpr std::int32_t kNoBooster = -1;
 
 // How a bonus level came to its end.
 enum class BonusEnd { OneMovePlayed, SurvivalStuck, SurvivalWon };
@@ -37,6 +39,10 @@ public:
     std::int32_t newYellowStars = 0;
     bool firstTry = false;
     std::int32_t redStarReward = 1;
+    // The booster the next tap on the board applies: a BoosterIndex value, or kNoBooster.
+    std::int32_t boosterActivated = kNoBooster;
+    // The level's container: flying items are made under it and go with it when the level is left.
+    engine::Node* inGameBin = nullptr;
 
     engine::Event<> started;              // a level began: the board is set up for it
     engine::Event<> ended;                // the level is left: its board goes
@@ -46,6 +52,7 @@ public:
     engine::Event<> won;                  // the last goal was met while the game ran
     engine::Event<BonusEnd> bonusFinished;
     engine::Event<> tutorialEnded;        // the board is set up again for play
+    engine::Event<> boostersDeselected;   // no booster is selected any more
 
     void Awake() override;
 
@@ -60,6 +67,8 @@ public:
     void CollectToken(int goalIndex, int increment);
     bool GoalRemaining() const;
     void AddYellowStars(int increment);
+    void SelectBooster(BoosterIndex booster);
+    void DeselectBoosters();
     void ContinueCoins();
     // The player may not act: a panel stands over the board.
     void EndGame();
@@ -69,6 +78,7 @@ public:
     void SurvivalLevelFinished();
 
 private:
+    void ResetBin();
     void LoadLevelData();
     void CheckWin();
     void Win();

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "game/profile/player_data.h"
 #include "game/profile/save_file.h"
 #include "game/profile/unlocks.h"
+#include "game/shared/saturating.h"
 
 namespace game {
 namespace {
@@ -33,13 +33,6 @@ std::string FileStamp(std::int64_t ticks) {
                   static_cast<long long>(second / 3600), static_cast<long long>(second / 60 % 60),
                   static_cast<long long>(second % 60));
     return text;
-}
-
-// Counters stop at the type's limit instead of wrapping round to a negative number.
-std::int32_t Plus(std::int32_t value, std::int32_t increment) {
-    std::int32_t sum = 0;
-    if (!__builtin_add_overflow(value, increment, &sum)) return sum;
-    return increment > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
 }
 
 }  // namespace
@@ -122,16 +115,16 @@ void PlayDataSP::SpendLife(std::int32_t maxLives) {
 }
 
 void PlayDataSP::BuyBonusLevel(std::int32_t price) {
-    data_.yellowStars = Plus(data_.yellowStars, -price);
+    data_.yellowStars = SaturatingAdd(data_.yellowStars, -price);
     Save();
 }
 
 PlayerData PlayDataSP::WithWin(PlayerData data, const Win& win) const {
-    if (data.lives < win.maxLives) data.lives = Plus(data.lives, 1);
+    if (data.lives < win.maxLives) data.lives = SaturatingAdd(data.lives, 1);
     data.firstTry = true;
-    data.level = Plus(data.level, 1);
-    data.newYellowStars = Plus(data.newYellowStars, win.newYellowStars);
-    data.redStars = Plus(data.redStars, win.redStarReward);
+    data.level = SaturatingAdd(data.level, 1);
+    data.newYellowStars = SaturatingAdd(data.newYellowStars, win.newYellowStars);
+    data.redStars = SaturatingAdd(data.redStars, win.redStarReward);
     ApplyRedStarUnlocks(data, unlocks);
     return data;
 }
@@ -148,31 +141,31 @@ void PlayDataSP::KeepWin(std::int32_t newYellowStars, std::int32_t redStarReward
 }
 
 void PlayDataSP::BuyLives(std::int32_t price, std::int32_t maxLives) {
-    data_.coins = Plus(data_.coins, -price);
+    data_.coins = SaturatingAdd(data_.coins, -price);
     data_.lives = maxLives;
     Save();
 }
 
 void PlayDataSP::BuyMoreMoves(std::int32_t price) {
-    data_.coins = Plus(data_.coins, -price);
+    data_.coins = SaturatingAdd(data_.coins, -price);
     Save();
 }
 
 void PlayDataSP::LeaveLevel() {
-    if (data_.infiniteLifeOn) data_.lives = Plus(data_.lives, 1);
+    if (data_.infiniteLifeOn) data_.lives = SaturatingAdd(data_.lives, 1);
     ApplyRedStarUnlocks(data_, unlocks);
     Save();
 }
 
 void PlayDataSP::FinishBonusLevel() {
-    data_.bonusLevel = Plus(data_.bonusLevel, 1);
+    data_.bonusLevel = SaturatingAdd(data_.bonusLevel, 1);
     ApplyRedStarUnlocks(data_, unlocks);
     Save();
 }
 
 void PlayDataSP::CreditNewYellowStars() {
     if (data_.newYellowStars <= 0) return;
-    data_.yellowStars = Plus(data_.yellowStars, data_.newYellowStars);
+    data_.yellowStars = SaturatingAdd(data_.yellowStars, data_.newYellowStars);
     data_.newYellowStars = 0;
     data_.newLevel = false;
     Save();
@@ -186,7 +179,7 @@ bool PlayDataSP::TakeFirstTry() {
 }
 
 void PlayDataSP::BankCleanBlastStar() {
-    data_.redStars = Plus(data_.redStars, 1);
+    data_.redStars = SaturatingAdd(data_.redStars, 1);
     Save();
 }
 
@@ -208,6 +201,15 @@ void PlayDataSP::RefreshLives(const LivesClock& clock) {
 
 void PlayDataSP::GetInfiniteLife(std::int32_t minutes) {
     if (GrantInfiniteLife(data_, minutes, scene().clock.Now())) Save();
+}
+
+// A file may hold a shorter stock array: a booster it lacks has none to spend.
+void PlayDataSP::UseBooster(BoosterIndex booster) {
+    std::vector<std::int32_t>& stock = *data_.boosters;
+    const auto i = static_cast<std::size_t>(booster);
+    if (i >= stock.size() || stock[i] <= 0) return;
+    --stock[i];
+    Save();
 }
 
 }  // namespace game

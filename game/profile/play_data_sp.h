@@ -11,6 +11,7 @@
 #include "game/profile/lives_clock.h"
 #include "game/profile/player_data.h"
 #include "game/profile/unlocks.h"
+#include "game/shared/level_types.h"
 
 namespace game {
 
@@ -63,6 +64,8 @@ public:
     // periods of the infinite lives included. Saves only a change.
     void RefreshLives(const LivesClock& clock);
     void GetInfiniteLife(std::int32_t minutes);
+    // One of the booster's stock spent; the interface selects only a booster in stock.
+    void UseBooster(BoosterIndex booster);
 
 private:
     struct Win {

@@ -140,6 +140,14 @@ MoveGroup BoardRules::FastSolve(std::int32_t row, std::int32_t column) {
     return group_;
 }
 
+void BoardRules::FlipCell(CellPos cell) { TurnOver(boardState[cell.x][cell.y]); }
+
+void BoardRules::ReverseBoard() {
+    for (auto& row : boardState) {
+        for (PawnState& state : row) TurnOver(state);
+    }
+}
+
 std::optional<CellPos> BoardRules::PossibleMove(engine::Random& random) {
     const std::int32_t a = random.Range(0, nbRows);
     const std::int32_t b = random.Range(0, nbColumns);

@@ -72,6 +72,9 @@ public:
     bool CheckIfCleanMove(const MoveGroup& group, std::int32_t colorType) const;
     // The generation-0 group of the pawn at (row, column), as it stands.
     MoveGroup FastSolve(std::int32_t row, std::int32_t column);
+    // The boosters' state side: one pawn turned over, or every pawn of the board.
+    void FlipCell(CellPos cell);
+    void ReverseBoard();
     // A cell whose tap is accepted: the scan starts at a random row, then column.
     std::optional<CellPos> PossibleMove(engine::Random& random);
     std::optional<CellPos> PossibleMoveFrom(std::int32_t startRow, std::int32_t startColumn);

@@ -50,7 +50,12 @@ std::shared_ptr<const engine::AnimatorController> PawnStates() {
               Through({{0, 0}, {0.06f, 12}, {0.12f, -12}, {0.18f, 9}, {0.24f, -6}, {0.3f, 0}, {1, 0}})},
              {AnimatedProperty::Scale, Through({{0, 1}, {0.15f, 1.1f}, {0.3f, 1}, {1, 1}})}},
             {}});
-        c->states.push_back(AnimatorState{"pawn_idle", 0, false, {}, {}});
+        // The rest pose every shake stops at: the animator writes only what a state animates, so the state that
+        // stops a shake must set each property the shakes move.
+        c->states.push_back(AnimatorState{"pawn_idle", 0, false,
+                                          {{AnimatedProperty::RotationZ, AnimationCurve::Constant(0)},
+                                           {AnimatedProperty::Scale, AnimationCurve::Constant(1)}},
+                                          {}});
         return c;
     }();
     return states;
@@ -119,6 +124,24 @@ std::shared_ptr<const engine::AnimatorController> MenuStates() {
         c->states.push_back(AnimatorState{
             "tips_out", kTipsOutDelay + kFadeTimeIn, false,
             {{AnimatedProperty::Scale, Through({{0, 1}, {0.3f, 1.04f}, {1, 0.8f}})}}, {}});
+        return c;
+    }();
+    return states;
+}
+
+std::shared_ptr<const engine::AnimatorController> YellowStarCounterStates() {
+    static const auto states = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "yellowstarcounter";
+        // Pops in past its size, so the eye finds it as the level opens.
+        c->states.push_back(AnimatorState{
+            "yellowstarcounter_comein", 0.35f, false,
+            {{AnimatedProperty::Scale, Through({{0, 0}, {0.65f, 1.15f}, {1, 1}})}},
+            {}});
+        c->states.push_back(AnimatorState{
+            "yellowstarcounter_goout", 0.3f, false,
+            {{AnimatedProperty::Scale, Through({{0, 1}, {0.3f, 1.1f}, {1, 0}})}},
+            {}});
         return c;
     }();
     return states;

@@ -16,7 +16,9 @@ std::shared_ptr<const engine::AnimatorController> BumpStates();
 // The main menu's: "mainmenu_bottombuttons_pop" and "_idle" (a tab icon risen or at rest),
 // "yellowstarcounter_comein" and "_goout", "tips_in" and "tips_out".
 std::shared_ptr<const engine::AnimatorController> MenuStates();
-// Normalised time to scale: a press's dip and spring, and the swell of an element that becomes available.
+// "yellowstarcounter_comein", "yellowstarcounter_goout".
+std::shared_ptr<const engine::AnimatorController> YellowStarCounterStates();
+// The bumps' scale over normalised time: a pressed button's, and an element's that asks to be seen.
 engine::AnimationCurve ButtonBumpCurve();
 engine::AnimationCurve ElementBumpCurve();
 // The lift of a half-turn over [0, 1]: none at either end, all of kPawnZMax halfway.

@@ -13,6 +13,14 @@
 #include "game/scene/scene_values.h"
 
 namespace game::scene {
+namespace {
+
+// The bomb's fire over the stones' own burst: fewer, larger and faster sparks, in a warm colour no stone has.
+constexpr BurstLook kBombLook{.count = 12, .sprite = "spark", .color = engine::Rgb(0xffd84a), .speedMin = 3,
+                              .speedMax = 7, .sizeMin = 0.2f, .sizeMax = 0.4f, .lifetimeMin = 0.4f,
+                              .lifetimeMax = 0.8f};
+
+}  // namespace
 
 engine::Node& BuildPawn(engine::Node& parent) {
     engine::Node& pawn = parent.CreateChild("Pawn");
@@ -59,5 +67,23 @@ engine::Node& BuildExplosion(engine::Node& parent) {
     burst.sprite = "circle";
     return node;
 }
+
+engine::Node& BuildBurst(engine::Node& parent, const char* name, const BurstLook& look) {
+    engine::Node& node = parent.CreateChild(name);
+    node.SetActive(false);
+    auto& burst = node.AddComponent<engine::ParticleEffect>();
+    burst.count = look.count;
+    burst.sprite = look.sprite;
+    burst.startColor = look.color;
+    burst.speedMin = look.speedMin;
+    burst.speedMax = look.speedMax;
+    burst.sizeMin = look.sizeMin;
+    burst.sizeMax = look.sizeMax;
+    burst.lifetimeMin = look.lifetimeMin;
+    burst.lifetimeMax = look.lifetimeMax;
+    return node;
+}
+
+engine::Node& BuildBomb(engine::Node& parent) { return BuildBurst(parent, "Bomb", kBombLook); }
 
 }  // namespace game::scene

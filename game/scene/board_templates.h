@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/core/scene.h"
 
 namespace game::scene {
@@ -9,5 +10,17 @@ engine::Node& BuildPawn(engine::Node& parent);
 engine::Node& BuildTouchTile(engine::Node& parent);
 engine::Node& BuildHalo(engine::Node& parent);
 engine::Node& BuildExplosion(engine::Node& parent);
+engine::Node& BuildBomb(engine::Node& parent);
+
+// A particle burst's look; it plays each time its node is switched on.
+struct BurstLook {
+    int count;
+    const char* sprite;
+    engine::Color color;
+    float speedMin, speedMax;
+    float sizeMin, sizeMax;
+    float lifetimeMin, lifetimeMax;
+};
+engine::Node& BuildBurst(engine::Node& parent, const char* name, const BurstLook& look);
 
 }  // namespace game::scene

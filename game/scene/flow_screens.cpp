@@ -9,6 +9,7 @@
 #include "game/interface/message_manager.h"
 #include "game/menus/aspect_ratio_manager.h"
 #include "game/menus/background_anim.h"
+#include "game/menus/main_ui.h"
 #include "game/scene/animation_states.h"
 #include "game/scene/in_game_screen.h"
 #include "game/scene/main_menu_screen.h"

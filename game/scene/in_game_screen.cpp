@@ -1,11 +1,18 @@
 #include "game/scene/in_game_screen.h"
 
+#include <array>
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas_group.h"
 #include "game/board/board_manager.h"
+#include "game/interface/continue_panel.h"
+#include "game/interface/stuck_panel.h"
 #include "game/rules/goal_info.h"
+#include "game/rules/prices.h"
 #include "game/scene/animation_states.h"
+#include "game/scene/item_templates.h"
+#include "game/scene/flight_values.h"
 #include "game/scene/move_values.h"
 #include "game/scene/screen_values.h"
 #include "game/scene/ui_builders.h"
@@ -13,24 +20,99 @@
 namespace game::scene {
 namespace {
 
-void BuildGoalCounter(engine::Node& root, InGameUI& ui, std::size_t i) {
-    const float x = kGoalSlotSpacing * (static_cast<float>(i) - 1.5f);
-    engine::Node& slot = CreateUiChild(root, "Goal" + std::to_string(i), kTop, {x, kGoalCountersY}, kGoalSlotSize);
-    slot.AddComponent<engine::Animator>().controller = BumpStates();
-    slot.AddComponent<engine::Button>().onClick = [&ui, i] { ui.GoalInfo(static_cast<int>(i)); };
-    ui.goalCounterTrans[i] = &slot;
-    ui.goalCounterAnim[i] = slot.GetComponent<engine::Animator>();
-    ui.goalCounterImg[i] = &CreateImage(slot, "Picture", kCentre, {kGoalPictureX, 0}, kGoalPictureSize, "circle", {});
-    ui.goalCounterTxt[i] = &CreateLabel(slot, "Count", kCentre, {kGoalCountX, 0}, {100, 80}, kScreenFontSize);
-    ui.goalCounterTxt[i]->bold = true;
-    ui.goalCounterTick[i] =
+struct BoosterLook {
+    const char* name;
+    const char* picture;
+    const char* instruction;
+};
+constexpr std::array<BoosterLook, InGameUI::kBoosters> kBoosterLooks = {{
+    {"Flip", "booster_flip", "Tap a stone to turn it over"},
+    {"Bomb", "booster_bomb", "Tap a stone to blast its group"},
+    {"Reverse", "booster_reverse", "Tap the board to turn every stone"},
+}};
+
+// The panels' rise: fast out of the start, easing into place.
+engine::AnimationCurve TopPanelYCurve() { return engine::AnimationCurve({{0, 0, 2.4f, 2.4f}, {1, 1, 0, 0}}); }
+// The bump stretches the panel, gives a little and settles.
+engine::AnimationCurve TopPanelBumpCurve() {
+    return engine::AnimationCurve({{0, 1, 0, 0}, {0.3f, 1.14f, 0, 0}, {0.65f, 0.95f, 0, 0}, {1, 1, 0, 0}});
+}
+
+engine::Node& BuildGoalSlot(engine::Node& parent, GoalCounterSlots& slots, std::size_t i, float y) {
+    engine::Node& slot = CreateUiChild(parent, "Goal" + std::to_string(i), kCentre, {0, y}, kGoalSlotSize);
+    slots.goalCounterTrans[i] = &slot;
+    // A lighter disc behind the picture, so a black stone's goal reads on the dark panels.
+    CreateImage(slot, "Back", kCentre, {kGoalPictureX, 0}, kGoalBackSize, "circle", kGoalBackColor);
+    slots.goalCounterImg[i] = &CreateImage(slot, "Picture", kCentre, {kGoalPictureX, 0}, kGoalPictureSize, "circle", {});
+    slots.goalCounterTxt[i] = &CreateLabel(slot, "Count", kCentre, {kGoalCountX, 0}, kGoalCountSize, kScreenFontSize);
+    slots.goalCounterTxt[i]->bold = true;
+    slots.goalCounterTxt[i]->alignment = engine::TextAlign::Left;
+    slots.goalCounterTick[i] =
         &CreateImage(slot, "Tick", kCentre, {kGoalCountX, 0}, kGoalTickSize, "tick", kGoalTickColor).node();
-    engine::Image& badge = CreateImage(slot, "SubUnits", kCentre, {kGoalPictureX + kSubUnitsBadgePosition.x,
-                                                                    kSubUnitsBadgePosition.y},
+    engine::Image& badge = CreateImage(slot, "SubUnits", kCentre,
+                                       {kGoalPictureX + kSubUnitsBadgePosition.x, kSubUnitsBadgePosition.y},
                                        kSubUnitsBadgeSize, "circle", kSubUnitsBadgeColor);
-    ui.goalCounterSubUnits[i] = &badge.node();
-    ui.goalCounterSubUnitsTxt[i] =
+    slots.goalCounterSubUnits[i] = &badge.node();
+    slots.goalCounterSubUnitsTxt[i] =
         &CreateLabel(badge.node(), "Text", kCentre, {0, 0}, kSubUnitsBadgeSize, kBadgeFontSize);
+    return slot;
+}
+
+void BuildGoalRow(engine::Node& parent, GoalCounterSlots& slots, float y) {
+    for (std::size_t i = 0; i < slots.goalCounterTrans.size(); ++i) BuildGoalSlot(parent, slots, i, y);
+    slots.slotSpacing = kGoalSlotSpacing;
+    for (std::size_t goal = 0; goal < slots.goalSprite.size(); ++goal) {
+        slots.goalSprite[goal] = {kGoalLooks[goal].picture, kGoalLooks[goal].color};
+    }
+}
+
+void BuildTopPanel(engine::Node& root, InGameUI& ui) {
+    engine::Image& plate =
+        CreateImage(root, "TopPanel", kTop, {0, InGameUI::kTopPanelFinalY}, kTopPanelSize, "rounded", kTopPanelColor);
+    engine::Node& panel = plate.node();
+    ui.topPanelRect = panel.GetComponent<engine::RectTransform>();
+    ui.topPanelInitialY = kTopPanelInitialY;
+    ui.topPanelAnimInitialWait = kTopPanelAnimInitialWait;
+    ui.topPanelAnimDuration = kTopPanelAnimDuration;
+    ui.topPanelYAnimCurve = TopPanelYCurve();
+    ui.topPanelBumpAnimCurve = TopPanelBumpCurve();
+    ui.panelBumpDuration = kPanelBumpDuration;
+    ui.topPanelLateBumpFromLevel = kTopPanelLateBumpFromLevel;
+    ui.topPanelLateBumpWait = kTopPanelLateBumpWait;
+
+    ui.levelTxt = &CreateLabel(panel, "Level", kCentre, kLevelTitlePosition, kLevelTitleSize, kScreenFontSize);
+    ui.levelTxt->bold = true;
+    CreateLabel(panel, "MovesCaption", kCentre, kMovesCaptionPosition, kMovesCaptionSize, kSmallFontSize, "Moves");
+    ui.movesTxt = &CreateLabel(panel, "Moves", kCentre, kMovesPosition, kMovesSize, kMovesFontSize);
+    ui.movesTxt->bold = true;
+    BuildGoalRow(panel, ui.goalCounters, kGoalCountersY);
+    for (std::size_t i = 0; i < ui.goalCounterAnim.size(); ++i) {
+        engine::Node& slot = *ui.goalCounters.goalCounterTrans[i];
+        ui.goalCounterAnim[i] = &slot.AddComponent<engine::Animator>();
+        ui.goalCounterAnim[i]->controller = BumpStates();
+        slot.AddComponent<engine::Button>().onClick = [&ui, i] { ui.GoalInfo(static_cast<int>(i)); };
+    }
+    ui.bonusDotsTxt = &CreateLabel(panel, "BonusDots", kCentre, {0, kGoalCountersY}, {1000, 80}, kScreenFontSize);
+    if (BoardManager* board = BoardManager::instance) board->goalCounterTrans = ui.goalCounters.goalCounterTrans;
+}
+
+void BuildYellowStarCounter(engine::Node& root, InGameUI& ui) {
+    engine::Node& counter =
+        CreateUiChild(root, "YellowStarCounter", kTop, kYellowStarCounterPosition, kYellowStarCounterSize);
+    ui.yellowStarCounterGO = &counter;
+    ui.yellowStarCounterAnim = &counter.AddComponent<engine::Animator>();
+    ui.yellowStarCounterAnim->controller = YellowStarCounterStates();
+    engine::Image& star = CreateImage(counter, "Star", kCentre, {kYellowStarSymbolX, 0}, kYellowStarSymbolSize, "star",
+                                     kYellowStarColor);
+    ui.yellowStarCounterStarRect = &star.node();
+    ui.yellowStarSymbolAnim = &star.node().AddComponent<engine::Animator>();
+    ui.yellowStarSymbolAnim->controller = BumpStates();
+    ui.yellowStarCounterTxt = &CreateLabel(counter, "Count", kCentre, kYellowStarCountPosition, kYellowStarCountSize,
+                                           kScreenFontSize);
+    ui.yellowStarCounterTxt->bold = true;
+    ui.itemYellowStar = BuildItemYellowStar;
+    ui.itemZ = kItemZ;
+    ui.delayBetweenYellowStars = kDelayBetweenYellowStars;
 }
 
 void BuildFlipGauge(engine::Node& root, InGameUI& ui) {
@@ -56,49 +138,141 @@ void BuildComment(engine::Node& root, InGameUI& ui) {
                      kRedStarColor)
              .node();
     bubble.node().SetActive(false);
+    ui.commentsStep = kCommentsStep;
+    ui.comments = kComments;
+    ui.commentDuration = kCommentDuration;
+}
+
+void BuildBoosterBar(engine::Node& root, InGameUI& ui) {
+    engine::Node& bar = CreateUiChild(root, "Boosters", kBottom, {0, kBoostersY}, {1000, kBoosterSize.y});
+    ui.boostersGO = &bar;
+    for (std::size_t i = 0; i < InGameUI::kBoosters; ++i) {
+        const BoosterLook& look = kBoosterLooks[i];
+        const engine::Vec2 at{kBoosterSpacing * (static_cast<float>(i) - 1), 0};
+        ui.boostersInstruction[i] =
+            &CreateLabel(root, std::string(look.name) + "Instruction", kBottom, {0, kBoosterInstructionY}, kBoosterInstructionSize,
+                         kSmallFontSize, look.instruction)
+                 .node();
+        // The glow sits under the button, so the button stays the thing to press.
+        engine::Node& unlocked = CreateUiChild(bar, look.name, kCentre, at, kBoosterSize);
+        ui.boostersUnlocked[i] = &unlocked;
+        ui.boostersBrillance[i] =
+            &CreateImage(unlocked, "Glow", kCentre, {0, 0}, kBoosterGlowSize, "halo", kBoosterGlowColor).node();
+        CreateImage(unlocked, "Plate", kCentre, {0, 0}, kBoosterSize, "rounded", kBoosterColor);
+        CreateImage(unlocked, "Picture", kCentre, {0, 0}, kBoosterPictureSize, look.picture, kScreenTextColor);
+        engine::Image& badge =
+            CreateImage(unlocked, "Badge", kCentre, kBoosterBadgePosition, kBoosterBadgeSize, "circle", kBoosterBadgeColor);
+        ui.boostersCounterTxt[i] =
+            &CreateLabel(badge.node(), "Count", kCentre, {0, 0}, kBoosterBadgeSize, kBoosterBadgeFontSize);
+        ui.boostersCounterTxt[i]->bold = true;
+        ui.boostersCounterTxt[i]->color = kButtonTextColor;
+        unlocked.AddComponent<engine::Button>().onClick = [&ui, i] { ui.BoosterButton(static_cast<int>(i)); };
+
+        engine::Image& locked =
+            CreateImage(bar, std::string(look.name) + "Locked", kCentre, at, kBoosterSize, "rounded", kBoosterLockedColor);
+        CreateImage(locked.node(), "Lock", kCentre, {0, 0}, kBoosterPictureSize, "lock", kBoosterLockColor);
+        locked.node().AddComponent<engine::Button>().Bind(ui, &InGameUI::BoosterLockedButton);
+        ui.boostersLocked[i] = &locked.node();
+    }
+}
+
+// A panel over the board: a dim layer that takes every press, and the plate on it.
+engine::Node& BuildPanelPlate(engine::Node& root, const std::string& name, engine::Node*& dim, engine::Vec2 size,
+                              const std::string& title) {
+    engine::Node& cover = CreateFullScreenRoot(root, name);
+    auto& shade = cover.AddComponent<engine::Image>();
+    shade.sprite = "square";
+    shade.color = kPanelDimColor;
+    cover.AddComponent<engine::CanvasGroup>();
+    dim = &cover;
+    engine::Node& plate = CreateImage(cover, "Plate", kCentre, {0, 0}, size, "rounded", kPanelColor).node();
+    if (!title.empty()) {
+        CreateLabel(plate, "Title", kTop, {0, kPanelTitleY}, kPanelTitleSize, kHeadingFontSize, title).bold = true;
+    }
+    cover.SetActive(false);
+    return plate;
+}
+
+LabelledButton BuildPanelButton(engine::Node& plate, const std::string& name, float y, engine::Vec2 size,
+                                const std::string& label) {
+    return CreateButton(plate, name, kCentre, {0, y}, size, label);
+}
+
+void BuildExitLevelButton(engine::Node& plate, LevelPanel& panel, float y) {
+    LabelledButton exit = BuildPanelButton(plate, "ExitLevel", y, kPanelButtonSize, "Exit");
+    exit.button.Bind(panel, &LevelPanel::ButtonExitLevel);
+    panel.buttonExitLevelRect = &exit.button.node();
+    panel.buttonDelay = kPanelButtonDelay;
 }
 
 void BuildEndPanel(engine::Node& root, InGameUI& ui) {
-    engine::Node& panel = CreateImage(root, "EndPanel", kCentre, {0, 0}, kEndPanelSize, "rounded", kPanelColor).node();
-    ui.endPanel = &panel;
-    ui.endPanelTxt = &CreateLabel(panel, "Text", kTop, {0, -120}, {800, 100}, kHeadingFontSize);
+    engine::Node& plate = BuildPanelPlate(root, "EndPanel", ui.endPanel, kEndPanelSize, "");
+    ui.endPanelTxt = &CreateLabel(plate, "Text", kTop, {0, kPanelTitleY}, kPanelTitleSize, kHeadingFontSize);
     ui.endPanelTxt->bold = true;
+    ui.endPanelDetailTxt = &CreateLabel(plate, "Detail", kTop, {0, kEndPanelDetailY}, kPanelLineSize, kScreenFontSize);
     for (std::size_t i = 0; i < ui.endPanelButtons.size(); ++i) {
-        const float y = 260 - 180 * static_cast<float>(i);
-        LabelledButton made = CreateButton(panel, "Choice" + std::to_string(i), kBottom, {0, y - 100}, kButtonSize, "");
+        const float y = kEndPanelFirstChoiceY - kEndPanelChoiceSpacing * static_cast<float>(i);
+        LabelledButton made = BuildPanelButton(plate, "Choice" + std::to_string(i), y, kPanelButtonSize, "");
         ui.endPanelButtons[i] = &made.button;
         ui.endPanelButtonTxt[i] = &made.label;
     }
-    panel.SetActive(false);
+}
+
+void BuildContinuePanel(engine::Node& root, InGameUI& ui) {
+    engine::Node* cover = nullptr;
+    engine::Node& plate = BuildPanelPlate(root, "ContinuePanel", cover, kContinuePanelSize, "Out of moves");
+    auto& panel = cover->AddComponent<ContinuePanel>();
+    BuildGoalRow(plate, panel.goalCounters, kContinueGoalsY);
+    CreateImage(plate, "Coin", kCentre, kContinueCoinPosition, kPriceCoinSize, "coin", kYellowStarColor);
+    panel.coinsTxt = &CreateLabel(plate, "Coins", kCentre, kContinueCoinsPosition, kContinueCoinsSize, kScreenFontSize);
+    panel.coinsTxt->alignment = engine::TextAlign::Left;
+
+    LabelledButton more = BuildPanelButton(plate, "ContinueCoins", kContinueBuyY, kWideButtonSize, "3 more moves");
+    more.label.node().GetComponent<engine::RectTransform>()->anchoredPosition = {kBuyLabelX, 0};
+    CreateImage(more.button.node(), "Coin", kCentre, {kPriceCoinX, 0}, kPriceCoinSize, "coin", kYellowStarColor);
+    engine::Text& price = CreateLabel(more.button.node(), "Price", kCentre, {kPriceX, 0}, kPriceSize, kButtonFontSize,
+                                      std::to_string(kContinuePrice));
+    price.color = kButtonTextColor;
+    price.bold = true;
+    price.alignment = engine::TextAlign::Left;
+    more.button.Bind(panel, &ContinuePanel::ButtonContinueCoins);
+    panel.buttonContinueCoinsRect = &more.button.node();
+
+    BuildExitLevelButton(plate, panel, kContinueExitY);
+    ui.continuePanel = &panel;
+}
+
+void BuildStuckPanel(engine::Node& root, InGameUI& ui) {
+    engine::Node* cover = nullptr;
+    engine::Node& plate = BuildPanelPlate(root, "StuckPanel", cover, kStuckPanelSize, "No more moves");
+    auto& panel = cover->AddComponent<StuckPanel>();
+    CreateLabel(plate, "Text", kCentre, {0, kStuckTextY}, kPanelLineSize, kScreenFontSize, "No stone can start a blast.");
+
+    LabelledButton check = BuildPanelButton(plate, "LetMeCheck", kStuckCheckY, kPanelButtonSize, "Let me check");
+    check.button.Bind(panel, &StuckPanel::ButtonLetMeCheck);
+    panel.buttonLetMeCheckRect = &check.button.node();
+
+    BuildExitLevelButton(plate, panel, kStuckExitY);
+    ui.stuckPanel = &panel;
 }
 
 }  // namespace
 
 engine::Node& BuildInGame(engine::Node& canvas, InGameUI& ui) {
     engine::Node& root = CreateFullScreenRoot(canvas, "InGameUI");
-    const engine::Vec2 line{1000, 80};
-    ui.levelTxt = &CreateLabel(root, "Level", kTop, {0, kLevelTitleY}, line, kHeadingFontSize);
-    ui.levelTxt->bold = true;
-    ui.movesTxt = &CreateLabel(root, "Moves", kTop, {0, kMovesY}, line, kScreenFontSize);
-    ui.yellowStarCounterTxt =
-        &CreateLabel(root, "YellowStars", kTop, kYellowStarCounterPosition, {260, 80}, kSmallFontSize);
-    ui.bonusDotsTxt = &CreateLabel(root, "BonusDots", kTop, {0, kGoalCountersY}, line, kScreenFontSize);
-    for (std::size_t i = 0; i < ui.goalCounterTrans.size(); ++i) BuildGoalCounter(root, ui, i);
-    for (std::size_t goal = 0; goal < ui.goalSprite.size(); ++goal) {
-        ui.goalSprite[goal] = {kGoalLooks[goal].picture, kGoalLooks[goal].color};
-    }
+    BuildTopPanel(root, ui);
+    BuildYellowStarCounter(root, ui);
     ui.goalInfo = kGoalInfo;
-    ui.commentsStep = kCommentsStep;
-    ui.comments = kComments;
-    ui.commentDuration = kCommentDuration;
-    if (BoardManager* board = BoardManager::instance) board->goalCounterTrans = ui.goalCounterTrans;
     BuildFlipGauge(root, ui);
     BuildComment(root, ui);
-    ui.boostersTxt = &CreateLabel(root, "Boosters", kBottom, {0, kBoostersY}, line, kSmallFontSize);
+    BuildBoosterBar(root, ui);
     LabelledButton exit = CreateButton(root, "ExitButton", kBottom, {0, kControlsY}, kSmallButtonSize, "Exit");
     exit.button.Bind(ui, &InGameUI::ExitButton);
     exit.label.fontSize = kSmallFontSize;
     ui.exitButtonGO = &exit.button.node();
+    ui.winParticles = &BuildWinParticles(canvas.scene().root());
+    BuildContinuePanel(root, ui);
+    BuildStuckPanel(root, ui);
     BuildEndPanel(root, ui);
     return root;
 }

@@ -98,6 +98,7 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     board.touchTileTemplate = BuildTouchTile;
     board.haloTemplate = BuildHalo;
     board.explosionTemplate = BuildExplosion;
+    board.bombTemplate = BuildBomb;
     board.tokenTemplate = BuildToken;
     board.groupTokenTemplate = BuildGroupToken;
     board.colorScheme = MakeColorScheme();

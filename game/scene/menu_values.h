@@ -32,9 +32,9 @@ inline constexpr WideTall kCamZ{kCameraPosition.z, kCameraPosition.z * 2376.0f /
 inline constexpr WideTall kBoardOffsetY{kGlobalYOffset, kGlobalYOffset};
 inline constexpr WideTall kFlipChainY{470, 470 + (2376 - 1920) * 0.5f};
 
-// Bumps: a press dips and springs back in a fifth of a second, quick enough for repeated taps; an element that
-// becomes available swells for longer, so it is noticed.
-inline constexpr float kButtonBumpDuration = 0.2f;
+// Bumps: a press dips and springs back within the delay before a panel button acts, so the bump is seen whole;
+// an element that becomes available swells for longer, so it is noticed.
+inline constexpr float kButtonBumpDuration = 0.15f;
 inline constexpr float kElementBumpDuration = 0.45f;
 
 // Fade: opaque just before the level replaces the menu at kLevelStartDelay, clear again soon after.
@@ -72,7 +72,6 @@ inline constexpr Color kBarColor = Color{0.02f, 0.04f, 0.07f, 0.55f};
 inline constexpr Color kPillColor = Color{0.0f, 0.0f, 0.0f, 0.35f};
 inline constexpr Color kHeartColor = Rgb(0xe0443a);
 inline constexpr Color kCoinColor = Rgb(0xf2c94c);
-inline constexpr Color kYellowStarColor = Rgb(0xf2c94c);
 inline constexpr Color kMutedTextColor = Rgb(0xa9b4c0);
 inline constexpr Color kTabIconColor = Rgb(0x8796a8);
 inline constexpr Color kTabIconSelectedColor = Rgb(0xf2efe6);

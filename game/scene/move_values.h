@@ -26,6 +26,8 @@ inline constexpr MoveTimings kMoveTimings{
     // The tokens leave before the survivors fall, so they start from where the stones were.
     .afterTokens = 0.25f,
     .haloOutFade = 0.1f,
+    // A booster's turn is one half-turn: input reopens as it ends.
+    .afterBoosterTurn = 0.25f,
     // Long enough that a player thinking is not interrupted.
     .hintDelay = 10,
 };

@@ -28,6 +28,8 @@ inline constexpr const char* kTouchTileLayerName = "TouchTile";
 inline constexpr engine::Vec3 kCameraPosition{0, 0, -10};
 inline constexpr float kCameraFieldOfView = 68;  // vertical: tan(34 deg) * 0.5625 * 10 = 3.8 units each side
 inline constexpr Color kBackgroundColor = Rgb(0x1d2b3a);
+// Every yellow star of the game, flying or counted.
+inline constexpr Color kYellowStarColor = Rgb(0xf2c94c);
 // A lighter plate behind the stones, so black faces stand out from the background.
 inline constexpr Color kPlaneColor = Rgb(0x3a5068);
 inline constexpr float kPlaneMargin = 0.65f;  // in cells; its distance shrinks it by a tenth on screen

@@ -21,22 +21,100 @@ inline constexpr Color kButtonTextColor = Rgb(0x1d2b3a);
 inline constexpr engine::Vec2 kButtonSize{440, 150};
 inline constexpr engine::Vec2 kSmallButtonSize{300, 120};
 
-// Level screen: the top band above the board, the controls below it.
-inline constexpr float kLevelTitleY = -60;
-inline constexpr float kMovesY = -135;
-inline constexpr engine::Vec2 kYellowStarCounterPosition{390, -60};
-inline constexpr float kBoostersY = 290;  // from the bottom edge
-inline constexpr float kControlsY = 150;
-inline constexpr Color kPanelColor = Color{0.08f, 0.12f, 0.18f, 0.92f};
-inline constexpr engine::Vec2 kEndPanelSize{860, 560};
+// Level screen. The top panel holds the level, the moves and the goal counters; it rests at its fixed height
+// (InGameUI::kTopPanelFinalY) just above the board's plate.
+inline constexpr engine::Vec2 kTopPanelSize{1040, 320};
+inline constexpr Color kTopPanelColor = Rgb(0x2a3b4f);
+// Low on the screen, over the board: the panel is seen to come up from behind the play.
+inline constexpr float kTopPanelInitialY = -1078;
+// The bump has begun to stretch the panel when it starts to climb, so the two read as one gesture.
+inline constexpr float kTopPanelAnimInitialWait = 0.15f;
+// Quick enough not to keep the player from the board, slow enough to follow.
+inline constexpr float kTopPanelAnimDuration = 0.45f;
+// From level 5 on the player knows the screen: the panel waits a moment, letting the board be seen first.
+inline constexpr std::int32_t kTopPanelLateBumpFromLevel = 5;
+inline constexpr float kTopPanelLateBumpWait = 1.0f;
+inline constexpr float kPanelBumpDuration = 0.4f;
+// Inside the top panel, from its centre.
+inline constexpr engine::Vec2 kLevelTitlePosition{-310, 95};
+inline constexpr engine::Vec2 kMovesCaptionPosition{0, 122};
+inline constexpr engine::Vec2 kMovesPosition{0, 62};
+inline constexpr float kMovesFontSize = 88;
+inline constexpr engine::Vec2 kLevelTitleSize{360, 80};
+inline constexpr engine::Vec2 kMovesCaptionSize{300, 50};
+inline constexpr engine::Vec2 kMovesSize{300, 100};
+inline constexpr float kGoalCountersY = -78;
+// The yellow star counter sits at the top panel's upper right, over it once the panel stands.
+inline constexpr engine::Vec2 kYellowStarCounterPosition{330, -85};  // from the top edge
+inline constexpr engine::Vec2 kYellowStarCounterSize{260, 100};
+inline constexpr engine::Vec2 kYellowStarSymbolSize{80, 80};
+inline constexpr float kYellowStarSymbolX = -70;  // from the counter's centre, left of its count
+inline constexpr engine::Vec2 kYellowStarCountPosition{40, 0};
+inline constexpr engine::Vec2 kYellowStarCountSize{140, 90};
+// Below the board, from the bottom edge: the gauge, the comment, the booster bar, the exit.
+inline constexpr float kBoostersY = 280;
+inline constexpr float kBoosterSpacing = 230;
+// A comfortable thumb target, three in a row with room between them.
+inline constexpr engine::Vec2 kBoosterSize{180, 180};
+inline constexpr engine::Vec2 kBoosterPictureSize{110, 110};
+inline constexpr engine::Vec2 kBoosterBadgeSize{72, 72};
+inline constexpr engine::Vec2 kBoosterBadgePosition{66, 66};
+inline constexpr float kBoosterBadgeFontSize = 38;
+inline constexpr engine::Vec2 kBoosterGlowSize{290, 290};
+inline constexpr Color kBoosterColor = Rgb(0x3f6e9e);
+inline constexpr Color kBoosterLockedColor = Rgb(0x3a4552);
+inline constexpr Color kBoosterLockColor = Rgb(0x8a96a3);
+inline constexpr Color kBoosterBadgeColor = Rgb(0xf0a53a);
+inline constexpr Color kBoosterGlowColor = Rgb(0xffe27a);
+inline constexpr float kBoosterInstructionY = 440;
+inline constexpr engine::Vec2 kBoosterInstructionSize{1000, 70};
+inline constexpr float kControlsY = 95;
+inline constexpr Color kPanelColor = Rgb(0x16212e);
+// Panels dim the board behind them, so the choice in front is what the eye meets.
+inline constexpr Color kPanelDimColor = Color{0, 0, 0, 0.55f};
+inline constexpr engine::Vec2 kEndPanelSize{860, 620};
+inline constexpr engine::Vec2 kContinuePanelSize{900, 940};
+inline constexpr engine::Vec2 kStuckPanelSize{860, 700};
+inline constexpr float kPanelTitleY = -110;  // from the panel's top edge
+inline constexpr engine::Vec2 kWideButtonSize{720, 150};
+inline constexpr engine::Vec2 kPanelButtonSize{540, 150};
+inline constexpr engine::Vec2 kPriceCoinSize{64, 64};
+// Panels, from the plate's centre unless said. A title and a line of text each fill most of the plate's width.
+inline constexpr engine::Vec2 kPanelTitleSize{800, 100};
+inline constexpr engine::Vec2 kPanelLineSize{760, 80};
+inline constexpr float kEndPanelDetailY = kPanelTitleY - 100;  // from the top edge, under the title
+inline constexpr float kEndPanelFirstChoiceY = -40;
+inline constexpr float kEndPanelChoiceSpacing = 180;
+// The continue panel reads down: the goals as they stand, the coins held, then the two choices.
+inline constexpr float kContinueGoalsY = 230;
+inline constexpr engine::Vec2 kContinueCoinPosition{-70, 90};
+inline constexpr engine::Vec2 kContinueCoinsPosition{85, 90};
+inline constexpr engine::Vec2 kContinueCoinsSize{200, 80};
+inline constexpr float kContinueBuyY = -80;
+inline constexpr float kContinueExitY = -280;
+// On the buy button, from its centre: what it gives on the left, its price on the right.
+inline constexpr float kBuyLabelX = -110;
+inline constexpr float kPriceCoinX = 170;
+inline constexpr float kPriceX = 280;
+inline constexpr engine::Vec2 kPriceSize{120, 80};
+inline constexpr float kStuckTextY = 120;
+inline constexpr float kStuckCheckY = -50;
+inline constexpr float kStuckExitY = -230;
+// Long enough for the button's bump to be seen before the panel goes.
+inline constexpr float kPanelButtonDelay = 0.15f;
+// One at a time, so each star is seen to leave the moves counter; a full budget of moves still turns into
+// stars in a few seconds.
+inline constexpr float kDelayBetweenYellowStars = 0.12f;
 
-// Goal counters: four slots in a row between the moves and the plate, each a picture and its count.
-inline constexpr float kGoalCountersY = -265;
+// Goal counters: four slots in a row, each a picture and its count.
 inline constexpr float kGoalSlotSpacing = 230;
 inline constexpr engine::Vec2 kGoalSlotSize{210, 120};
 inline constexpr engine::Vec2 kGoalPictureSize{90, 90};
+inline constexpr engine::Vec2 kGoalBackSize{106, 106};
+inline constexpr Color kGoalBackColor = Rgb(0x5a6f86);
 inline constexpr float kGoalPictureX = -50;  // from the slot's centre; the count sits to its right
-inline constexpr float kGoalCountX = 55;
+inline constexpr float kGoalCountX = 73;  // the count's rect starts just right of the picture
+inline constexpr engine::Vec2 kGoalCountSize{130, 80};  // three digits on one line
 inline constexpr engine::Vec2 kGoalTickSize{70, 70};
 inline constexpr engine::Color kGoalTickColor = Rgb(0x7ed957);
 inline constexpr engine::Vec2 kSubUnitsBadgeSize{52, 52};  // on the picture's upper right
@@ -60,7 +138,7 @@ inline constexpr GoalLook kGoalLooks[14] = {
 };
 
 // Flip gauge: seven dots under the plate, dim until the chain lights them.
-inline constexpr float kFlipGaugeY = 470;  // from the bottom edge
+inline constexpr float kFlipGaugeY = 525;  // from the bottom edge
 inline constexpr float kFlipGaugeDotSpacing = 52;
 inline constexpr engine::Vec2 kFlipGaugeDotSize{36, 36};
 inline constexpr Color kFlipGaugeDotOff = Color{1, 1, 1, 0.18f};
@@ -69,7 +147,7 @@ inline constexpr Color kFlipGaugeDotsOn[7] = {Rgb(0xf2efe6), Rgb(0xf2efe6), Rgb(
                                               Rgb(0xf2c94c), Rgb(0xf2c94c), Rgb(0xf2c94c)};
 
 // Comment bubble: between the gauge and the boosters, with the red star of a clean blast beside it.
-inline constexpr float kCommentY = 385;  // from the bottom edge
+inline constexpr float kCommentY = 440;  // from the bottom edge
 inline constexpr engine::Vec2 kCommentSize{440, 84};
 inline constexpr Color kCommentColor = Color{1, 1, 1, 0.14f};
 inline constexpr engine::Vec2 kPlusOneRedStarPosition{270, 0};

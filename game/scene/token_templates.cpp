@@ -20,19 +20,23 @@ struct TokenLook {
 };
 
 engine::Node& BuildTokenWith(engine::Node& parent, const TokenLook& look) {
+    // Over the interface: a token is seen all the way into its counter on the top panel.
     engine::Node& token = parent.CreateChild(look.name);
+    token.layer = engine::Layers::kOverlay;
     token.SetActive(false);
     auto& sprite = token.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = look.sprites[0];
     sprite.size = {look.size, look.size};
 
     engine::Node& halo = token.CreateChild("Halo");
+    halo.layer = engine::Layers::kOverlay;
     halo.localPosition = {0, 0, kTokenHaloZ};
     auto& glow = halo.AddComponent<engine::SpriteRenderer>();
     glow.sprite = "halo";
     glow.size = {look.haloSize, look.haloSize};
 
     engine::Node& trailNode = token.CreateChild("Trail");
+    trailNode.layer = engine::Layers::kOverlay;
     trailNode.localPosition = {0, 0, kTokenTrailZ};
     trailNode.AddComponent<engine::Trail>().startWidth = look.trailWidth;
 

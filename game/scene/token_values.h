@@ -15,7 +15,9 @@ namespace game::scene {
 // speed is stepped once per frame of dt seconds:
 //     kTokenStartSpeed^2 / (2 |kTokenAcceleration1|) - kTokenStartSpeed * dt / 2 > kTokenMult * sqrt(2)
 // Here 2.25 - 3 dt > 1.13, which holds for every frame shorter than a third of a second. The second leg only
-// speeds up (kTokenAcceleration2 > 0).
+// speeds up (kTokenAcceleration2 > 0). The last move's tokens must also land before the board reopens, 1.25 s
+// after they leave: the longest flight on screen takes about 0.8 s, and a test flies every cell's token to every
+// counter and holds it to that.
 // Quick enough out of the blast that a burst of tokens reads as a spray, not a crawl.
 inline constexpr float kTokenStartSpeed = 6.0f;
 // Negative: the token brakes along its detour, so it seems to hang a moment before it heads for the counter.

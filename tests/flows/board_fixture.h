@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
 #include "game/board/board_manager.h"
+#include "game/interface/continue_panel.h"
 #include "game/interface/in_game_ui.h"
+#include "game/interface/stuck_panel.h"
 #include "game/level/level_manager.h"
 #include "game/menus/main_ui.h"
 #include "game/rules/board_rows.h"
@@ -24,8 +27,27 @@ protected:
             p.level = level;
             p.lives = 5;
         });
+        Play();
+    }
+
+    // The play button, then frames until the top panel has risen and the board takes taps.
+    void Play() {
         PressPlay();
+        AwaitBoardOpen();
+    }
+
+    void AwaitBoardOpen() {
+        for (float t = 0; !Board().actionEnabled && !PanelShown(); t += kFrame) {
+            ASSERT_LT(t, 3) << "the level never opened";
+            game->Frame(kFrame);
+        }
         game->Frame(kFrame);
+    }
+
+    // A panel button acts a moment after its press.
+    void TapButtonAndWait(const engine::Node& button) {
+        TapOn(button);
+        Advance(0.2f);
     }
 
     void TapCell(CellPos cell) {
@@ -40,10 +62,19 @@ protected:
     bool SettleMove(float limit = 12) {
         for (float t = 0; t < limit; t += kFrame) {
             game->Frame(kFrame);
-            if (Board().actionEnabled || EndPanelShown()) return true;
+            if (Board().actionEnabled || PanelShown()) return true;
         }
         return false;
     }
+
+    // Frames until the end-of-level interface shows; false if it did not within `limit` s.
+    bool WaitForEndPanel(float limit = 12) {
+        for (float t = 0; t < limit && !EndPanelShown(); t += kFrame) game->Frame(kFrame);
+        return EndPanelShown();
+    }
+
+    InGameUI& Ui() { return *InGameUI::instance; }
+    void TapBooster(BoosterIndex booster) { TapOn(*Ui().boostersUnlocked[static_cast<std::size_t>(booster)]); }
 
     // A goal that WinWithATap meets: set before the level starts, so the counters and tokens follow it.
     void SetOneTapGoal() {
@@ -56,15 +87,12 @@ protected:
     void WinWithATap() {
         SetBoard({"101202", "202020", "020202", "202020", "020202", "202020"});
         TapCell({0, 1});
-        for (float t = 0; !EndPanelShown(); t += kFrame) {
-            ASSERT_LT(t, 5);
-            game->Frame(kFrame);
-        }
+        ASSERT_TRUE(WaitForEndPanel());
     }
 
     // Taps the first accepted cell, move after move, until the level ends.
     void PlayToTheEnd() {
-        while (!EndPanelShown()) {
+        while (!PanelShown()) {
             const std::vector<CellPos> cells = AcceptedCells();
             ASSERT_FALSE(cells.empty());
             TapCell(cells.front());
@@ -73,6 +101,9 @@ protected:
     }
 
     bool EndPanelShown() const { return InGameUI::instance->endPanel->activeSelf(); }
+    bool ContinueShown() const { return InGameUI::instance->continuePanel->node().activeSelf(); }
+    bool StuckShown() const { return InGameUI::instance->stuckPanel->node().activeSelf(); }
+    bool PanelShown() const { return EndPanelShown() || ContinueShown() || StuckShown(); }
     std::string EndPanelText() const { return InGameUI::instance->endPanelTxt->text; }
 
     // The pawns are rebuilt to show the rows.

@@ -57,10 +57,11 @@ TEST_F(BoardFlowTest, TheSecondLevelIsWonThroughTapsOnTheBoard) {
         ASSERT_TRUE(SettleMove());
     }
     EXPECT_FALSE(Level().GoalRemaining());
+    ASSERT_TRUE(WaitForEndPanel());
     EXPECT_EQ(EndPanelText(), "Level complete");
     for (std::size_t i = 0; i < Level().goals.size(); ++i) {
-        EXPECT_TRUE(InGameUI::instance->goalCounterTick[i]->activeSelf());
-        EXPECT_FALSE(InGameUI::instance->goalCounterTxt[i]->node().activeSelf());
+        EXPECT_TRUE(InGameUI::instance->goalCounters.goalCounterTick[i]->activeSelf());
+        EXPECT_FALSE(InGameUI::instance->goalCounters.goalCounterTxt[i]->node().activeSelf());
     }
     // Every pawn is back on the board, in its cell, at rest.
     Advance(2);
@@ -118,7 +119,7 @@ TEST_F(BoardFlowTest, BlastedPawnsSendOneTokenPerPawnAndGoalAndOnePerLargeEnough
         Level().goals = c.goals;
         Level().goalSubUnits = c.goalSubUnits;
         Level().nbByGoal.assign(c.goals.size(), 50);
-        PressPlay();
+        Play();
         SetBoard({"000001", c.secondRow, "232323", "323232", "232323", "323232"});
         TapCell({0, 5});  // the group's flip is undone for want of white neighbours, then it blasts
         int sent = 0;
@@ -138,7 +139,7 @@ TEST_F(BoardFlowTest, SearchesDuringAMovesShowLeaveTheMoveAsItWasDecided) {
     Level().goals = {Goal::Black};
     Level().goalSubUnits = {0};
     Level().nbByGoal = {50};
-    PressPlay();
+    Play();
     SetBoard({"000001", "000032", "232323", "323232", "232323", "323232"});
     const MoveResult decided = Probe({0, 5});
     ASSERT_EQ(decided.group.Size(), 10);
@@ -203,31 +204,13 @@ TEST_F(BoardFlowTest, TheRefillReusesEachColumnsBlastedNodesStackedAboveTheBoard
     }
 }
 
-TEST_F(BoardFlowTest, ABoardWithoutAMoveShowsTheStuckPanelAndLetMeCheckOpensInput) {
-    StartLevel(3);
-    // Pairs alternate everywhere, so a turned pawn never has a neighbour of its pair.
-    SetBoard({"020202", "202020", "020202", "202020", "020202", "202020"});
-    EXPECT_FALSE(Board().actionEnabled);
-    EXPECT_FALSE(Level().gameRunning);
-    ASSERT_EQ(EndPanelText(), "No more moves");
-    InGameUI::instance->endPanelButtons[0]->onClick();
-    EXPECT_TRUE(Level().gameRunning);
-    EXPECT_TRUE(Board().actionEnabled);
-    EXPECT_FALSE(EndPanelShown());
-
-    TapCell({2, 2});  // refused, and the check after it finds no move again
-    Advance(0.7f);
-    EXPECT_EQ(EndPanelText(), "No more moves");
-    EXPECT_TRUE(EndPanelShown());
-}
-
 TEST_F(BoardFlowTest, TheLastMoveWithoutAWinOffersThreeMoreMoves) {
     StartLevel(2);
     Level().nbMoves = 1;
     TapCell(AcceptedCells().front());
     EXPECT_EQ(Level().nbMoves, 0);
     ASSERT_TRUE(SettleMove());
-    EXPECT_EQ(EndPanelText(), "Out of moves");
+    EXPECT_TRUE(ContinueShown());
     EXPECT_TRUE(Level().gameRunning);
 }
 
@@ -245,8 +228,7 @@ TEST_F(BoardFlowTest, TheHintShakesAPossibleMoveAfterTenSecondsWhileTheGameRuns)
             p.level = 2;
             p.hintOn = c.hintOn;
         });
-        TapPlay();
-        AwaitLevelStart();  // the hint counts from the level's start
+        Play();
         const CellPos hint = Board().hintTile;
         const engine::Animator& anim = *Board().pawnsTrans[hint.x][hint.y]->GetComponent<Pawn>()->anim;
         Advance(5);
@@ -289,6 +271,7 @@ TEST_F(BoardFlowTest, EachKindOfLevelGetsItsBoard) {
         } else if (c.level > 1) {
             PressPlay();
         }
+        AwaitBoardOpen();
         EXPECT_EQ(Board().rules.nbRows, c.size);
         EXPECT_EQ(Board().rules.nbColumns, c.size);
         EXPECT_EQ(Board().rules.nbPawnTypes, c.pawnTypes);

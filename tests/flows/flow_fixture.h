@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/ui/rect_transform.h"
 #include "game/flow/ui_manager.h"
 #include "game/game.h"
 #include "game/interface/in_game_ui.h"
+#include "game/interface/message_manager.h"
 #include "game/menus/fade_manager.h"
 #include "game/menus/home_menu.h"
 #include "game/level/level_manager.h"
@@ -42,6 +44,11 @@ protected:
         ASSERT_EQ(WriteFileAtomically(device.savePath(), EncodePlayerData(record)), "");
         Start();
         device.analytics.events.clear();
+    }
+
+    // The message on show, or nothing.
+    static std::string ShownMessage() {
+        return MessageManager::instance->IsShowing() ? MessageManager::instance->messageTxt->text : std::string();
     }
 
     DateTime Now() const { return DateTime{game->scene().clock.Now(), kDateTimeLocal}; }

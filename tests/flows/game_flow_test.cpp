@@ -17,10 +17,6 @@ using testing_support::kMondayAfternoon;
 
 bool OnMainMenu() { return UIManager::instance->mainUI->activeSelf() && !UIManager::instance->inGameUI->activeSelf(); }
 
-std::string ShownMessage() {
-    return MessageManager::instance->IsShowing() ? MessageManager::instance->messageTxt->text : std::string();
-}
-
 TEST_F(FlowTest, ANewProfileGoesStraightIntoTheFirstLevel) {
     Start();
     const PlayerData& profile = PlayDataSP::instance->data();
@@ -108,8 +104,9 @@ TEST_F(BoardFlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTh
             p.achievementsLocked = c.redStarsBefore < 30;
         });
         SetOneTapGoal();
-        PressPlay();
+        Play();
         LevelManager::instance->newYellowStars = 7;
+        const int movesLeft = LevelManager::instance->nbMoves - 1;  // each one a star at the win
         WinWithATap();
         EXPECT_FALSE(LevelManager::instance->gameRunning);
         ASSERT_TRUE(InGameUI::instance->endPanel->activeSelf());
@@ -122,7 +119,7 @@ TEST_F(BoardFlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTh
         EXPECT_TRUE(saved.firstTry);
         EXPECT_EQ(saved.redStars, c.redStarsBefore + 1);
         EXPECT_EQ(saved.newYellowStars, 0);  // banked as the home screen opened
-        EXPECT_EQ(saved.yellowStars, 7);
+        EXPECT_EQ(saved.yellowStars, 7 + movesLeft);
         EXPECT_EQ(saved.boostersLocked, c.boostersLocked);
         EXPECT_EQ(saved.rankingLocked, c.rankingLocked);
         EXPECT_EQ(saved.achievementsLocked, c.achievementsLocked);
@@ -136,7 +133,7 @@ TEST_F(BoardFlowTest, AWinFromOneLifeEndsWithOneLifeAndNamesTheWonLevel) {
         p.lives = 1;
     });
     SetOneTapGoal();
-    PressPlay();
+    Play();
     EXPECT_EQ(PlayDataSP::instance->data().lives, 0);
     WinWithATap();
     LevelManager::instance->newYellowStars = 5;
@@ -187,26 +184,28 @@ TEST_F(BoardFlowTest, ThreeMoreMovesCostTwoHundredFiftyCoins) {
         p.level = 3;
         p.coins = 300;
     });
-    PressPlay();
+    Play();
     Level().nbMoves = 1;  // the level's own budget is not what this is about
     PlayToTheEnd();
-    ASSERT_EQ(EndPanelText(), "Out of moves");
+    ASSERT_TRUE(ContinueShown());
     EXPECT_EQ(LevelManager::instance->nbMoves, 0);
-    InGameUI::instance->endPanelButtons[0]->onClick();
+    const engine::Node& more = *InGameUI::instance->continuePanel->buttonContinueCoinsRect;
+    TapButtonAndWait(more);
     EXPECT_EQ(LevelManager::instance->nbMoves, 3);
     EXPECT_EQ(Saved().coins, 50);
     EXPECT_TRUE(BoardManager::instance->isActionEnabled());
-    EXPECT_FALSE(InGameUI::instance->endPanel->activeSelf());
+    EXPECT_FALSE(ContinueShown());
 
     // The three moves bought are played out before the panel comes back.
     for (int move = 3; move > 0; --move) {
-        EXPECT_FALSE(EndPanelShown());
+        EXPECT_FALSE(PanelShown());
         TapCell(AcceptedCells().front());
         ASSERT_TRUE(SettleMove());
     }
-    ASSERT_EQ(EndPanelText(), "Out of moves");
-    InGameUI::instance->endPanelButtons[0]->onClick();
+    ASSERT_TRUE(ContinueShown());
+    TapButtonAndWait(more);
     EXPECT_EQ(ShownMessage(), "Not enough coins!");
+    EXPECT_TRUE(ContinueShown());
     EXPECT_EQ(LevelManager::instance->nbMoves, 0);
     EXPECT_EQ(Saved().coins, 50);
 }
@@ -241,6 +240,8 @@ TEST_F(FlowTest, ATokenForADoneGoalCountsNothingAndTheWinIsDeclaredOnce) {
     StartWith([](PlayerData& p) { p.level = 2; });
     PressPlay();
     LevelManager& level = *LevelManager::instance;
+    int wins = 0;
+    const engine::Subscription counted = level.won.Subscribe([&wins] { ++wins; });
     level.goals = {Goal::Black, Goal::White};
     level.goalSubUnits = {0, 0};
     level.nbByGoal = {1, 2};
@@ -251,10 +252,9 @@ TEST_F(FlowTest, ATokenForADoneGoalCountsNothingAndTheWinIsDeclaredOnce) {
     level.CollectToken(1, 1);
     level.CollectToken(1, 1);
     EXPECT_FALSE(level.gameRunning);
-    InGameUI::instance->endPanel->SetActive(false);
     level.CollectToken(1, 1);
     EXPECT_EQ(level.nbByGoal, (std::vector<std::int32_t>{0, 0}));
-    EXPECT_FALSE(InGameUI::instance->endPanel->activeSelf());
+    EXPECT_EQ(wins, 1);
 }
 
 }  // namespace

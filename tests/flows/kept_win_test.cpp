@@ -9,7 +9,7 @@ namespace {
 
 class KeptWinTest : public BoardFlowTest {
 protected:
-    // Level 8 won from 4 lives, with 7 yellow stars, up to the "Level complete" panel.
+    // Level 8 won from 4 lives, with 7 yellow stars and one for each move left, up to the "Level complete" panel.
     void WinLevel8() {
         StartWith([](PlayerData& p) {
             p.level = 8;
@@ -21,9 +21,12 @@ protected:
         SetOneTapGoal();
         PressPlay();
         LevelManager::instance->newYellowStars = 7;
+        stars = 7 + LevelManager::instance->nbMoves - 1;  // each move left a star at the win
         WinWithATap();
         ASSERT_TRUE(EndPanelShown());
     }
+
+    int stars = 0;
 };
 
 // Closing the game on the "Level complete" panel loses nothing: the next start is where the way on leads.
@@ -37,7 +40,7 @@ TEST_F(KeptWinTest, AGameClosedOnTheWinPanelStartsAsIfTheWayOnHadBeenTapped) {
     const PlayerData atTheWin = Saved();
     EXPECT_EQ(atTheWin.level, 9);
     EXPECT_EQ(atTheWin.lives, 4);  // the life spent at the start is back
-    EXPECT_EQ(atTheWin.newYellowStars, 7);
+    EXPECT_EQ(atTheWin.newYellowStars, stars);
     EXPECT_EQ(atTheWin.redStars, 15);
     EXPECT_TRUE(atTheWin.firstTry);
     EXPECT_FALSE(atTheWin.boostersLocked->at(0));
@@ -56,7 +59,7 @@ TEST_F(KeptWinTest, TheWayOnAfterAKeptWinCountsTheWinOnce) {
     EXPECT_EQ(saved.level, 9);
     EXPECT_EQ(saved.lives, 4);
     EXPECT_EQ(saved.redStars, 15);
-    EXPECT_EQ(saved.newYellowStars, 7);
+    EXPECT_EQ(saved.newYellowStars, stars);
     EXPECT_EQ(PlayDataSP::instance->data(), saved);
 }
 

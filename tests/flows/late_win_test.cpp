@@ -13,7 +13,7 @@ TEST_F(BoardFlowTest, TokensLandingAfterARefillWithoutAMoveStillWinTheLevel) {
     Level().goals = {Goal::White, Goal::BlackWhite};
     Level().goalSubUnits = {0, 0};
     Level().nbByGoal = {4, 4};
-    PressPlay();
+    Play();
     SetBoard({"101102", "202020", "020202", "202020", "020202", "202020"});
     const engine::Node* tapped = Board().pawnsTrans[0][1];
     TapCell({0, 1});
@@ -31,8 +31,9 @@ TEST_F(BoardFlowTest, TokensLandingAfterARefillWithoutAMoveStillWinTheLevel) {
     Advance(3);
     EXPECT_FALSE(Level().GoalRemaining());
     EXPECT_FALSE(Level().gameRunning);
+    EXPECT_FALSE(StuckShown());
+    ASSERT_TRUE(WaitForEndPanel());
     EXPECT_EQ(EndPanelText(), "Level complete");
-    EXPECT_TRUE(EndPanelShown());
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-InGameUI& Ui() { return *InGameUI::instance; }
-
 TEST_F(BoardFlowTest, CommentsNameTheBlastsSizeAndACleanBlastBanksARedStar) {
     struct Case {
         bool clean;
@@ -72,21 +70,21 @@ TEST_F(BoardFlowTest, GoalCountersShowTheLevelsGoalsAndTickWhenDone) {
     Level().goals = {Goal::Blue, Goal::GroupBlackWhiteBlueOrange};
     Level().goalSubUnits = {0, 12};
     Level().nbByGoal = {2, 1};
-    PressPlay();
-    EXPECT_TRUE(Ui().goalCounterTrans[1]->activeSelf());
-    EXPECT_FALSE(Ui().goalCounterTrans[2]->activeSelf());
-    EXPECT_FALSE(Ui().goalCounterTrans[3]->activeSelf());
-    EXPECT_EQ(Ui().goalCounterTxt[0]->text, "2");
-    EXPECT_FALSE(Ui().goalCounterSubUnits[0]->activeSelf());
-    ASSERT_TRUE(Ui().goalCounterSubUnits[1]->activeSelf());
-    EXPECT_EQ(Ui().goalCounterSubUnitsTxt[1]->text, "12");
+    Play();
+    EXPECT_TRUE(Ui().goalCounters.goalCounterTrans[1]->activeSelf());
+    EXPECT_FALSE(Ui().goalCounters.goalCounterTrans[2]->activeSelf());
+    EXPECT_FALSE(Ui().goalCounters.goalCounterTrans[3]->activeSelf());
+    EXPECT_EQ(Ui().goalCounters.goalCounterTxt[0]->text, "2");
+    EXPECT_FALSE(Ui().goalCounters.goalCounterSubUnits[0]->activeSelf());
+    ASSERT_TRUE(Ui().goalCounters.goalCounterSubUnits[1]->activeSelf());
+    EXPECT_EQ(Ui().goalCounters.goalCounterSubUnitsTxt[1]->text, "12");
 
     Level().CollectToken(0, 1);
-    EXPECT_EQ(Ui().goalCounterTxt[0]->text, "1");
+    EXPECT_EQ(Ui().goalCounters.goalCounterTxt[0]->text, "1");
     EXPECT_EQ(Ui().goalCounterAnim[0]->CurrentStateName(), "bonusstar_bump");
     Level().CollectToken(0, 1);
-    EXPECT_FALSE(Ui().goalCounterTxt[0]->node().activeSelf());
-    EXPECT_TRUE(Ui().goalCounterTick[0]->activeSelf());
+    EXPECT_FALSE(Ui().goalCounters.goalCounterTxt[0]->node().activeSelf());
+    EXPECT_TRUE(Ui().goalCounters.goalCounterTick[0]->activeSelf());
 
     // The group goal's text says "10+" whatever its badge says.
     Ui().GoalInfo(1);
@@ -105,7 +103,7 @@ TEST_F(BoardFlowTest, EachFurtherGenerationOfAChainWinsAYellowStar) {
     TapCell({0, 5});
     ASSERT_TRUE(SettleMove());
     EXPECT_EQ(Level().newYellowStars, 1);
-    EXPECT_EQ(Ui().yellowStarCounterTxt->text, "Stars 1");
+    EXPECT_EQ(Ui().yellowStarCounterTxt->text, "1");
     EXPECT_EQ(Ui().commentTxt->text, "Wow!");
 }
 

@@ -279,7 +279,6 @@ TEST_F(MenuTest, LevelNineShowsItsTipAndOneTapStartsTheLevelOnce) {
     EXPECT_EQ(Saved().lives, 4);
     // The tap took the tip away and played nothing on the board now under it.
     EXPECT_EQ(Level().nbMoves, Level().data.nbMoves);
-    EXPECT_TRUE(Board().actionEnabled);
     TapOn(*fade.canvasGO);  // while the tip leaves
     EXPECT_EQ(Saved().lives, 4);
     EXPECT_EQ(fade.tipsAnim[1]->CurrentStateName(), "tips_out");

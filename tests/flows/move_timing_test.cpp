@@ -39,7 +39,7 @@ protected:
         Level().goals = {Goal::Blue};
         Level().goalSubUnits = {0};
         Level().nbByGoal = {50};
-        PressPlay();
+        Play();
         SetBoard(kSnake);
         engine::Node* tapped = Board().pawnsTrans[0][0];
         std::vector<const engine::Animator*> anims;

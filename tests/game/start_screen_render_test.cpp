@@ -44,7 +44,8 @@ int TitlePixels(const engine::OffscreenRenderer& renderer) {
 // plate between them, and no title over the level.
 TEST(StartScreen, ShowsEachStoneWhereItsCellIsInTheColourOfItsFace) {
     Game g(GameConfig{.seed = 11, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}});
-    g.Frame(1.0f / 60);
+    // The level opens as its top panel, rising over the board, comes to rest above it.
+    for (int frame = 0; frame < 60; ++frame) g.Frame(1.0f / 60);
     auto renderer = Render(g);
     ASSERT_TRUE(renderer);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -38,6 +39,25 @@ protected:
         return image;
     }
 };
+
+// A world sprite draws under the UI, unless it is on the overlay layer: an item flying to a counter stays in sight.
+TEST_F(UiRender, OnlyTheOverlayLayerOfTheWorldDrawsOverTheUi) {
+    Node& canvas = AddCanvas();
+    AddImage(canvas, {540, 960}, {1080, 1920}, kRed);
+    Node& under = scene.root().CreateChild("under");
+    under.localPosition = {-2, 0, 0};
+    Node& over = scene.root().CreateChild("over");
+    over.localPosition = {2, 0, 0};
+    over.layer = Layers::kOverlay;
+    for (Node* node : {&under, &over}) {
+        auto& sprite = node->AddComponent<SpriteRenderer>();
+        sprite.sprite = "square";
+        sprite.color = kBlue;
+    }
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtWorld({-2, 0, 0}), kRed));
+    EXPECT_TRUE(Near(PixelAtWorld({2, 0, 0}), kBlue));
+}
 
 TEST_F(UiRender, AnImageFillsItsRectWithItsColourAndAGroupAtAlphaZeroHidesIt) {
     Node& canvas = AddCanvas();

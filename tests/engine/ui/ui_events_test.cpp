@@ -83,6 +83,14 @@ struct OverlapCase {
     bool pressOverUi;
 };
 
+// Reads the press the way the board does: in its Update, after the UI has had it.
+struct BoardProbe : Component {
+    std::vector<Vec2> presses;
+    void Update(float) override {
+        if (scene().input.pointerDown) presses.push_back(scene().input.pointerPosition);
+    }
+};
+
 TEST(UiEvents, TopmostTargetTakesThePress) {
     const auto blockingPanel = [](UiWorld& w) -> CanvasGroup& {
         return AddPanel(w.canvas, "popup").AddComponent<CanvasGroup>();
@@ -156,30 +164,27 @@ TEST(UiEvents, TopmostTargetTakesThePress) {
         SCOPED_TRACE(c.name);
         UiWorld world;
         c.build(world);
+        auto& board = world.scene.root().CreateChild("board").AddComponent<BoardProbe>();
         world.Tap(At({0, 0}));
         EXPECT_EQ(world.clicks, c.clicked);
-        const auto& events = world.scene.GetSystem<UiEvents>();
-        EXPECT_EQ(events.PressOverButton(), !c.clicked.empty());
-        EXPECT_EQ(events.PressOverUi(), c.pressOverUi);
+        EXPECT_EQ(board.presses.size(), c.pressOverUi ? 0u : 1u);
     }
 }
 
-// Reads the press the way a board does: in its Update, to leave taps meant for the UI alone.
-struct BoardProbe : Component {
-    std::vector<bool> pressOverButton;
-    void Update(float) override {
-        if (scene().input.pointerDown) pressOverButton.push_back(scene().GetSystem<UiEvents>().PressOverButton());
-    }
-};
-
-TEST(UiEvents, TellsTheBoardWhetherThePressBeganOverAButton) {
+// A tap on a button, pressed and released in one frame, clicks it and nothing else; the next tap beside it
+// reaches the world.
+TEST(UiEvents, APressOnAButtonNeverReachesTheWorldBehindIt) {
     UiWorld world;
     world.AddButton(world.canvas, "ok", {0, 0});
     auto& board = world.scene.root().CreateChild("board").AddComponent<BoardProbe>();
     world.Tap(At({0, 0}));
+    world.scene.input.Press(At({0, 0}));
+    world.scene.Frame(kFrame);
+    world.scene.input.Release(At({0, 0}));
+    world.scene.Frame(kFrame);
     world.Tap(At({0, 500}));
-    EXPECT_EQ(board.pressOverButton, (std::vector<bool>{true, false}));
-    EXPECT_EQ(world.clicks, Clicks{"ok"});
+    EXPECT_EQ(board.presses, (std::vector<Vec2>{At({0, 500})}));
+    EXPECT_EQ(world.clicks, (Clicks{"ok", "ok"}));
 }
 
 TEST(UiEvents, ClickThatDestroysItsOwnNodeIsSafe) {

@@ -260,6 +260,14 @@ TEST(RulesPossibleMove, FindsNoneOnABoardWithoutAMove) {
     EXPECT_EQ(Rows(rules), rows);
 }
 
+TEST(RulesBoosters, FlipTurnsOnePawnAndReverseTurnsEveryPawnOver) {
+    BoardRules rules = Board({"0123", "3210"});
+    rules.FlipCell({1, 2});
+    EXPECT_EQ(Rows(rules), (std::vector<std::string>{"0123", "3200"}));
+    rules.ReverseBoard();
+    EXPECT_EQ(Rows(rules), (std::vector<std::string>{"1032", "2311"}));
+}
+
 TEST(RulesSetWorkingRandomBoard, DrawsUntilABoardHasAMove) {
     BoardRules rules;
     rules.ResizeBoard(3, 3, 2);

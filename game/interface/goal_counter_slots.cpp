@@ -1,0 +1,31 @@
+#include "game/interface/goal_counter_slots.h"
+
+#include "engine/ui/rect_transform.h"
+
+namespace game {
+
+void GoalCounterSlots::Show(const std::vector<Goal>& goals, const std::vector<std::int32_t>& goalSubUnits,
+                            const std::vector<std::int32_t>& nbByGoal) {
+    for (std::size_t i = 0; i < goalCounterTrans.size(); ++i) {
+        goalCounterTrans[i]->SetActive(i < goals.size());
+        if (i >= goals.size()) continue;
+        const float centred = static_cast<float>(i) - 0.5f * static_cast<float>(goals.size() - 1);
+        goalCounterTrans[i]->GetComponent<engine::RectTransform>()->anchoredPosition.x = slotSpacing * centred;
+        const TintedPicture& look = goalSprite[static_cast<std::size_t>(goals[i])];
+        goalCounterImg[i]->sprite = look.picture;
+        goalCounterImg[i]->color = look.color;
+        ShowLeft(i, nbByGoal[i]);
+        const bool group = goals[i] >= Goal::GroupBlack;
+        goalCounterSubUnits[i]->SetActive(group);
+        if (group) goalCounterSubUnitsTxt[i]->text = std::to_string(goalSubUnits[i]);
+    }
+}
+
+void GoalCounterSlots::ShowLeft(std::size_t slot, std::int32_t left) {
+    const bool done = left <= 0;
+    goalCounterTxt[slot]->node().SetActive(!done);
+    goalCounterTick[slot]->SetActive(done);
+    if (!done) goalCounterTxt[slot]->text = std::to_string(left);
+}
+
+}  // namespace game

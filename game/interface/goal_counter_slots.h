@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/rules/level_data.h"
+#include "game/shared/level_types.h"
+
+namespace game {
+
+// A picture name and the tint it is drawn with.
+struct TintedPicture {
+    std::string picture;
+    engine::Color color;
+};
+
+// A row of goal counters: each slot a goal's picture, what is left of it or a tick once it is done, and the
+// smallest group that counts for a group goal. The level screen and the continue panel each hold one.
+struct GoalCounterSlots {
+    std::array<engine::Node*, kGoalCounterSlots> goalCounterTrans{};
+    std::array<engine::Image*, kGoalCounterSlots> goalCounterImg{};
+    std::array<engine::Text*, kGoalCounterSlots> goalCounterTxt{};
+    std::array<engine::Node*, kGoalCounterSlots> goalCounterTick{};
+    std::array<engine::Node*, kGoalCounterSlots> goalCounterSubUnits{};
+    std::array<engine::Text*, kGoalCounterSlots> goalCounterSubUnitsTxt{};
+    std::array<TintedPicture, 14> goalSprite{};  // by Goal value
+    float slotSpacing = 0;  // the shown slots stand this far apart, centred in their row
+
+    // One slot per goal, the spare slots hidden.
+    void Show(const std::vector<Goal>& goals, const std::vector<std::int32_t>& goalSubUnits,
+              const std::vector<std::int32_t>& nbByGoal);
+    // The count left, or the tick once nothing is.
+    void ShowLeft(std::size_t slot, std::int32_t left);
+};
+
+}  // namespace game

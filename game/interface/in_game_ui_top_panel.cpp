@@ -1,0 +1,59 @@
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/core/node.h"
+#include "game/board/board_manager.h"
+#include "game/interface/in_game_ui.h"
+#include "game/level/level_manager.h"
+#include "game/profile/play_data_sp.h"
+#include "game/rules/info_panel_levels.h"
+
+namespace game {
+namespace {
+
+// From the rise's end to the yellow star counter coming in.
+constexpr float kYellowStarCounterWait = 0.25f;
+
+}  // namespace
+
+void InGameUI::UpdateMovesCounter() { movesTxt->text = std::to_string(LevelManager::instance->nbMoves); }
+
+// The panel rises from low on the screen, bumping as it goes; only once it stands does the board take taps.
+engine::Sequence InGameUI::AnimateLevelStart() {
+    topPanelRect->anchoredPosition = {0, topPanelInitialY};
+    topPanelRect->node().SetActive(true);
+    // The tutorial's levels will bring the panel in themselves; until then they open as the early levels do.
+    const std::int32_t level = PlayDataSP::instance->data().level;
+    if (level >= topPanelLateBumpFromLevel && !HasInfoPanel(level)) co_await engine::Wait(topPanelLateBumpWait);
+    StartSequence(PanelBump());
+    co_await engine::Wait(topPanelAnimInitialWait);
+    co_await RiseTopPanel();
+
+    boostersGO->SetActive(true);
+    flipGaugeGO->SetActive(PlayDataSP::instance->data().flipIndicatorOn);
+    BoardManager::instance->EnableAction();
+    co_await engine::Wait(kYellowStarCounterWait);
+    UpdateYellowStarCounter();
+    yellowStarCounterGO->SetActive(true);
+    yellowStarCounterAnim->Play("yellowstarcounter_comein", 0, 0);
+}
+
+engine::Sequence InGameUI::RiseTopPanel() {
+    for (float t = 0; t < topPanelAnimDuration; t += scene().clock.deltaTime) {
+        const float progress = topPanelYAnimCurve.Evaluate(t / topPanelAnimDuration);
+        topPanelRect->anchoredPosition.y = topPanelInitialY + (kTopPanelFinalY - topPanelInitialY) * progress;
+        co_await engine::NextFrame();
+    }
+    topPanelRect->anchoredPosition.y = kTopPanelFinalY;
+}
+
+engine::Sequence InGameUI::PanelBump() {
+    engine::Node& panel = topPanelRect->node();
+    for (float t = 0; t < panelBumpDuration; t += scene().clock.deltaTime) {
+        panel.localScale = {1, topPanelBumpAnimCurve.Evaluate(t / panelBumpDuration), 1};
+        co_await engine::NextFrame();
+    }
+    panel.localScale = {1, 1, 1};
+}
+
+}  // namespace game

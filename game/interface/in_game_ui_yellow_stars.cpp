@@ -1,0 +1,64 @@
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/core/node.h"
+#include "game/board/ui_world_point.h"
+#include "game/interface/in_game_ui.h"
+#include "game/interface/item_mover.h"
+#include "game/level/level_manager.h"
+
+namespace game {
+namespace {
+
+// A chain's stars burst from the middle of the board, in front of the stones.
+constexpr engine::Vec3 kChainStarStart{0, 0.6f, -0.5f};
+
+// The win sequence's pauses: the last token's bump, the particles, the stars' flights, the counter's exit.
+constexpr float kWinStartWait = 1.0f;
+constexpr float kWinStarsWait = 1.0f;
+constexpr float kWinNoStarsWait = 0.5f;
+constexpr float kWinLandingWait = 1.0f;
+constexpr float kWinCounterOutWait = 0.3f;
+
+}  // namespace
+
+void InGameUI::SpawnYellowStar() { SendYellowStar(kChainStarStart); }
+
+// The star belongs to the level's container: a level left before it lands drops it uncounted.
+void InGameUI::SendYellowStar(engine::Vec3 from) {
+    engine::Node& star = scene().Instantiate(itemYellowStar, *LevelManager::instance->inGameBin);
+    star.GetComponent<ItemMover>()->Init(from, UiWorldPoint(*yellowStarCounterStarRect, itemZ),
+                                         [this](int increment) { YellowStarAcquired(increment); }, 1);
+}
+
+void InGameUI::YellowStarAcquired(int increment) {
+    LevelManager::instance->AddYellowStars(increment);
+    UpdateYellowStarCounter();
+}
+
+void InGameUI::UpdateYellowStarCounter() {
+    yellowStarCounterTxt->text = std::to_string(LevelManager::instance->newYellowStars);
+    yellowStarSymbolAnim->Play("bonusstar_bump", 0, 0);
+}
+
+// Every move left becomes a star flying from the moves counter, which counts down as they leave.
+engine::Sequence InGameUI::WaitAndAnimateWin() {
+    LevelManager& level = *LevelManager::instance;
+    co_await engine::Wait(kWinStartWait);
+    winParticles->SetActive(false);
+    winParticles->SetActive(true);
+    co_await engine::Wait(level.nbMoves >= 1 ? kWinStarsWait : kWinNoStarsWait);
+    const engine::Vec3 start = UiWorldPoint(movesTxt->node(), itemZ);
+    while (level.nbMoves > 0) {
+        SendYellowStar(start);
+        level.SpendMove();
+        co_await engine::Wait(delayBetweenYellowStars);
+    }
+    co_await engine::Wait(kWinLandingWait);
+    yellowStarCounterAnim->Play("yellowstarcounter_goout", 0, 0);
+    co_await engine::Wait(kWinCounterOutWait);
+    winCounted.Raise();
+    SetFinalPanel();
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/node.h"
+
+namespace game {
+
+// A panel over the level whose buttons act a moment after the press, once the button has bumped; a second press
+// before the panel closes is ignored. The guard is cleared each time the panel is shown.
+class LevelPanel : public engine::Component {
+public:
+    // Set in the scene.
+    engine::Node* buttonExitLevelRect = nullptr;
+    float buttonDelay = 0;
+
+    bool buttonAlreadyPressed = false;
+
+    engine::Event<> exitRequested;  // the level is given up
+
+    void ButtonExitLevel();
+
+protected:
+    void Open();
+    // Bumps the button unless a press is already under way; false then.
+    bool AcceptPress(engine::Node& button);
+    // Takes the press: after the delay the action runs and the panel closes.
+    void ActAfterDelay(std::function<void()> action);
+
+private:
+    engine::Sequence WaitAndAct(std::function<void()> action);
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "game/scene/item_templates.h"
+
+#include "engine/graphics/sprite_renderer.h"
+#include "game/interface/item_mover.h"
+#include "game/scene/board_templates.h"
+#include "game/scene/flight_values.h"
+
+namespace game::scene {
+
+engine::Node& BuildItemYellowStar(engine::Node& parent) {
+    engine::Node& star = parent.CreateChild("ItemYellowStar");
+    star.layer = engine::Layers::kOverlay;
+    auto& sprite = star.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "star";
+    sprite.size = {kYellowStarItemSize, kYellowStarItemSize};
+    sprite.color = kYellowStarItemColor;
+    engine::Node& halo = star.CreateChild("Halo");
+    halo.layer = engine::Layers::kOverlay;
+    halo.localPosition = {0, 0, kItemHaloZ};
+    auto& glow = halo.AddComponent<engine::SpriteRenderer>();
+    glow.sprite = "spark";
+    glow.size = {kYellowStarItemHaloSize, kYellowStarItemHaloSize};
+    glow.color = kYellowStarItemHaloColor;
+
+    auto& mover = star.AddComponent<ItemMover>();
+    mover.startSpeed = kItemStartSpeed;
+    mover.acceleration1 = kItemAcceleration1;
+    mover.acceleration2 = kItemAcceleration2;
+    mover.explosionRadius = kItemExplosionRadius;
+    mover.startZOffset = kItemStartZOffset;
+    mover.halfCircle = kItemHalfCircle;
+    return star;
+}
+
+engine::Node& BuildWinParticles(engine::Node& parent) {
+    engine::Node& node = BuildBurst(parent, "WinParticles", kWinParticles);
+    node.localPosition = kWinParticlesPosition;
+    return node;
+}
+
+}  // namespace game::scene

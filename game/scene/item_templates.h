@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/scene.h"
+
+namespace game::scene {
+
+// A flying yellow star, sent on its way by the one who makes it.
+engine::Node& BuildItemYellowStar(engine::Node& parent);
+// The win's burst over the board, built switched off: it plays when switched on.
+engine::Node& BuildWinParticles(engine::Node& parent);
+
+}  // namespace game::scene

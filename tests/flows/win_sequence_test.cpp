@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/flows/board_fixture.h"
+
+namespace game {
+namespace {
+
+class WinSequenceTest : public BoardFlowTest {
+protected:
+    // Level 3 with a goal the one tap of WinWithATap meets, and `moves` left for it.
+    void StartWithMoves(int moves) {
+        StartWith([](PlayerData& p) { p.level = 3; });
+        SetOneTapGoal();
+        Play();
+        Level().nbMoves = moves;
+    }
+};
+
+// The last token wins the level even with no move left; the end-of-level interface opens 1 + 0.5 + 1 + 0.3 s
+// after it, with no star in flight.
+TEST_F(WinSequenceTest, AWinWithNoMovesLeftOpensTheEndTwoPointEightSecondsAfterTheLastGoalUnit) {
+    StartWithMoves(1);
+    SetBoard({"101202", "202020", "020202", "202020", "020202", "202020"});
+    TapCell({0, 1});
+    float lastUnit = -1;
+    float end = -1;
+    for (float t = 0; t < 8 && end < 0; t += kFrame) {
+        game->Frame(kFrame);
+        if (lastUnit < 0 && !Level().GoalRemaining()) lastUnit = t;
+        if (EndPanelShown()) end = t;
+        EXPECT_FALSE(ContinueShown());
+    }
+    ASSERT_GE(lastUnit, 0);
+    EXPECT_NEAR(end - lastUnit, 2.8f, 4.5f * kFrame);
+    EXPECT_EQ(EndPanelText(), "Level complete");
+    EXPECT_EQ(Level().newYellowStars, 0);
+    EXPECT_EQ(Level().inGameBin->children().size(), 0u);
+}
+
+TEST_F(WinSequenceTest, EachMoveLeftAtTheWinFliesAsAYellowStarCountedOnArrival) {
+    StartWithMoves(5);
+    SetBoard({"101202", "202020", "020202", "202020", "020202", "202020"});
+    TapCell({0, 1});
+    std::vector<std::string> movesShown;
+    int mostInFlight = 0;
+    while (!EndPanelShown()) {
+        ASSERT_LT(game->scene().clock.time, 20);
+        game->Frame(kFrame);
+        if (movesShown.empty() || movesShown.back() != Ui().movesTxt->text) movesShown.push_back(Ui().movesTxt->text);
+        int inFlight = 0;
+        for (const auto& star : Level().inGameBin->children()) inFlight += star->activeSelf() ? 1 : 0;
+        mostInFlight = std::max(mostInFlight, inFlight);
+    }
+    EXPECT_EQ(movesShown, (std::vector<std::string>{"4", "3", "2", "1", "0"}));
+    EXPECT_GE(mostInFlight, 2);  // a star leaves before the one before it has landed
+    EXPECT_EQ(Level().newYellowStars, 4);
+    EXPECT_EQ(Ui().yellowStarCounterTxt->text, "4");
+    EXPECT_EQ(Level().inGameBin->children().size(), 4u);
+    for (const auto& star : Level().inGameBin->children()) EXPECT_FALSE(star->activeSelf());
+}
+
+// A chain's star and the moves left add up at the win, and the total goes into the profile on the way on.
+TEST_F(WinSequenceTest, TheLevelsYellowStarsAreTheChainsStarsAndTheMovesLeft) {
+    StartWith([](PlayerData& p) {
+        p.level = 3;
+        p.newYellowStars = 0;
+    });
+    Level().goals = {Goal::White};
+    Level().goalSubUnits = {0};
+    Level().nbByGoal = {10};
+    Play();
+    Level().nbMoves = 3;
+    // Ten blacks turn white and take four whites; their turn back finds nothing and is undone, and the fourteen
+    // whites blast: one further generation, one star.
+    SetBoard({"000001", "000032", "111123", "323232", "232323", "323230"});
+    ASSERT_EQ(Probe({0, 5}).NbGenerations(), 2);
+    TapCell({0, 5});
+    ASSERT_TRUE(WaitForEndPanel());
+    EXPECT_EQ(Level().newYellowStars, 1 + 2);
+    Ui().endPanelButtons[0]->onClick();
+    EXPECT_EQ(Saved().yellowStars, 3);
+}
+
+// A star in flight when the level is left goes with the level's container, uncounted and unsaved.
+TEST_F(WinSequenceTest, AStarStillFlyingWhenTheLevelIsLeftAddsNothing) {
+    StartWith([](PlayerData& p) { p.level = 3; });
+    Play();
+    SetBoard({"000001", "000032", "111123", "323232", "232323", "323230"});
+    TapCell({0, 5});
+    while (Level().inGameBin->children().empty()) {
+        ASSERT_LT(game->scene().clock.time, 10);
+        game->Frame(kFrame);
+    }
+    TapOn(*Ui().exitButtonGO);
+    Advance(2);
+    EXPECT_EQ(Level().newYellowStars, 0);
+    EXPECT_EQ(Saved().newYellowStars, 0);
+    EXPECT_EQ(Saved().yellowStars, 0);
+    EXPECT_TRUE(Level().inGameBin->children().empty());
+}
+
+}  // namespace
+}  // namespace game
