@@ -1,6 +1,7 @@
 #include "game/rules/board_rules.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 #include "game/rules/level_data.h"
@@ -89,6 +90,11 @@ void BoardRules::FlipGroup() {
 }
 
 MoveResult BoardRules::Solve(CellPos touchPos) {
+    const MoveDecision decision = Decide(touchPos);
+    return {decision.accepted, group_, decision.lastFlipCancelled, decision.finalColor};
+}
+
+MoveDecision BoardRules::Decide(CellPos touchPos) {
     ClearGroup();
     PawnState& tapped = boardState[touchPos.x][touchPos.y];
     TurnOver(tapped);
@@ -103,10 +109,10 @@ MoveResult BoardRules::Solve(CellPos touchPos) {
         const std::int32_t limit = generation == 0 ? thresholds.nbMinFirstFlip : thresholds.nbMinNextFlip;
         if (added < limit) {
             if (n >= thresholds.nbMinForExplosion) {
-                return {true, group_, cancelled, static_cast<std::int32_t>(tapped.Color())};
+                return {true, cancelled, static_cast<std::int32_t>(tapped.Color())};
             }
             TurnOver(tapped);
-            return {false, group_, cancelled, static_cast<std::int32_t>(tapped.Color())};
+            return {false, cancelled, static_cast<std::int32_t>(tapped.Color())};
         }
         ++generation;
         before = n;
@@ -146,16 +152,123 @@ std::optional<CellPos> BoardRules::PossibleMove(engine::Random& random) {
     return PossibleMoveFrom(a, b);
 }
 
+bool BoardRules::Accepts(CellPos cell) {
+    PawnState& state = boardState[cell.x][cell.y];
+    TurnOver(state);
+    const std::int32_t size = SearchFrom(cell.x, cell.y);
+    TurnOver(state);
+    return size >= thresholds.nbMinForExplosion;
+}
+
+void BoardRules::LabelGroups() {
+    const std::size_t cells = CellCount();
+    label_.assign(cells, -1);
+    labelSize_.clear();
+    labelColor_.clear();
+    labelNeighbours_.clear();
+    if (cells > static_cast<std::size_t>(kMaxLabelledCells)) return;
+    if (cellNeighbours_.size() != 4 * cells) {
+        cellNeighbours_.assign(4 * cells, -1);
+        constexpr std::int32_t kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};  // up, down, left, right
+        for (std::int32_t cell = 0; cell < static_cast<std::int32_t>(cells); ++cell) {
+            for (std::int32_t k = 0; k < 4; ++k) {
+                const std::int32_t r = cell / nbColumns + kSteps[k][0];
+                const std::int32_t c = cell % nbColumns + kSteps[k][1];
+                if (r >= 0 && r < nbRows && c >= 0 && c < nbColumns) cellNeighbours_[4 * cell + k] = r * nbColumns + c;
+            }
+        }
+    }
+    cellColor_.resize(cells);
+    for (std::int32_t row = 0; row < nbRows; ++row) {
+        for (std::int32_t column = 0; column < nbColumns; ++column) {
+            cellColor_[row * nbColumns + column] = static_cast<std::int32_t>(boardState[row][column].Color());
+        }
+    }
+    labelSize_.reserve(cells);
+    labelColor_.reserve(cells);
+    labelNeighbours_.reserve(cells);
+    toSpread_.reserve(cells);
+    for (std::int32_t first = 0; first < static_cast<std::int32_t>(cells); ++first) {
+        if (label_[first] >= 0) continue;
+        const auto id = static_cast<std::int32_t>(labelSize_.size());
+        const std::int32_t color = cellColor_[first];
+        std::int32_t size = 0;
+        label_[first] = id;
+        toSpread_.assign(1, first);
+        while (!toSpread_.empty()) {
+            const std::int32_t cell = toSpread_.back();
+            toSpread_.pop_back();
+            ++size;
+            for (std::int32_t k = 0; k < 4; ++k) {
+                const std::int32_t next = cellNeighbours_[4 * cell + k];
+                if (next < 0 || label_[next] >= 0 || cellColor_[next] != color) continue;
+                label_[next] = id;
+                toSpread_.push_back(next);
+            }
+        }
+        labelSize_.push_back(size);
+        labelColor_.push_back(color);
+        labelNeighbours_.push_back(0);
+    }
+    for (std::int32_t cell = 0; cell < static_cast<std::int32_t>(cells); ++cell) {
+        for (std::int32_t k = 0; k < 4; ++k) {
+            const std::int32_t next = cellNeighbours_[4 * cell + k];
+            if (next >= 0 && label_[next] != label_[cell]) labelNeighbours_[label_[cell]] |= std::uint64_t{1} << label_[next];
+        }
+    }
+}
+
+MoveReach BoardRules::ReachOf(CellPos cell) const {
+    const std::int32_t index = cell.x * nbColumns + cell.y;
+    // The tapped pawn leaves its own group, whose rest still touches it: that rest joins whole when the chain
+    // shows its colour, one pawn short.
+    const std::int32_t own = label_[index];
+    std::uint64_t touching = std::uint64_t{1} << own;
+    for (std::int32_t k = 0; k < 4; ++k) {
+        const std::int32_t next = cellNeighbours_[4 * index + k];
+        if (next >= 0) touching |= std::uint64_t{1} << label_[next];
+    }
+    std::int32_t color = cellColor_[index] ^ 1;  // the other face of the same pair
+    MoveReach reach{false, 0, 0, cell, 0};
+    for (std::int32_t generation = 0;; ++generation) {
+        std::int32_t added = generation == 0 ? 1 : 0;  // generation 0 counts the tapped pawn
+        std::uint64_t joining = 0;
+        for (std::uint64_t open = touching & ~reach.groups; open != 0; open &= open - 1) {
+            const auto id = static_cast<std::size_t>(std::countr_zero(open));
+            if (labelColor_[id] != color) continue;
+            joining |= std::uint64_t{1} << id;
+            added += labelSize_[id] - (static_cast<std::int32_t>(id) == own ? 1 : 0);
+        }
+        if (added == 0) color ^= 1;  // the flip found nothing new and is undone
+        reach.groups |= joining;
+        reach.size += added;
+        for (std::uint64_t more = joining; more != 0; more &= more - 1) {
+            touching |= labelNeighbours_[static_cast<std::size_t>(std::countr_zero(more))];
+        }
+        const std::int32_t limit = generation == 0 ? thresholds.nbMinFirstFlip : thresholds.nbMinNextFlip;
+        if (added < limit) break;
+        color ^= 1;
+    }
+    reach.accepted = reach.size >= thresholds.nbMinForExplosion;
+    reach.finalColor = color;
+    return reach;
+}
+
+void BoardRules::CellsReached(const MoveReach& reach, std::vector<CellPos>& cells) const {
+    cells.clear();
+    for (std::int32_t row = 0; row < nbRows; ++row) {
+        for (std::int32_t column = 0; column < nbColumns; ++column) {
+            const bool tapped = reach.tapped == CellPos{row, column};
+            if (tapped || (reach.groups >> label_[row * nbColumns + column] & 1) != 0) cells.push_back({row, column});
+        }
+    }
+}
+
 std::optional<CellPos> BoardRules::PossibleMoveFrom(std::int32_t startRow, std::int32_t startColumn) {
     for (std::int32_t i = 0; i < nbRows; ++i) {
         for (std::int32_t j = 0; j < nbColumns; ++j) {
-            const std::int32_t row = (startRow + i) % nbRows;
-            const std::int32_t column = (startColumn + j) % nbColumns;
-            PawnState& cell = boardState[row][column];
-            TurnOver(cell);
-            const std::int32_t size = SearchFrom(row, column);
-            TurnOver(cell);
-            if (size >= thresholds.nbMinForExplosion) return CellPos{row, column};
+            const CellPos cell{(startRow + i) % nbRows, (startColumn + j) % nbColumns};
+            if (Accepts(cell)) return cell;
         }
     }
     return std::nullopt;
@@ -185,30 +298,43 @@ void BoardRules::LoadBoardConfigTuto() {
     }
 }
 
+void BoardRules::MarkBlasted(const std::vector<CellPos>& blasted) {
+    blastedCell_.assign(CellCount(), 0);
+    blastedColumn_.assign(static_cast<std::size_t>(nbColumns), 0);
+    for (const CellPos cell : blasted) {
+        blastedCell_[cell.x * nbColumns + cell.y] = 1;
+        blastedColumn_[cell.y] = 1;
+    }
+}
+
 std::vector<ColumnRefill> BoardRules::UpdateBoardState(const std::vector<CellPos>& blasted, engine::Random& random,
                                                        bool tutoRunning) {
-    std::vector<bool> blastedCell(CellCount(), false);
-    std::vector<bool> blastedColumn(nbColumns, false);
-    for (const CellPos cell : blasted) {
-        blastedCell[cell.x * nbColumns + cell.y] = true;
-        blastedColumn[cell.y] = true;
-    }
+    MarkBlasted(blasted);
     std::vector<ColumnRefill> refills;
     for (std::int32_t column = 0; column < nbColumns; ++column) {
-        if (blastedColumn[column]) refills.push_back(UpdateColumnState(column, blastedCell, random, tutoRunning));
+        if (!blastedColumn_[column]) continue;
+        ColumnRefill& refill = refills.emplace_back(ColumnRefill{
+            column, std::vector<std::int32_t>(nbRows, -1), std::vector<std::int32_t>(nbRows, -1)});
+        UpdateColumnState(column, random, tutoRunning, &refill);
     }
     return refills;
 }
 
-ColumnRefill BoardRules::UpdateColumnState(std::int32_t column, const std::vector<bool>& blasted,
-                                           engine::Random& random, bool tutoRunning) {
-    ColumnRefill refill{column, std::vector<std::int32_t>(nbRows, -1), std::vector<std::int32_t>(nbRows, -1)};
-    std::vector<PawnState> states(nbRows);
+void BoardRules::RefillBlasted(const std::vector<CellPos>& blasted, engine::Random& random, bool tutoRunning) {
+    MarkBlasted(blasted);
+    for (std::int32_t column = 0; column < nbColumns; ++column) {
+        if (blastedColumn_[column]) UpdateColumnState(column, random, tutoRunning, nullptr);
+    }
+}
+
+void BoardRules::UpdateColumnState(std::int32_t column, engine::Random& random, bool tutoRunning,
+                                   ColumnRefill* report) {
+    columnStates_.resize(static_cast<std::size_t>(nbRows));
     std::int32_t w = nbRows - 1;
     for (std::int32_t row = nbRows - 1; row >= 0; --row) {
-        if (blasted[row * nbColumns + column]) continue;
-        states[w] = boardState[row][column];
-        refill.sourceRow[w] = row;
+        if (blastedCell_[row * nbColumns + column]) continue;
+        columnStates_[w] = boardState[row][column];
+        if (report) report->sourceRow[w] = row;
         --w;
     }
     for (std::int32_t k = 0; w - k >= 0; ++k) {
@@ -217,11 +343,10 @@ ColumnRefill BoardRules::UpdateColumnState(std::int32_t column, const std::vecto
         if (tutoRunning && spawnIndex < std::ssize(tutoPredefinedSpawn)) {
             state = PawnState::OfColor(tutoPredefinedSpawn[spawnIndex++]);
         }
-        states[w - k] = state;
-        refill.spawnHeight[w - k] = k;
+        columnStates_[w - k] = state;
+        if (report) report->spawnHeight[w - k] = k;
     }
-    for (std::int32_t row = 0; row < nbRows; ++row) boardState[row][column] = states[row];
-    return refill;
+    for (std::int32_t row = 0; row < nbRows; ++row) boardState[row][column] = columnStates_[row];
 }
 
 std::vector<ColumnRefill> BoardRules::UpdateWorkingBoardState(const std::vector<CellPos>& blasted,

@@ -42,6 +42,25 @@ struct MoveResult {
     std::int32_t NbGenerations() const { return group.tileGeneration.empty() ? 0 : group.tileGeneration.back() + 1; }
 };
 
+// What a tap decided, while the group stays in the rules' own lists (group()) until the next search: the allocation-free
+// form of MoveResult, for players that try many taps.
+struct MoveDecision {
+    bool accepted = false;
+    bool lastFlipCancelled = false;
+    std::int32_t finalColor = 0;
+};
+
+// What a tap would blast: whether it is accepted, the colour and size of the blast, and which labelled groups
+// (bit i: group i of BoardRules::LabelGroups) it takes besides the tapped cell.
+struct MoveReach {
+    bool accepted = false;
+    std::int32_t finalColor = 0;
+    std::int32_t size = 0;
+    CellPos tapped;
+    std::uint64_t groups = 0;
+};
+inline constexpr std::int32_t kMaxLabelledCells = 64;
+
 // How one column was refilled: for each new row from 0 (top), the old row whose pawn now stands there, or -1 for a
 // new pawn; for a new pawn also its spawn height k (0 = the lowest new pawn of the column, one unit apart upward).
 struct ColumnRefill {
@@ -68,6 +87,19 @@ public:
     void ResizeBoard(std::int32_t rows, std::int32_t columns, std::int32_t pawnTypes);  // boardState all (0,0)
     // Settles a tap on boardState at once (refused: board unchanged). Does NOT touch moves, UI or sequences.
     MoveResult Solve(CellPos touchPos);
+    // Solve, leaving the group in group() instead of copying it out.
+    MoveDecision Decide(CellPos touchPos);
+    const MoveGroup& group() const { return group_; }
+    // Whether a tap there is accepted, the board left as it was.
+    bool Accepts(CellPos cell);
+    // Labels the board's groups (cells joined through pawns of one state) once, for ReachOf to read until the
+    // board changes. Boards of more than kMaxLabelledCells cells are not labelled.
+    void LabelGroups();
+    // What a tap there would blast, judged on the labels alone: a chain takes whole groups, since only the tapped
+    // pawn and the chain's own pawns turn over. The same outcome as Decide, without its ranks or its changes.
+    MoveReach ReachOf(CellPos cell) const;
+    // The cells that reach blasts, in board order.
+    void CellsReached(const MoveReach& reach, std::vector<CellPos>& cells) const;
     // True when no cell outside the group holds a pawn of the pair colorType.
     bool CheckIfCleanMove(const MoveGroup& group, std::int32_t colorType) const;
     // The generation-0 group of the pawn at (row, column), as it stands.
@@ -82,6 +114,8 @@ public:
     // each new pawn, replaced by tutoPredefinedSpawn[spawnIndex++] while tutoRunning and values remain.
     std::vector<ColumnRefill> UpdateBoardState(const std::vector<CellPos>& blasted, engine::Random& random,
                                                bool tutoRunning);
+    // The same refill, with the same draws, reporting nothing and allocating nothing once the board is sized.
+    void RefillBlasted(const std::vector<CellPos>& blasted, engine::Random& random, bool tutoRunning);
     // The survival refill: up to kSurvivalAttempts of UpdateBoardState, each undone unless a move is possible
     // after it; the last one stays. Returns the refills of the attempt that stayed.
     std::vector<ColumnRefill> UpdateWorkingBoardState(const std::vector<CellPos>& blasted, engine::Random& random,
@@ -98,6 +132,19 @@ private:
     std::vector<std::int32_t> tileSlot_;
     std::int32_t nesting_ = 0;
     std::int32_t deepestSearch_ = 0;
+    // The refill's scratch: blasted cells by index, blasted columns, one column's new states.
+    std::vector<char> blastedCell_;
+    std::vector<char> blastedColumn_;
+    std::vector<PawnState> columnStates_;
+    // The labelling: each cell's group; each group's size, state and neighbouring groups (as bits); the cells
+    // still to spread from.
+    std::vector<std::int32_t> label_;
+    std::vector<std::int32_t> cellNeighbours_;  // four a cell, up down left right, -1 off the board
+    std::vector<std::int32_t> cellColor_;        // the board's PawnColors, row after row
+    std::vector<std::int32_t> labelSize_;
+    std::vector<std::int32_t> labelColor_;
+    std::vector<std::uint64_t> labelNeighbours_;
+    std::vector<std::int32_t> toSpread_;
 
     std::size_t CellCount() const { return static_cast<std::size_t>(nbRows) * static_cast<std::size_t>(nbColumns); }
     void ClearGroup();
@@ -106,8 +153,9 @@ private:
     void CheckNeighbours(std::int32_t row, std::int32_t column, PawnState state, std::int32_t generation,
                          std::int32_t rank);
     void FlipGroup();
-    ColumnRefill UpdateColumnState(std::int32_t column, const std::vector<bool>& blasted, engine::Random& random,
-                                   bool tutoRunning);
+    void MarkBlasted(const std::vector<CellPos>& blasted);
+    // Refills one column marked in blastedCell_; `report`, when given, says where each pawn came from.
+    void UpdateColumnState(std::int32_t column, engine::Random& random, bool tutoRunning, ColumnRefill* report);
 };
 
 inline constexpr std::int32_t kTutoBoard5[5][5] = {
