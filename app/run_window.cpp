@@ -10,6 +10,7 @@
 #include "app/runs.h"
 #include "app/sdl_keys.h"
 #include "app/tap_script.h"
+#include "game/autoplay.h"
 #include "engine/render/window_renderer.h"
 
 namespace app {
@@ -84,6 +85,8 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
             game::Game game(config);
             engine::Scene& scene = game.scene();
             TapScript taps(options.taps);
+            std::optional<game::Autoplay> autoplay;
+            if (options.autoplay) autoplay.emplace(*options.autoplay, options.seed.value_or(0));
             auto last = SteadyClock::now();
             bool running = true;
             bool wasActive = true;
@@ -101,6 +104,7 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
                 // After a sleep the whole span counts, so waits due during it end on time.
                 if (wasActive) dt = std::min(dt, kMaxActiveFrame);
                 taps.Feed(scene.input, scene.clock.time + dt);
+                if (autoplay && !scene.input.pointerDown) autoplay->Feed(scene);
                 const engine::Activity activity = game.Frame(dt);
                 if (wasActive || redraw) {
                     renderer->Draw(scene);
@@ -109,7 +113,7 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
                 }
                 ++frames;
                 if (options.frames && frames >= *options.frames) break;
-                wasActive = !activity.Idle() || !taps.Done();
+                wasActive = !activity.Idle() || !taps.Done() || autoplay.has_value();
                 if (wasActive) {
                     const auto frameTime = std::chrono::duration<double>(1.0 / std::max(1, scene.targetFrameRate));
                     const auto left = now + std::chrono::duration_cast<SteadyClock::duration>(frameTime) - SteadyClock::now();

@@ -13,7 +13,7 @@ ParsedOptions Parse(std::vector<std::string_view> args) { return ParseOptions(ar
 TEST(Options, ReadsEveryFlag) {
     const auto parsed = Parse({"--save-dir", "/tmp/s", "--seed", "42", "--screenshot", "out.png", "--at", "1.5",
                                "--tap", "540,960@0.5", "--tap", "10.5,20@2", "--analytics-log", "a.jsonl",
-                               "--frames", "3", "--content-dir", "c"});
+                               "--frames", "3", "--content-dir", "c", "--autoplay", "lookahead"});
     ASSERT_EQ(parsed.error, "");
     const Options& o = parsed.options;
     EXPECT_EQ(o.saveDir, "/tmp/s");
@@ -26,6 +26,8 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_EQ(o.analyticsLog, "a.jsonl");
     EXPECT_EQ(o.frames, 3);
     EXPECT_EQ(o.contentDir, "c");
+    EXPECT_EQ(o.autoplay, game::BotPolicy::Lookahead);
+    EXPECT_EQ(Parse({}).options.autoplay, std::nullopt);
 }
 
 TEST(Options, RefusesWhatItCannotRun) {
@@ -42,6 +44,8 @@ TEST(Options, RefusesWhatItCannotRun) {
         {"--headless"},
         {"--headless", "--frames", "2", "--screenshot", "x.png"},
         {"--save-dir"},
+        {"--autoplay"},
+        {"--autoplay", "smart"},
     };
     for (const auto& args : bad) {
         EXPECT_NE(Parse(args).error, "") << args.front();
@@ -51,7 +55,7 @@ TEST(Options, RefusesWhatItCannotRun) {
 TEST(Options, HelpListsEveryFlagItAccepts) {
     const std::string usage = Usage();
     for (const char* flag : {"--save-dir", "--seed", "--screenshot", "--at", "--tap", "--headless", "--frames",
-                             "--analytics-log", "--version", "--help"}) {
+                             "--analytics-log", "--autoplay", "--version", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
