@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <new>
 
+#include <vector>
+
+#include "engine/platform/assets.h"
+#include "game/rules/level_data.h"
 #include "game/rules/player_bot.h"
 #include "game/scene/level_kinds.h"
 #include "game/scene/scene_values.h"
@@ -29,38 +33,42 @@ const game::LevelKindTraits& Standard() {
     return game::scene::kLevelKinds[static_cast<std::size_t>(game::LevelKind::Standard)];
 }
 
-// A Normal level of the intro and a SuperHard level of the loop: one goal and a short game, two goals and a long one.
-const game::LevelData kOneColour{{game::Goal::White}, {0}, {30}, game::DifficultyLevel::Normal, 20};
-const game::LevelData kTwoGoals{
-    {game::Goal::Blue, game::Goal::GroupBlackWhiteBlueOrange}, {0, 10}, {45, 3}, game::DifficultyLevel::SuperHard, 25};
+// The shipped records of the 6 x 6 levels, 2 to 151.
+std::vector<game::LevelData> Records() {
+    const engine::Assets assets(TURNSTONE_SOURCE_DIR "/content");
+    std::vector<game::LevelData> records;
+    for (std::int32_t level = 2; level <= 151; ++level) records.push_back(*game::LoadLevelData(assets, level).value);
+    return records;
+}
 
-// Whole games, one per iteration; "games" is the rate per second of one core. The allocations counted are those
-// of the games after the first, which sizes the bot's boards.
-void PlayLevel(benchmark::State& state, const game::LevelData& data, game::BotPolicy policy) {
+// Whole games, one per iteration, of each shipped record in turn; "games" is the rate per second of one core. The
+// allocations counted are those of the games after a first round of every record, which sizes the bot's boards.
+void PlayRecords(benchmark::State& state, game::BotPolicy policy) {
+    const std::vector<game::LevelData> records = Records();
     game::PlayerBot bot({game::scene::kNbMinForExplosion, game::scene::kNbMinFirstFlip, game::scene::kNbMinNextFlip},
                         game::scene::kTutoPredefinedSpawn);
     engine::Random random{1};
-    bot.Play(data, Standard(), policy, {}, random);
+    for (const game::LevelData& record : records) bot.Play(record, Standard(), policy, {}, random);
     const long before = allocations.load();
     long moves = 0;
+    std::size_t next = 0;
     for (auto _ : state) {
-        const game::GameOutcome outcome = bot.Play(data, Standard(), policy, {}, random);
+        const game::GameOutcome outcome = bot.Play(records[next], Standard(), policy, {}, random);
+        next = (next + 1) % records.size();
         moves += outcome.movesPlayed;
         benchmark::DoNotOptimize(outcome);
     }
-    state.counters["games"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["movesPerGame"] = static_cast<double>(moves) / static_cast<double>(state.iterations());
-    state.counters["allocationsPerGame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    const auto games = static_cast<double>(state.iterations());
+    state.counters["games"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
+    state.counters["movesPerGame"] = static_cast<double>(moves) / games;
+    state.counters["allocationsPerGame"] = static_cast<double>(allocations.load() - before) / games;
 }
 
-void BM_GreedyOneColour(benchmark::State& state) { PlayLevel(state, kOneColour, game::BotPolicy::Greedy); }
-void BM_GreedyTwoGoals(benchmark::State& state) { PlayLevel(state, kTwoGoals, game::BotPolicy::Greedy); }
-void BM_RandomOneColour(benchmark::State& state) { PlayLevel(state, kOneColour, game::BotPolicy::Random); }
-void BM_LookaheadOneColour(benchmark::State& state) { PlayLevel(state, kOneColour, game::BotPolicy::Lookahead); }
-BENCHMARK(BM_GreedyOneColour);
-BENCHMARK(BM_GreedyTwoGoals);
-BENCHMARK(BM_RandomOneColour);
-BENCHMARK(BM_LookaheadOneColour);
+void BM_GreedyRecords(benchmark::State& state) { PlayRecords(state, game::BotPolicy::Greedy); }
+void BM_RandomRecords(benchmark::State& state) { PlayRecords(state, game::BotPolicy::Random); }
+void BM_LookaheadRecords(benchmark::State& state) { PlayRecords(state, game::BotPolicy::Lookahead); }
+BENCHMARK(BM_GreedyRecords);
+BENCHMARK(BM_RandomRecords);
+BENCHMARK(BM_LookaheadRecords);
 
 }  // namespace

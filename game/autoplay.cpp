@@ -64,7 +64,9 @@ std::optional<engine::Vec2> Autoplay::BoardTap(engine::Scene& scene) {
     const GoalsLeft goals = level->bonusLevel()
                                 ? GoalsLeft{}
                                 : GoalsLeft{level->goals, level->goalSubUnits, level->nbByGoal, level->data.nbByGoal};
-    const std::optional<MoveReach> tap = chooser_.Choose(policy_, board->rules, goals, choices_);
+    board_ = board->rules;
+    board_.LabelGroups();
+    const std::optional<MoveReach> tap = chooser_.Choose(policy_, board_, goals, choices_);
     const engine::Camera* camera = engine::Camera::Main(scene);
     if (!tap || camera == nullptr) return std::nullopt;
     std::vector<TouchTile*> tiles;

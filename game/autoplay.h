@@ -31,6 +31,7 @@ private:
     BotPolicy policy_;
     engine::Random choices_;  // the player's own choices, never the game's draws
     TapChooser chooser_;
+    BoardRules board_;  // a copy of the board's, labelled for the chooser
     double lastTap_ = -1e9;  // game time
     std::int32_t taps_ = 0;
 

@@ -143,7 +143,7 @@ def normal_budget(level, goals, rng):
     if level == 1:
         return 15  # the lesson's board, after six free moves
     t = (level - 1) / 150
-    return round(20 - 4 * t) + (len(goals) - 1) // 2 + rng.choice([-1, 0, 0, 1])
+    return max(15, round(21 - 6 * t) + (len(goals) - 1) // 2 + rng.choice([-1, 0, 0, 1]))
 
 
 def with_budgets(plan, rng):

@@ -161,16 +161,16 @@ bool BoardRules::Accepts(CellPos cell) {
 }
 
 void BoardRules::LabelGroups() {
-    const std::size_t cells = CellCount();
-    label_.assign(cells, -1);
+    const auto cells = static_cast<std::int32_t>(CellCount());
+    label_.resize(static_cast<std::size_t>(cells));
     labelSize_.clear();
-    labelColor_.clear();
+    groupsOfColor_ = {};
     labelNeighbours_.clear();
-    if (cells > static_cast<std::size_t>(kMaxLabelledCells)) return;
-    if (cellNeighbours_.size() != 4 * cells) {
-        cellNeighbours_.assign(4 * cells, -1);
+    if (cells > kMaxLabelledCells) return;
+    if (cellNeighbours_.size() != static_cast<std::size_t>(4 * cells)) {
+        cellNeighbours_.assign(static_cast<std::size_t>(4 * cells), -1);
         constexpr std::int32_t kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};  // up, down, left, right
-        for (std::int32_t cell = 0; cell < static_cast<std::int32_t>(cells); ++cell) {
+        for (std::int32_t cell = 0; cell < cells; ++cell) {
             for (std::int32_t k = 0; k < 4; ++k) {
                 const std::int32_t r = cell / nbColumns + kSteps[k][0];
                 const std::int32_t c = cell % nbColumns + kSteps[k][1];
@@ -178,42 +178,47 @@ void BoardRules::LabelGroups() {
             }
         }
     }
-    cellColor_.resize(cells);
+    cellColor_.resize(static_cast<std::size_t>(cells));
     for (std::int32_t row = 0; row < nbRows; ++row) {
         for (std::int32_t column = 0; column < nbColumns; ++column) {
             cellColor_[row * nbColumns + column] = static_cast<std::int32_t>(boardState[row][column].Color());
         }
     }
-    labelSize_.reserve(cells);
-    labelColor_.reserve(cells);
-    labelNeighbours_.reserve(cells);
-    toSpread_.reserve(cells);
-    for (std::int32_t first = 0; first < static_cast<std::int32_t>(cells); ++first) {
-        if (label_[first] >= 0) continue;
-        const auto id = static_cast<std::int32_t>(labelSize_.size());
-        const std::int32_t color = cellColor_[first];
-        std::int32_t size = 0;
-        label_[first] = id;
-        toSpread_.assign(1, first);
-        while (!toSpread_.empty()) {
-            const std::int32_t cell = toSpread_.back();
-            toSpread_.pop_back();
-            ++size;
-            for (std::int32_t k = 0; k < 4; ++k) {
-                const std::int32_t next = cellNeighbours_[4 * cell + k];
-                if (next < 0 || label_[next] >= 0 || cellColor_[next] != color) continue;
-                label_[next] = id;
-                toSpread_.push_back(next);
-            }
+    // One pass joining each cell to its matching left and upper neighbours, then one numbering the groups.
+    parent_.resize(static_cast<std::size_t>(cells));
+    const auto root = [this](std::int32_t cell) {
+        while (parent_[cell] != cell) cell = parent_[cell] = parent_[parent_[cell]];
+        return cell;
+    };
+    for (std::int32_t cell = 0; cell < cells; ++cell) {
+        parent_[cell] = cell;
+        for (const std::int32_t k : {0, 2}) {
+            const std::int32_t other = cellNeighbours_[4 * cell + k];
+            if (other < 0 || cellColor_[other] != cellColor_[cell]) continue;
+            const std::int32_t a = root(other);
+            const std::int32_t b = root(cell);
+            parent_[std::max(a, b)] = std::min(a, b);
         }
-        labelSize_.push_back(size);
-        labelColor_.push_back(color);
-        labelNeighbours_.push_back(0);
     }
-    for (std::int32_t cell = 0; cell < static_cast<std::int32_t>(cells); ++cell) {
-        for (std::int32_t k = 0; k < 4; ++k) {
-            const std::int32_t next = cellNeighbours_[4 * cell + k];
-            if (next >= 0 && label_[next] != label_[cell]) labelNeighbours_[label_[cell]] |= std::uint64_t{1} << label_[next];
+    for (std::int32_t cell = 0; cell < cells; ++cell) {
+        const std::int32_t top = root(cell);
+        if (top == cell) {
+            label_[cell] = static_cast<std::int32_t>(labelSize_.size());
+            groupsOfColor_[cellColor_[cell]] |= std::uint64_t{1} << label_[cell];
+            labelSize_.push_back(1);
+            labelNeighbours_.push_back(0);
+        } else {
+            // A group's root is its first cell, so it is numbered already.
+            label_[cell] = label_[top];
+            ++labelSize_[label_[cell]];
+        }
+    }
+    for (std::int32_t cell = 0; cell < cells; ++cell) {
+        for (const std::int32_t k : {1, 3}) {
+            const std::int32_t other = cellNeighbours_[4 * cell + k];
+            if (other < 0 || label_[other] == label_[cell]) continue;
+            labelNeighbours_[label_[cell]] |= std::uint64_t{1} << label_[other];
+            labelNeighbours_[label_[other]] |= std::uint64_t{1} << label_[cell];
         }
     }
 }
@@ -231,14 +236,10 @@ MoveReach BoardRules::ReachOf(CellPos cell) const {
     std::int32_t color = cellColor_[index] ^ 1;  // the other face of the same pair
     MoveReach reach{false, 0, 0, cell, 0};
     for (std::int32_t generation = 0;; ++generation) {
-        std::int32_t added = generation == 0 ? 1 : 0;  // generation 0 counts the tapped pawn
-        std::uint64_t joining = 0;
-        for (std::uint64_t open = touching & ~reach.groups; open != 0; open &= open - 1) {
-            const auto id = static_cast<std::size_t>(std::countr_zero(open));
-            if (labelColor_[id] != color) continue;
-            joining |= std::uint64_t{1} << id;
-            added += labelSize_[id] - (static_cast<std::int32_t>(id) == own ? 1 : 0);
-        }
+        const std::uint64_t joining = touching & ~reach.groups & groupsOfColor_[color];
+        // Generation 0 counts the tapped pawn; its own group comes without it.
+        std::int32_t added = generation == 0 ? 1 : -static_cast<std::int32_t>(joining >> own & 1);
+        for (std::uint64_t more = joining; more != 0; more &= more - 1) added += labelSize_[std::countr_zero(more)];
         if (added == 0) color ^= 1;  // the flip found nothing new and is undone
         reach.groups |= joining;
         reach.size += added;

@@ -136,15 +136,15 @@ private:
     std::vector<char> blastedCell_;
     std::vector<char> blastedColumn_;
     std::vector<PawnState> columnStates_;
-    // The labelling: each cell's group; each group's size, state and neighbouring groups (as bits); the cells
-    // still to spread from.
+    // The labelling: each cell's group; each group's size, colour and neighbouring groups (as bits); each cell's
+    // parent while groups are joined.
     std::vector<std::int32_t> label_;
     std::vector<std::int32_t> cellNeighbours_;  // four a cell, up down left right, -1 off the board
     std::vector<std::int32_t> cellColor_;        // the board's PawnColors, row after row
     std::vector<std::int32_t> labelSize_;
-    std::vector<std::int32_t> labelColor_;
+    std::array<std::uint64_t, 4> groupsOfColor_{};  // by PawnColor, the groups showing it, as bits
     std::vector<std::uint64_t> labelNeighbours_;
-    std::vector<std::int32_t> toSpread_;
+    std::vector<std::int32_t> parent_;
 
     std::size_t CellCount() const { return static_cast<std::size_t>(nbRows) * static_cast<std::size_t>(nbColumns); }
     void ClearGroup();

@@ -79,14 +79,12 @@ double GoalsLeft::ShareTaken(std::int32_t color, std::int32_t size) const {
     return share;
 }
 
-std::optional<MoveReach> TapChooser::Choose(BotPolicy policy, const BoardRules& board, const GoalsLeft& goals,
+std::optional<MoveReach> TapChooser::Choose(BotPolicy policy, const BoardRules& labelled, const GoalsLeft& goals,
                                             engine::Random& random) {
-    CopyBoard(board, first_);
-    first_.LabelGroups();
-    if (policy == BotPolicy::Random) return AnyAccepted(first_, random);
+    if (policy == BotPolicy::Random) return AnyAccepted(labelled, random);
     // Ties go to the first tap found from a random cell, so equal boards are not always played alike.
-    const std::int32_t start = random.Range(0, board.nbRows * board.nbColumns);
-    return Best(first_, goals, policy == BotPolicy::Lookahead, start).reach;
+    const std::int32_t start = random.Range(0, labelled.nbRows * labelled.nbColumns);
+    return Best(labelled, goals, policy == BotPolicy::Lookahead, start).reach;
 }
 
 std::optional<MoveReach> TapChooser::AnyAccepted(const BoardRules& board, engine::Random& random) {
@@ -165,9 +163,13 @@ GameOutcome PlayerBot::Play(const LevelData& data, const LevelKindTraits& kind, 
             ++outcome.continuesUsed;
             moves = kMovesPerContinue;
         }
-        // The game looks for a move before it lets the player act, drawing its start cell.
-        const bool open = rules_.PossibleMove(random) || UseBooster(boosters, random);
-        const std::optional<MoveReach> tap = open ? chooser_.Choose(policy, rules_, goals_, random) : std::nullopt;
+        // No accepted tap: the board is stuck, unless a booster unsticks it.
+        rules_.LabelGroups();
+        std::optional<MoveReach> tap = chooser_.Choose(policy, rules_, goals_, random);
+        if (!tap && UseBooster(boosters, random)) {
+            rules_.LabelGroups();
+            tap = chooser_.Choose(policy, rules_, goals_, random);
+        }
         if (!tap) {
             outcome.end = GameEnd::Stuck;
             break;
@@ -175,7 +177,7 @@ GameOutcome PlayerBot::Play(const LevelData& data, const LevelKindTraits& kind, 
         --moves;
         ++outcome.movesPlayed;
         goals_.Collect(tap->finalColor, tap->size);
-        chooser_.CellsReached(*tap, blasted_);
+        rules_.CellsReached(*tap, blasted_);
         rules_.RefillBlasted(blasted_, random, false);
         if (!goals_.Remaining()) {
             outcome.end = GameEnd::Won;

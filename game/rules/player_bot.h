@@ -57,19 +57,16 @@ class TapChooser {
 public:
     explicit TapChooser(std::uint32_t guessSeed = 1) : guesses_(guessSeed) {}
 
-    // The tap to play (its cell is reach.tapped) and what it blasts, or nothing when no tap is accepted. Draws
-    // from `random` as the policy needs.
-    std::optional<MoveReach> Choose(BotPolicy policy, const BoardRules& board, const GoalsLeft& goals,
+    // The tap to play on a board whose groups are labelled (its cell is reach.tapped) and what it blasts, or
+    // nothing when no tap is accepted. Draws from `random` as the policy needs.
+    std::optional<MoveReach> Choose(BotPolicy policy, const BoardRules& labelled, const GoalsLeft& goals,
                                     engine::Random& random);
-    // The cells the last chosen tap blasts.
-    void CellsReached(const MoveReach& reach, std::vector<CellPos>& cells) const { first_.CellsReached(reach, cells); }
 
 private:
     struct Pick {
         std::optional<MoveReach> reach;
         double score = -1;
     };
-    BoardRules first_;
     BoardRules after_;  // after the first move of a look ahead, refilled by guess
     std::vector<MoveReach> accepted_;
     std::vector<CellPos> blasted_;
@@ -97,7 +94,7 @@ private:
     std::vector<CellPos> blasted_;
 
     void SetUpBoard(const LevelKindTraits& kind, engine::Random& random);
-    // Spends one booster to unstick the board; false when none is left or none helps.
+    // Spends boosters to unstick the board; false when none is left or none helps.
     bool UseBooster(std::int32_t boosters[3], engine::Random& random);
 };
 
