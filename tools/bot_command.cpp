@@ -155,8 +155,7 @@ int BotCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         game::PlayerBot bot({game::scene::kNbMinForExplosion, game::scene::kNbMinFirstFlip,
-                             game::scene::kNbMinNextFlip},
-                            game::scene::kTutoPredefinedSpawn);
+                             game::scene::kNbMinNextFlip});
         for (std::size_t i = next++; i < records.size(); i = next++) {
             const std::int32_t level = request->levels[i];
             const game::LevelKind kind = game::KindOfLevel(false, level, 0);

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <iterator>
 
+#include "game/rules/prices.h"
+
 namespace game {
 namespace {
 
 constexpr std::array<std::string_view, 3> kPolicyNames = {"random", "greedy", "lookahead"};
-// A continue buys as many moves as the game's continue panel sells.
-constexpr std::int32_t kMovesPerContinue = 3;
 // The second move of a look ahead counts for less: its new pawns are only a guess.
 constexpr double kSecondMoveWeight = 0.8;
 // Among taps that take as much of the goals, a bigger blast stirs the board more; it never outweighs a unit.
@@ -32,6 +32,13 @@ void CopyBoard(const BoardRules& from, BoardRules& to) {
     }
 }
 
+// What one blast sends a goal: a token per pawn for a colour goal, one for a big enough group.
+std::int32_t UnitsSent(Goal goal, std::int32_t subUnits, std::int32_t color, std::int32_t size) {
+    if (!GoalAcceptsColor(goal, static_cast<PawnColor>(color))) return 0;
+    if (goal < Goal::GroupBlack) return size;
+    return size >= subUnits ? 1 : 0;
+}
+
 }  // namespace
 
 std::optional<BotPolicy> BotPolicyNamed(std::string_view name) {
@@ -50,17 +57,6 @@ GoalsLeft GoalsLeft::Of(const LevelData& data) {
 bool GoalsLeft::Remaining() const {
     return std::any_of(nbByGoal.begin(), nbByGoal.end(), [](std::int32_t left) { return left > 0; });
 }
-
-namespace {
-
-// What one blast sends a goal: a token per pawn for a colour goal, one for a big enough group.
-std::int32_t UnitsSent(Goal goal, std::int32_t subUnits, std::int32_t color, std::int32_t size) {
-    if (!GoalAcceptsColor(goal, static_cast<PawnColor>(color))) return 0;
-    if (goal < Goal::GroupBlack) return size;
-    return size >= subUnits ? 1 : 0;
-}
-
-}  // namespace
 
 void GoalsLeft::Collect(std::int32_t color, std::int32_t size) {
     for (std::size_t j = 0; j < goals.size(); ++j) {
@@ -126,10 +122,7 @@ TapChooser::Pick TapChooser::Best(const BoardRules& board, const GoalsLeft& goal
     return best;
 }
 
-PlayerBot::PlayerBot(const MoveThresholds& thresholds, std::span<const std::int32_t> tutoPredefinedSpawn) {
-    rules_.thresholds = thresholds;
-    rules_.tutoPredefinedSpawn.assign(tutoPredefinedSpawn.begin(), tutoPredefinedSpawn.end());
-}
+PlayerBot::PlayerBot(const MoveThresholds& thresholds) { rules_.thresholds = thresholds; }
 
 void PlayerBot::SetUpBoard(const LevelKindTraits& kind, engine::Random& random) {
     if (kind.boardSource == BoardSource::TutorialLayout) {
@@ -161,7 +154,7 @@ GameOutcome PlayerBot::Play(const LevelData& data, const LevelKindTraits& kind, 
                 break;
             }
             ++outcome.continuesUsed;
-            moves = kMovesPerContinue;
+            moves = kContinueMoves;
         }
         // No accepted tap: the board is stuck, unless a booster unsticks it.
         rules_.LabelGroups();

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -78,11 +77,12 @@ private:
     Pick Best(const BoardRules& board, const GoalsLeft& goals, bool ahead, std::int32_t start);
 };
 
-// Plays level records to their end on the game's own rules and refill, with no scene. Each tap's outcome is the
+// Plays level records to their end on the game's own rules and refill, with no scene. The first level starts on the
+// lesson's board as the game's does today, and refills at random as after the lesson. Each tap's outcome is the
 // labels' (BoardRules::ReachOf, which foresees exactly what Solve decides), so a move costs no search.
 class PlayerBot {
 public:
-    PlayerBot(const MoveThresholds& thresholds, std::span<const std::int32_t> tutoPredefinedSpawn);
+    explicit PlayerBot(const MoveThresholds& thresholds);
 
     GameOutcome Play(const LevelData& data, const LevelKindTraits& kind, BotPolicy policy,
                      const BotAllowance& allowance, engine::Random& random);

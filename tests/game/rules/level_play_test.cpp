@@ -29,8 +29,7 @@ TEST(LevelPlay, EveryRecordPlaysAsItsDifficultySays) {
     const auto rule = level_rule::ReadDesignRule(kContent / "Levels" / "README.md", error);
     ASSERT_TRUE(rule) << error;
     const engine::Assets assets(kContent);
-    PlayerBot bot({scene::kNbMinForExplosion, scene::kNbMinFirstFlip, scene::kNbMinNextFlip},
-                  scene::kTutoPredefinedSpawn);
+    PlayerBot bot({scene::kNbMinForExplosion, scene::kNbMinFirstFlip, scene::kNbMinNextFlip});
     for (std::int32_t level = 1; level <= kRecords; ++level) {
         const auto data = LoadLevelData(assets, level);
         ASSERT_TRUE(data) << data.error;

@@ -15,7 +15,7 @@ const LevelKindTraits& Kind(LevelKind kind) { return scene::kLevelKinds[static_c
 
 BotTally Games(const LevelData& data, BotPolicy policy, BotAllowance allowance = {}, std::int32_t games = 300,
                LevelKind kind = LevelKind::Standard) {
-    PlayerBot bot(kShipped, scene::kTutoPredefinedSpawn);
+    PlayerBot bot(kShipped);
     engine::Random random{3};
     return PlayGames(bot, data, Kind(kind), policy, allowance, games, random);
 }
@@ -60,7 +60,7 @@ TEST(PlayerBot, BoostersUnstickABoard) {
 }
 
 TEST(PlayerBot, TheFirstLevelStartsOnTheLessonBoard) {
-    PlayerBot bot(kShipped, scene::kTutoPredefinedSpawn);
+    PlayerBot bot(kShipped);
     const LevelData one{{Goal::White}, {0}, {3}, DifficultyLevel::Normal, 1};
     // The lesson's first tap blasts three whites; the greedy player finds a move at least as good.
     for (std::uint32_t seed = 0; seed < 10; ++seed) {
