@@ -31,6 +31,7 @@ void BoardRules::ResizeBoard(std::int32_t rows, std::int32_t columns, std::int32
     nbColumns = columns;
     nbPawnTypes = pawnTypes;
     boardState.assign(rows, std::vector<PawnState>(columns));
+    cellNeighbours_.clear();
     ClearGroup();
 }
 
@@ -224,6 +225,7 @@ void BoardRules::LabelGroups() {
 }
 
 MoveReach BoardRules::ReachOf(CellPos cell) const {
+    if (labelSize_.empty()) return {false, 0, 0, cell, 0};  // a board too big to label
     const std::int32_t index = cell.x * nbColumns + cell.y;
     // The tapped pawn leaves its own group, whose rest still touches it: that rest joins whole when the chain
     // shows its colour, one pawn short.

@@ -93,7 +93,7 @@ public:
     // Whether a tap there is accepted, the board left as it was.
     bool Accepts(CellPos cell);
     // Labels the board's groups (cells joined through pawns of one state) once, for ReachOf to read until the
-    // board changes. Boards of more than kMaxLabelledCells cells are not labelled.
+    // board changes. Boards of more than kMaxLabelledCells cells are not labelled, and reach nothing.
     void LabelGroups();
     // What a tap there would blast, judged on the labels alone: a chain takes whole groups, since only the tapped
     // pawn and the chain's own pawns turn over. The same outcome as Decide, without its ranks or its changes.

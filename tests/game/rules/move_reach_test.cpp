@@ -52,5 +52,16 @@ TEST(MoveReach, ForeseesWhatSolveDecidesOnEveryTap) {
     }
 }
 
+// Group bits fit 64 groups: a larger board is not labelled, and no tap on it is foreseen as accepted.
+TEST(MoveReach, ABoardTooBigToLabelReachesNothing) {
+    BoardRules rules;
+    rules.ResizeBoard(9, 9, 2);
+    rules.thresholds = kShipped;
+    rules.boardState[4][3] = rules.boardState[4][5] = PawnState::OfColor(1);  // white either side of a black
+    rules.LabelGroups();
+    EXPECT_FALSE(rules.ReachOf({4, 4}).accepted);
+    EXPECT_TRUE(rules.Solve({4, 4}).accepted);
+}
+
 }  // namespace
 }  // namespace game
