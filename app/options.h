@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/rules/player_bot.h"
+#include "game/rules/tap_chooser.h"
 
 namespace app {
 

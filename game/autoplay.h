@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "game/autoplay_buttons.h"
-#include "game/rules/player_bot.h"
+#include "game/rules/tap_chooser.h"
 
 namespace engine {
 class Scene;
