@@ -51,6 +51,23 @@ TEST_F(AutoplayTest, ContinuesWithCoinsThenGivesUp) {
     EXPECT_EQ(PlayDataSP::instance->data().coins, 10);
 }
 
+// Yellow stars enough for a bonus level: it buys one, plays its move and comes home.
+TEST_F(AutoplayTest, BuysABonusLevelWhenTheStarsPayForIt) {
+    StartWith([](PlayerData& p) {
+        p.level = 3;
+        p.yellowStars = kBonusLevelPrice + 5;
+    });
+    Autoplay autoplay(BotPolicy::Greedy, 5);
+    ASSERT_TRUE(PlayUntil(autoplay, [] { return InLevel(); }, 5));
+    EXPECT_TRUE(Level().bonusLevel());
+    EXPECT_EQ(PlayDataSP::instance->data().yellowStars, 5);
+    const int taps = autoplay.taps();
+    ASSERT_TRUE(PlayUntil(autoplay, [] { return !InLevel(); }, 30)) << "the bonus level's end panel goes home";
+    EXPECT_EQ(autoplay.taps(), taps + 2) << "the one move, then home";
+    EXPECT_EQ(PlayDataSP::instance->data().bonusLevel, 2);
+    EXPECT_EQ(PlayDataSP::instance->data().level, 3);
+}
+
 TEST_F(AutoplayTest, FindsTheButtonsOfTheScreenShown) {
     StartWith([](PlayerData& p) { p.level = 3; });
     EXPECT_TRUE(ButtonOnScreen(game->scene(), ButtonRole::Play));
