@@ -91,11 +91,6 @@ void BoardRules::FlipGroup() {
 }
 
 MoveResult BoardRules::Solve(CellPos touchPos) {
-    const MoveDecision decision = Decide(touchPos);
-    return {decision.accepted, group_, decision.lastFlipCancelled, decision.finalColor};
-}
-
-MoveDecision BoardRules::Decide(CellPos touchPos) {
     ClearGroup();
     PawnState& tapped = boardState[touchPos.x][touchPos.y];
     TurnOver(tapped);
@@ -110,10 +105,10 @@ MoveDecision BoardRules::Decide(CellPos touchPos) {
         const std::int32_t limit = generation == 0 ? thresholds.nbMinFirstFlip : thresholds.nbMinNextFlip;
         if (added < limit) {
             if (n >= thresholds.nbMinForExplosion) {
-                return {true, cancelled, static_cast<std::int32_t>(tapped.Color())};
+                return {true, group_, cancelled, static_cast<std::int32_t>(tapped.Color())};
             }
             TurnOver(tapped);
-            return {false, cancelled, static_cast<std::int32_t>(tapped.Color())};
+            return {false, group_, cancelled, static_cast<std::int32_t>(tapped.Color())};
         }
         ++generation;
         before = n;
@@ -151,14 +146,6 @@ std::optional<CellPos> BoardRules::PossibleMove(engine::Random& random) {
     const std::int32_t a = random.Range(0, nbRows);
     const std::int32_t b = random.Range(0, nbColumns);
     return PossibleMoveFrom(a, b);
-}
-
-bool BoardRules::Accepts(CellPos cell) {
-    PawnState& state = boardState[cell.x][cell.y];
-    TurnOver(state);
-    const std::int32_t size = SearchFrom(cell.x, cell.y);
-    TurnOver(state);
-    return size >= thresholds.nbMinForExplosion;
 }
 
 void BoardRules::LabelGroups() {
@@ -270,8 +257,13 @@ void BoardRules::CellsReached(const MoveReach& reach, std::vector<CellPos>& cell
 std::optional<CellPos> BoardRules::PossibleMoveFrom(std::int32_t startRow, std::int32_t startColumn) {
     for (std::int32_t i = 0; i < nbRows; ++i) {
         for (std::int32_t j = 0; j < nbColumns; ++j) {
-            const CellPos cell{(startRow + i) % nbRows, (startColumn + j) % nbColumns};
-            if (Accepts(cell)) return cell;
+            const std::int32_t row = (startRow + i) % nbRows;
+            const std::int32_t column = (startColumn + j) % nbColumns;
+            PawnState& cell = boardState[row][column];
+            TurnOver(cell);
+            const std::int32_t size = SearchFrom(row, column);
+            TurnOver(cell);
+            if (size >= thresholds.nbMinForExplosion) return CellPos{row, column};
         }
     }
     return std::nullopt;

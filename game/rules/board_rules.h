@@ -42,14 +42,6 @@ struct MoveResult {
     std::int32_t NbGenerations() const { return group.tileGeneration.empty() ? 0 : group.tileGeneration.back() + 1; }
 };
 
-// What a tap decided, while the group stays in the rules' own lists (group()) until the next search: the allocation-free
-// form of MoveResult, for players that try many taps.
-struct MoveDecision {
-    bool accepted = false;
-    bool lastFlipCancelled = false;
-    std::int32_t finalColor = 0;
-};
-
 // What a tap would blast: whether it is accepted, the colour and size of the blast, and which labelled groups
 // (bit i: group i of BoardRules::LabelGroups) it takes besides the tapped cell.
 struct MoveReach {
@@ -87,16 +79,11 @@ public:
     void ResizeBoard(std::int32_t rows, std::int32_t columns, std::int32_t pawnTypes);  // boardState all (0,0)
     // Settles a tap on boardState at once (refused: board unchanged). Does NOT touch moves, UI or sequences.
     MoveResult Solve(CellPos touchPos);
-    // Solve, leaving the group in group() instead of copying it out.
-    MoveDecision Decide(CellPos touchPos);
-    const MoveGroup& group() const { return group_; }
-    // Whether a tap there is accepted, the board left as it was.
-    bool Accepts(CellPos cell);
     // Labels the board's groups (cells joined through pawns of one state) once, for ReachOf to read until the
     // board changes. Boards of more than kMaxLabelledCells cells are not labelled, and reach nothing.
     void LabelGroups();
     // What a tap there would blast, judged on the labels alone: a chain takes whole groups, since only the tapped
-    // pawn and the chain's own pawns turn over. The same outcome as Decide, without its ranks or its changes.
+    // pawn and the chain's own pawns turn over. The same outcome as Solve, without its ranks or its changes.
     MoveReach ReachOf(CellPos cell) const;
     // The cells that reach blasts, in board order.
     void CellsReached(const MoveReach& reach, std::vector<CellPos>& cells) const;

@@ -98,8 +98,7 @@ bool PlayerBot::UseBooster(std::int32_t boosters[3], engine::Random& random) {
         } else if (boosters[kBomb] > 0) {
             --boosters[kBomb];
             const CellPos cell{random.Range(0, rules_.nbRows), random.Range(0, rules_.nbColumns)};
-            rules_.FastSolve(cell.x, cell.y);
-            rules_.RefillBlasted(rules_.group().bulkTiles, random, false);
+            rules_.RefillBlasted(rules_.FastSolve(cell.x, cell.y).bulkTiles, random, false);
         } else {
             return false;  // flips left, but no single flip makes a move
         }
