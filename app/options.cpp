@@ -56,6 +56,7 @@ std::string Usage() {
            "  --headless              run without a window or drawing\n"
            "  --frames N              stop after N frames\n"
            "  --analytics-log FILE    write analytics events to FILE as JSON lines\n"
+           "  --autoplay POLICY       the game plays itself through screen taps: random, greedy or lookahead\n"
            "  --version               print the version\n"
            "  --help                  print this help\n";
 }
@@ -112,6 +113,11 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
                 return fail("--tap needs X,Y@SECONDS, SECONDS 0 or more, for example 540,960@1.5");
             }
             o.taps.push_back(tap);
+        } else if (flag == "--autoplay") {
+            const auto v = value();
+            const std::optional<game::BotPolicy> policy = v ? game::BotPolicyNamed(*v) : std::nullopt;
+            if (!policy) return fail("--autoplay needs a policy: random, greedy or lookahead");
+            o.autoplay = policy;
         } else if (flag == "--frames") {
             const auto v = value();
             int frames = 0;

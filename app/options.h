@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/rules/tap_chooser.h"
 
 namespace app {
 
@@ -29,6 +30,7 @@ struct Options {
     bool headless = false;
     std::optional<int> frames;
     std::optional<std::filesystem::path> analyticsLog;
+    std::optional<game::BotPolicy> autoplay;
     bool help = false;
     bool version = false;
 };

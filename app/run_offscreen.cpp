@@ -1,10 +1,13 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/runs.h"
 #include "app/tap_script.h"
+#include "game/autoplay.h"
+#include "game/profile/play_data_sp.h"
 #include "engine/render/offscreen_renderer.h"
 #include "game/shared/app_identity.h"
 
@@ -31,11 +34,19 @@ int RunOffscreen(const Options& options, const game::GameConfig& config) {
     game::Game game(config);
     game.FitScreen(width, height);
     TapScript taps(options.taps);
+    std::optional<game::Autoplay> autoplay;
+    if (options.autoplay) autoplay.emplace(*options.autoplay, options.seed.value_or(0));
     const double until = options.screenshot ? options.screenshotAt : 0;
     const long frameLimit = options.frames ? *options.frames : std::lround(std::ceil(until / kFrame - 1e-9));
     for (long frame = 0; frame < frameLimit; ++frame) {
         taps.Feed(game.scene().input, static_cast<double>(frame + 1) * kFrame);
+        if (autoplay && !game.scene().input.pointerDown) autoplay->Feed(game.scene());
         game.Frame(kFrame);
+    }
+    if (autoplay && !renderer) {
+        // Where a long run got to, for soak runs to read.
+        std::printf("{\"frames\":%ld,\"taps\":%d,\"level\":%d}\n", frameLimit, autoplay->taps(),
+                    game::PlayDataSP::instance->data().level);
     }
     if (!renderer) return 0;
     renderer->Draw(game.scene());

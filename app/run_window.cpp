@@ -12,6 +12,7 @@
 #include "app/tap_script.h"
 #include "app/window_placement.h"
 #include "engine/platform/platform.h"
+#include "game/autoplay.h"
 #include "engine/render/window_renderer.h"
 
 namespace app {
@@ -130,6 +131,8 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
             SDL_GetWindowSize(window, &width, &height);
             game.FitScreen(width, height);
             TapScript taps(options.taps);
+            std::optional<game::Autoplay> autoplay;
+            if (options.autoplay) autoplay.emplace(*options.autoplay, options.seed.value_or(0));
             auto last = SteadyClock::now();
             bool running = true;
             bool wasActive = true;
@@ -149,6 +152,7 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
                 // After a sleep the whole span counts, so waits due during it end on time.
                 if (wasActive) dt = std::min(dt, kMaxActiveFrame);
                 taps.Feed(scene.input, scene.clock.time + dt);
+                if (autoplay && !scene.input.pointerDown) autoplay->Feed(scene);
                 const engine::Activity activity = game.Frame(dt);
                 if (wasActive || redraw) {
                     renderer->Draw(scene);
@@ -157,7 +161,7 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
                 }
                 ++frames;
                 if (options.frames && frames >= *options.frames) break;
-                wasActive = !activity.Idle() || !taps.Done();
+                wasActive = !activity.Idle() || !taps.Done() || autoplay.has_value();
                 if (wasActive) {
                     const auto frameTime = std::chrono::duration<double>(1.0 / std::max(1, scene.targetFrameRate));
                     const auto left = now + std::chrono::duration_cast<SteadyClock::duration>(frameTime) - SteadyClock::now();

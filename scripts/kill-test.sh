@@ -7,9 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 harness_start kill-test RUNS "$@"
 runs=$count
-cycles=30
-set_play "$cycles"
-frames=$((cycles * 14 * 60))
+set_play 10
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -7,7 +7,6 @@ source "$(dirname "$0")/harness.sh"
 harness_start soak LEVELS "$@"
 levels=$count
 set_play "$levels"
-frames=$((levels * 14 * 60))
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -22,6 +22,10 @@ std::string Problem(const CommandLine& line, const std::vector<std::string>& arg
             flags.words.push_back(word);
             continue;
         }
+        if (Names(line.switches, word)) {
+            if (!flags.values.emplace(word, "").second) return word + " is given twice";
+            continue;
+        }
         if (!Names(line.required, word) && !Names(line.optional, word)) return "unknown option '" + word + "'";
         if (i + 1 == args.size() || args[i + 1].starts_with("--")) return word + " needs a value";
         if (!flags.values.emplace(word, args[++i]).second) return word + " is given twice";

@@ -7,20 +7,22 @@
 #include <string_view>
 #include <vector>
 
-// What one subcommand reads: each flag takes one value and comes at most once; words are what is not a flag.
+// What one subcommand reads: each flag takes one value and comes at most once, except a switch, which takes none;
+// words are what is not a flag.
 struct CommandLine {
     std::string_view name;
     std::string_view usage;
     std::vector<std::string_view> required;
     std::vector<std::string_view> optional;
     bool takesWords = false;
+    std::vector<std::string_view> switches = {};
 };
 
 struct Flags {
     std::map<std::string, std::string, std::less<>> values;
     std::vector<std::string> words;
 
-    const std::string* Find(std::string_view flag) const;
+    const std::string* Find(std::string_view flag) const;  // a switch given reads as an empty value
     std::string ValueOr(std::string_view flag, std::string_view fallback) const;
 };
 

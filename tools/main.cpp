@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/board_commands.h"
+#include "tools/bot_command.h"
 #include "tools/layout_commands.h"
 #include "tools/level_command.h"
 #include "tools/save_command.h"
@@ -23,6 +24,7 @@ constexpr Command kCommands[] = {
     {"possible", PossibleCommand, "look for a possible move on a board"},
     {"scene-values", SceneValuesCommand, "print the shipped scene values of the board"},
     {"layouts", LayoutsCommand, "what the one move can do on each one-move layout"},
+    {"bot", BotCommand, "play level records with a bot and print what the games came to"},
 };
 
 void Usage(std::ostream& stream) {

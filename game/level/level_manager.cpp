@@ -3,14 +3,10 @@
 #include "engine/core/scene.h"
 #include "engine/platform/platform_services.h"
 #include "game/profile/play_data_sp.h"
+#include "game/rules/prices.h"
 #include "game/shared/saturating.h"
 
 namespace game {
-namespace {
-
-constexpr std::int32_t kContinueMoves = 3;
-
-}  // namespace
 
 void LevelManager::Awake() { RegisterInstance(); }
 

@@ -1,6 +1,7 @@
 #include "game/rules/board_rules.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 #include "game/rules/level_data.h"
@@ -30,6 +31,7 @@ void BoardRules::ResizeBoard(std::int32_t rows, std::int32_t columns, std::int32
     nbColumns = columns;
     nbPawnTypes = pawnTypes;
     boardState.assign(rows, std::vector<PawnState>(columns));
+    cellNeighbours_.clear();
     ClearGroup();
 }
 
@@ -154,6 +156,112 @@ std::optional<CellPos> BoardRules::PossibleMove(engine::Random& random) {
     return PossibleMoveFrom(a, b);
 }
 
+void BoardRules::LabelGroups() {
+    const auto cells = static_cast<std::int32_t>(CellCount());
+    label_.resize(static_cast<std::size_t>(cells));
+    labelSize_.clear();
+    groupsOfColor_ = {};
+    labelNeighbours_.clear();
+    if (cells > kMaxLabelledCells) return;
+    if (cellNeighbours_.size() != static_cast<std::size_t>(4 * cells)) {
+        cellNeighbours_.assign(static_cast<std::size_t>(4 * cells), -1);
+        constexpr std::int32_t kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};  // up, down, left, right
+        for (std::int32_t cell = 0; cell < cells; ++cell) {
+            for (std::int32_t k = 0; k < 4; ++k) {
+                const std::int32_t r = cell / nbColumns + kSteps[k][0];
+                const std::int32_t c = cell % nbColumns + kSteps[k][1];
+                if (r >= 0 && r < nbRows && c >= 0 && c < nbColumns) cellNeighbours_[4 * cell + k] = r * nbColumns + c;
+            }
+        }
+    }
+    cellColor_.resize(static_cast<std::size_t>(cells));
+    for (std::int32_t row = 0; row < nbRows; ++row) {
+        for (std::int32_t column = 0; column < nbColumns; ++column) {
+            cellColor_[row * nbColumns + column] = static_cast<std::int32_t>(boardState[row][column].Color());
+        }
+    }
+    // One pass joining each cell to its matching left and upper neighbours, then one numbering the groups.
+    parent_.resize(static_cast<std::size_t>(cells));
+    const auto root = [this](std::int32_t cell) {
+        while (parent_[cell] != cell) cell = parent_[cell] = parent_[parent_[cell]];
+        return cell;
+    };
+    for (std::int32_t cell = 0; cell < cells; ++cell) {
+        parent_[cell] = cell;
+        for (const std::int32_t k : {0, 2}) {
+            const std::int32_t other = cellNeighbours_[4 * cell + k];
+            if (other < 0 || cellColor_[other] != cellColor_[cell]) continue;
+            const std::int32_t a = root(other);
+            const std::int32_t b = root(cell);
+            parent_[std::max(a, b)] = std::min(a, b);
+        }
+    }
+    for (std::int32_t cell = 0; cell < cells; ++cell) {
+        const std::int32_t top = root(cell);
+        if (top == cell) {
+            label_[cell] = static_cast<std::int32_t>(labelSize_.size());
+            groupsOfColor_[cellColor_[cell]] |= std::uint64_t{1} << label_[cell];
+            labelSize_.push_back(1);
+            labelNeighbours_.push_back(0);
+        } else {
+            // A group's root is its first cell, so it is numbered already.
+            label_[cell] = label_[top];
+            ++labelSize_[label_[cell]];
+        }
+    }
+    for (std::int32_t cell = 0; cell < cells; ++cell) {
+        for (const std::int32_t k : {1, 3}) {
+            const std::int32_t other = cellNeighbours_[4 * cell + k];
+            if (other < 0 || label_[other] == label_[cell]) continue;
+            labelNeighbours_[label_[cell]] |= std::uint64_t{1} << label_[other];
+            labelNeighbours_[label_[other]] |= std::uint64_t{1} << label_[cell];
+        }
+    }
+}
+
+MoveReach BoardRules::ReachOf(CellPos cell) const {
+    if (labelSize_.empty()) return {false, 0, 0, cell, 0};  // a board too big to label
+    const std::int32_t index = cell.x * nbColumns + cell.y;
+    // The tapped pawn leaves its own group, whose rest still touches it: that rest joins whole when the chain
+    // shows its colour, one pawn short.
+    const std::int32_t own = label_[index];
+    std::uint64_t touching = std::uint64_t{1} << own;
+    for (std::int32_t k = 0; k < 4; ++k) {
+        const std::int32_t next = cellNeighbours_[4 * index + k];
+        if (next >= 0) touching |= std::uint64_t{1} << label_[next];
+    }
+    std::int32_t color = cellColor_[index] ^ 1;  // the other face of the same pair
+    MoveReach reach{false, 0, 0, cell, 0};
+    for (std::int32_t generation = 0;; ++generation) {
+        const std::uint64_t joining = touching & ~reach.groups & groupsOfColor_[color];
+        // Generation 0 counts the tapped pawn; its own group comes without it.
+        std::int32_t added = generation == 0 ? 1 : -static_cast<std::int32_t>(joining >> own & 1);
+        for (std::uint64_t more = joining; more != 0; more &= more - 1) added += labelSize_[std::countr_zero(more)];
+        if (added == 0) color ^= 1;  // the flip found nothing new and is undone
+        reach.groups |= joining;
+        reach.size += added;
+        for (std::uint64_t more = joining; more != 0; more &= more - 1) {
+            touching |= labelNeighbours_[static_cast<std::size_t>(std::countr_zero(more))];
+        }
+        const std::int32_t limit = generation == 0 ? thresholds.nbMinFirstFlip : thresholds.nbMinNextFlip;
+        if (added < limit) break;
+        color ^= 1;
+    }
+    reach.accepted = reach.size >= thresholds.nbMinForExplosion;
+    reach.finalColor = color;
+    return reach;
+}
+
+void BoardRules::CellsReached(const MoveReach& reach, std::vector<CellPos>& cells) const {
+    cells.clear();
+    for (std::int32_t row = 0; row < nbRows; ++row) {
+        for (std::int32_t column = 0; column < nbColumns; ++column) {
+            const bool tapped = reach.tapped == CellPos{row, column};
+            if (tapped || (reach.groups >> label_[row * nbColumns + column] & 1) != 0) cells.push_back({row, column});
+        }
+    }
+}
+
 std::optional<CellPos> BoardRules::PossibleMoveFrom(std::int32_t startRow, std::int32_t startColumn) {
     for (std::int32_t i = 0; i < nbRows; ++i) {
         for (std::int32_t j = 0; j < nbColumns; ++j) {
@@ -193,30 +301,43 @@ void BoardRules::LoadBoardConfigTuto() {
     }
 }
 
+void BoardRules::MarkBlasted(const std::vector<CellPos>& blasted) {
+    blastedCell_.assign(CellCount(), 0);
+    blastedColumn_.assign(static_cast<std::size_t>(nbColumns), 0);
+    for (const CellPos cell : blasted) {
+        blastedCell_[cell.x * nbColumns + cell.y] = 1;
+        blastedColumn_[cell.y] = 1;
+    }
+}
+
 std::vector<ColumnRefill> BoardRules::UpdateBoardState(const std::vector<CellPos>& blasted, engine::Random& random,
                                                        bool tutoRunning) {
-    std::vector<bool> blastedCell(CellCount(), false);
-    std::vector<bool> blastedColumn(nbColumns, false);
-    for (const CellPos cell : blasted) {
-        blastedCell[cell.x * nbColumns + cell.y] = true;
-        blastedColumn[cell.y] = true;
-    }
+    MarkBlasted(blasted);
     std::vector<ColumnRefill> refills;
     for (std::int32_t column = 0; column < nbColumns; ++column) {
-        if (blastedColumn[column]) refills.push_back(UpdateColumnState(column, blastedCell, random, tutoRunning));
+        if (!blastedColumn_[column]) continue;
+        ColumnRefill& refill = refills.emplace_back(ColumnRefill{
+            column, std::vector<std::int32_t>(nbRows, -1), std::vector<std::int32_t>(nbRows, -1)});
+        UpdateColumnState(column, random, tutoRunning, &refill);
     }
     return refills;
 }
 
-ColumnRefill BoardRules::UpdateColumnState(std::int32_t column, const std::vector<bool>& blasted,
-                                           engine::Random& random, bool tutoRunning) {
-    ColumnRefill refill{column, std::vector<std::int32_t>(nbRows, -1), std::vector<std::int32_t>(nbRows, -1)};
-    std::vector<PawnState> states(nbRows);
+void BoardRules::RefillBlasted(const std::vector<CellPos>& blasted, engine::Random& random, bool tutoRunning) {
+    MarkBlasted(blasted);
+    for (std::int32_t column = 0; column < nbColumns; ++column) {
+        if (blastedColumn_[column]) UpdateColumnState(column, random, tutoRunning, nullptr);
+    }
+}
+
+void BoardRules::UpdateColumnState(std::int32_t column, engine::Random& random, bool tutoRunning,
+                                   ColumnRefill* report) {
+    columnStates_.resize(static_cast<std::size_t>(nbRows));
     std::int32_t w = nbRows - 1;
     for (std::int32_t row = nbRows - 1; row >= 0; --row) {
-        if (blasted[row * nbColumns + column]) continue;
-        states[w] = boardState[row][column];
-        refill.sourceRow[w] = row;
+        if (blastedCell_[row * nbColumns + column]) continue;
+        columnStates_[w] = boardState[row][column];
+        if (report) report->sourceRow[w] = row;
         --w;
     }
     for (std::int32_t k = 0; w - k >= 0; ++k) {
@@ -225,11 +346,10 @@ ColumnRefill BoardRules::UpdateColumnState(std::int32_t column, const std::vecto
         if (tutoRunning && spawnIndex < std::ssize(tutoPredefinedSpawn)) {
             state = PawnState::OfColor(tutoPredefinedSpawn[spawnIndex++]);
         }
-        states[w - k] = state;
-        refill.spawnHeight[w - k] = k;
+        columnStates_[w - k] = state;
+        if (report) report->spawnHeight[w - k] = k;
     }
-    for (std::int32_t row = 0; row < nbRows; ++row) boardState[row][column] = states[row];
-    return refill;
+    for (std::int32_t row = 0; row < nbRows; ++row) boardState[row][column] = columnStates_[row];
 }
 
 std::vector<ColumnRefill> BoardRules::UpdateWorkingBoardState(const std::vector<CellPos>& blasted,

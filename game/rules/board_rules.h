@@ -42,6 +42,17 @@ struct MoveResult {
     std::int32_t NbGenerations() const { return group.tileGeneration.empty() ? 0 : group.tileGeneration.back() + 1; }
 };
 
+// What a tap would blast: whether it is accepted, the colour and size of the blast, and which labelled groups
+// (bit i: group i of BoardRules::LabelGroups) it takes besides the tapped cell.
+struct MoveReach {
+    bool accepted = false;
+    std::int32_t finalColor = 0;
+    std::int32_t size = 0;
+    CellPos tapped;
+    std::uint64_t groups = 0;
+};
+inline constexpr std::int32_t kMaxLabelledCells = 64;
+
 // How one column was refilled: for each new row from 0 (top), the old row whose pawn now stands there, or -1 for a
 // new pawn; for a new pawn also its spawn height k (0 = the lowest new pawn of the column, one unit apart upward).
 struct ColumnRefill {
@@ -68,6 +79,14 @@ public:
     void ResizeBoard(std::int32_t rows, std::int32_t columns, std::int32_t pawnTypes);  // boardState all (0,0)
     // Settles a tap on boardState at once (refused: board unchanged). Does NOT touch moves, UI or sequences.
     MoveResult Solve(CellPos touchPos);
+    // Labels the board's groups (cells joined through pawns of one state) once, for ReachOf to read until the
+    // board changes. Boards of more than kMaxLabelledCells cells are not labelled, and reach nothing.
+    void LabelGroups();
+    // What a tap there would blast, judged on the labels alone: a chain takes whole groups, since only the tapped
+    // pawn and the chain's own pawns turn over. The same outcome as Solve, without its ranks or its changes.
+    MoveReach ReachOf(CellPos cell) const;
+    // The cells that reach blasts, in board order.
+    void CellsReached(const MoveReach& reach, std::vector<CellPos>& cells) const;
     // True when no cell outside the group holds a pawn of the pair colorType.
     bool CheckIfCleanMove(const MoveGroup& group, std::int32_t colorType) const;
     // The generation-0 group of the pawn at (row, column), as it stands.
@@ -85,6 +104,8 @@ public:
     // each new pawn, replaced by tutoPredefinedSpawn[spawnIndex++] while tutoRunning and values remain.
     std::vector<ColumnRefill> UpdateBoardState(const std::vector<CellPos>& blasted, engine::Random& random,
                                                bool tutoRunning);
+    // The same refill, with the same draws, reporting nothing and allocating nothing once the board is sized.
+    void RefillBlasted(const std::vector<CellPos>& blasted, engine::Random& random, bool tutoRunning);
     // The survival refill: up to kSurvivalAttempts of UpdateBoardState, each undone unless a move is possible
     // after it; the last one stays. Returns the refills of the attempt that stayed.
     std::vector<ColumnRefill> UpdateWorkingBoardState(const std::vector<CellPos>& blasted, engine::Random& random,
@@ -101,6 +122,19 @@ private:
     std::vector<std::int32_t> tileSlot_;
     std::int32_t nesting_ = 0;
     std::int32_t deepestSearch_ = 0;
+    // The refill's scratch: blasted cells by index, blasted columns, one column's new states.
+    std::vector<char> blastedCell_;
+    std::vector<char> blastedColumn_;
+    std::vector<PawnState> columnStates_;
+    // The labelling: each cell's group; each group's size, colour and neighbouring groups (as bits); each cell's
+    // parent while groups are joined.
+    std::vector<std::int32_t> label_;
+    std::vector<std::int32_t> cellNeighbours_;  // four a cell, up down left right, -1 off the board
+    std::vector<std::int32_t> cellColor_;        // the board's PawnColors, row after row
+    std::vector<std::int32_t> labelSize_;
+    std::array<std::uint64_t, 4> groupsOfColor_{};  // by PawnColor, the groups showing it, as bits
+    std::vector<std::uint64_t> labelNeighbours_;
+    std::vector<std::int32_t> parent_;
 
     std::size_t CellCount() const { return static_cast<std::size_t>(nbRows) * static_cast<std::size_t>(nbColumns); }
     void ClearGroup();
@@ -109,8 +143,9 @@ private:
     void CheckNeighbours(std::int32_t row, std::int32_t column, PawnState state, std::int32_t generation,
                          std::int32_t rank);
     void FlipGroup();
-    ColumnRefill UpdateColumnState(std::int32_t column, const std::vector<bool>& blasted, engine::Random& random,
-                                   bool tutoRunning);
+    void MarkBlasted(const std::vector<CellPos>& blasted);
+    // Refills one column marked in blastedCell_; `report`, when given, says where each pawn came from.
+    void UpdateColumnState(std::int32_t column, engine::Random& random, bool tutoRunning, ColumnRefill* report);
 };
 
 inline constexpr std::int32_t kTutoBoard5[5][5] = {

@@ -13,7 +13,7 @@ ParsedOptions Parse(std::vector<std::string_view> args) { return ParseOptions(ar
 TEST(Options, ReadsEveryFlag) {
     const auto parsed = Parse({"--save-dir", "/tmp/s", "--seed", "42", "--screenshot", "out.png", "--at", "1.5",
                                "--tap", "540,960@0.5", "--tap", "10.5,20@2", "--analytics-log", "a.jsonl",
-                               "--frames", "3", "--content-dir", "c", "--size", "1920x1080"});
+                               "--frames", "3", "--content-dir", "c", "--size", "1920x1080", "--autoplay", "lookahead"});
     ASSERT_EQ(parsed.error, "");
     const Options& o = parsed.options;
     EXPECT_EQ(o.saveDir, "/tmp/s");
@@ -28,6 +28,8 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_EQ(o.contentDir, "c");
     EXPECT_EQ(o.screenshotWidth, 1920);
     EXPECT_EQ(o.screenshotHeight, 1080);
+    EXPECT_EQ(o.autoplay, game::BotPolicy::Lookahead);
+    EXPECT_EQ(Parse({}).options.autoplay, std::nullopt);
 }
 
 TEST(Options, RefusesWhatItCannotRun) {
@@ -48,6 +50,8 @@ TEST(Options, RefusesWhatItCannotRun) {
         {"--size", "0x1080", "--screenshot", "x.png"},
         {"--size", "1920x", "--screenshot", "x.png"},
         {"--size", "1920x1080"},
+        {"--autoplay"},
+        {"--autoplay", "smart"},
     };
     for (const auto& args : bad) {
         EXPECT_NE(Parse(args).error, "") << args.front();
@@ -80,7 +84,7 @@ TEST(Options, RefusesTimesAndPointsThatAreNotFiniteOrTooFar) {
 TEST(Options, HelpListsEveryFlagItAccepts) {
     const std::string usage = Usage();
     for (const char* flag : {"--save-dir", "--seed", "--screenshot", "--at", "--tap", "--headless", "--frames",
-                             "--size", "--analytics-log", "--version", "--help"}) {
+                             "--size", "--analytics-log", "--autoplay", "--version", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

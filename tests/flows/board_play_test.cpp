@@ -89,7 +89,7 @@ TEST_F(BoardFlowTest, ARefusedTapFlipsThePawnBackAndCostsNothing) {
     EXPECT_TRUE(Board().actionEnabled);
     EXPECT_FLOAT_EQ(mesh->localEulerAngles.x, angle);
     EXPECT_EQ(Board().rules.boardState, before);
-    EXPECT_EQ(Level().nbMoves, 20);
+    EXPECT_EQ(Level().nbMoves, Level().data.nbMoves);
 
     // Once everything has settled the game sleeps until the hint is due.
     Advance(2);
@@ -334,7 +334,7 @@ TEST_F(BoardFlowTest, ATapOffTheBoardOrWhileInputIsClosedDoesNothing) {
     Board().actionEnabled = false;
     TapCell(AcceptedCells().front());
     EXPECT_EQ(Board().rules.boardState, before);
-    EXPECT_EQ(Level().nbMoves, 20);
+    EXPECT_EQ(Level().nbMoves, Level().data.nbMoves);
 }
 
 // The development key rebuilds the board even in the middle of a move, which then must not go on.

@@ -9,7 +9,7 @@
 namespace {
 
 const CommandLine kDraw{"draw", "usage: draw --size N [--colour C] [WORDS...]\n", {"--size"}, {"--colour"}, true};
-const CommandLine kStill{"still", "usage: still [--colour C]\n", {}, {"--colour"}, false};
+const CommandLine kStill{"still", "usage: still [--colour C] [--quiet]\n", {}, {"--colour"}, false, {"--quiet"}};
 
 struct Read {
     ReadFlags read;
@@ -35,6 +35,13 @@ TEST(Flags, ReadsValuesAndWordsInAnyOrderAndNumbersAsWords) {
     const Read fallback = ReadArgs(kStill, {});
     ASSERT_FALSE(fallback.read.answered);
     EXPECT_EQ(fallback.read.flags.Find("--colour"), nullptr);
+    EXPECT_EQ(fallback.read.flags.Find("--quiet"), nullptr);
+
+    // A switch takes no value: what follows it is read on its own.
+    const Read quiet = ReadArgs(kStill, {"--quiet", "--colour", "red"});
+    ASSERT_FALSE(quiet.read.answered) << quiet.err;
+    EXPECT_EQ(quiet.read.flags.ValueOr("--quiet", "?"), "");
+    EXPECT_EQ(quiet.read.flags.ValueOr("--colour", "?"), "red");
     EXPECT_EQ(fallback.read.flags.ValueOr("--colour", "blue"), "blue");
 }
 
@@ -64,6 +71,8 @@ TEST(Flags, ABadCommandLineIsRefusedWithItsReasonAndTheUsage) {
         {kDraw, {"--size", "1", "--help"}, "unknown option '--help'"},
         {kStill, {"extra"}, "unexpected word 'extra'"},
         {kStill, {"-4"}, "unexpected word '-4'"},
+        {kStill, {"--quiet", "--quiet"}, "--quiet is given twice"},
+        {kStill, {"--quiet", "loud"}, "unexpected word 'loud'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);

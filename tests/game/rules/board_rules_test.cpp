@@ -209,6 +209,19 @@ TEST_F(RulesRefill, TheTutorialsValuesComeFirstThenRandomPawns) {
     EXPECT_EQ(plain.spawnIndex, 0);
 }
 
+// The bot's refill, which reports nothing, leaves the board and the random source as the game's does.
+TEST_F(RulesRefill, TheQuietRefillIsTheSameRefill) {
+    const std::vector<CellPos> blasted = Cells({{5, 4}, {0, 1}, {1, 1}, {3, 3}});
+    rules.tutoPredefinedSpawn = {3, 2};
+    BoardRules quiet = rules;
+    engine::Random same = random;
+    rules.UpdateBoardState(blasted, random, true);
+    quiet.RefillBlasted(blasted, same, true);
+    EXPECT_EQ(quiet.boardState, rules.boardState);
+    EXPECT_EQ(quiet.spawnIndex, rules.spawnIndex);
+    EXPECT_EQ(same.Range(0, 1000000), random.Range(0, 1000000));
+}
+
 TEST(RulesSurvivalRefill, KeepsAnAttemptThatHasAMove) {
     BoardRules rules = Board({"020", "000", "000"});
     std::vector<CellPos> blasted;

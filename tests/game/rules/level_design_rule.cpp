@@ -1,7 +1,6 @@
 #include "tests/game/rules/level_design_rule.h"
 
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -47,12 +46,6 @@ bool Fail(std::string& error, std::string message) {
     return false;
 }
 
-std::int32_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return static_cast<std::int32_t>(a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0));
-}
-
-std::int32_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
-
 // A markdown table: its header cells, then its rows.
 struct Table {
     std::vector<std::string> header;
@@ -96,32 +89,20 @@ bool ReadLimits(const Table& table, DesignRule& rule, std::string& error) {
     return true;
 }
 
-bool ReadBands(const Table& table, DesignRule& rule, std::string& error) {
-    for (const auto& row : table.rows) {
-        const auto moves = row.size() == 5 ? Number(row[1]) : std::nullopt;
-        if (!moves) return Fail(error, "bad band row for " + row[0]);
-        std::array<Band, 3> bands;
-        for (int d = 0; d < 3; ++d) {
-            const auto band = ParseBand(row[2 + d]);
-            if (!band) return Fail(error, "bad band \"" + row[2 + d] + "\" for " + row[0]);
-            bands[d] = *band;
-        }
-        rule.bands[row[0]][*moves] = bands;
-    }
-    return true;
-}
-
-bool ReadSeveralGoals(const Table& table, DesignRule& rule, std::string& error) {
+bool ReadWinBands(const Table& table, DesignRule& rule, std::string& error) {
     std::set<std::string> seen;
     for (const auto& row : table.rows) {
         int d = 0;
         while (d < 3 && row[0] != kDifficultyNames[d]) ++d;
-        const auto hard = row.size() == 3 ? Number(row[2]) : std::nullopt;
-        if (d == 3 || !hard || row[1] != kDifficultyNames[d]) return Fail(error, "bad several-goals row: " + row[0]);
-        rule.hardGoalsWhenSeveral[d] = *hard;
+        const auto greedy = row.size() == 3 ? ParseBand(row[1]) : std::nullopt;
+        const auto random = row.size() == 3 ? ParseBand(row[2]) : std::nullopt;
+        if (d == 3 || !greedy || !random || greedy->high > 100 || random->high > 100) {
+            return Fail(error, "bad band row: " + row[0]);
+        }
+        rule.wins[d] = {*greedy, *random};
         seen.insert(row[0]);
     }
-    if (seen.size() != 3) return Fail(error, "the several-goals table needs the three difficulties");
+    if (seen.size() != 3) return Fail(error, "the bands table needs the three difficulties");
     return true;
 }
 
@@ -143,10 +124,8 @@ std::optional<DesignRule> ReadDesignRule(const std::filesystem::path& readme, st
                 std::istringstream goals(row.size() == 2 ? row[1] : std::string());
                 for (std::int32_t goal; goals >> goal;) rule.kindOfGoal[goal] = row[0];
             }
-        } else if (h == std::vector<std::string>{"kind", "moves", "Normal", "Hard", "SuperHard"}) {
-            ok = ReadBands(table, rule, error);
-        } else if (h.size() == 3 && h[0] == "difficulty") {
-            ok = ReadSeveralGoals(table, rule, error);
+        } else if (h == std::vector<std::string>{"difficulty", "greedy wins", "random wins"}) {
+            ok = ReadWinBands(table, rule, error);
         } else if (h == std::vector<std::string>{"rule", "min", "max"}) {
             ok = ReadLimits(table, rule, error);
         } else {
@@ -155,30 +134,11 @@ std::optional<DesignRule> ReadDesignRule(const std::filesystem::path& readme, st
         if (!ok) return std::nullopt;
         ++found;
     }
-    if (found != 4) {
-        error = readme.string() + " needs the kinds, bands, several-goals and structure tables";
+    if (found != 3) {
+        error = readme.string() + " needs the kinds, bands and structure tables";
         return std::nullopt;
     }
     return rule;
-}
-
-std::optional<Band> BandOf(const DesignRule& rule, Goal goal, std::int32_t moves, DifficultyLevel difficulty) {
-    const auto kind = rule.kindOfGoal.find(static_cast<std::int32_t>(goal));
-    if (kind == rule.kindOfGoal.end()) return std::nullopt;
-    const auto rows = rule.bands.find(kind->second);
-    if (rows == rule.bands.end()) return std::nullopt;
-    const auto d = static_cast<std::size_t>(difficulty);
-    const auto above = rows->second.lower_bound(moves);
-    if (above == rows->second.end()) return std::nullopt;
-    if (above->first == moves) return above->second[d];
-    if (above == rows->second.begin()) return std::nullopt;
-    const auto below = std::prev(above);
-    const std::int64_t span = above->first - below->first;
-    const std::int64_t step = moves - below->first;
-    const Band& a = below->second[d];
-    const Band& b = above->second[d];
-    return Band{FloorDiv(a.low * span + (b.low - a.low) * step, span),
-                CeilDiv(a.high * span + (b.high - a.high) * step, span)};
 }
 
 std::vector<std::string> RuleViolations(const DesignRule& rule, const LevelData& data) {
@@ -205,7 +165,6 @@ std::vector<std::string> RuleViolations(const DesignRule& rule, const LevelData&
     const std::set<Goal> distinct(data.goals.begin(), data.goals.end());
     if (distinct.size() != count) out.push_back("a goal appears twice");
 
-    int inHard = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Goal goal = data.goals[i];
         const std::string name = "goal " + std::to_string(i) + " (" + std::to_string(static_cast<int>(goal)) + ")";
@@ -215,31 +174,7 @@ std::vector<std::string> RuleViolations(const DesignRule& rule, const LevelData&
             out.push_back(name + " has group size " + std::to_string(size));
         }
         if (!group && size != 0) out.push_back(name + " is a colour goal with group size " + std::to_string(size));
-
-        const std::int32_t n = data.nbByGoal[i];
-        if (n < 1) out.push_back(name + " asks for " + std::to_string(n));
-        if (count == 1) {
-            const auto band = BandOf(rule, goal, data.nbMoves, data.difficulty);
-            if (!band || !band->Holds(n)) {
-                std::ostringstream fault;
-                fault << name << " asks for " << n << ", outside its "
-                      << kDifficultyNames[static_cast<int>(data.difficulty)] << " band";
-                if (band) fault << " " << band->low << "-" << band->high;
-                out.push_back(fault.str());
-            }
-            continue;
-        }
-        const auto normal = BandOf(rule, goal, data.nbMoves, DifficultyLevel::Normal);
-        const auto hard = BandOf(rule, goal, data.nbMoves, DifficultyLevel::Hard);
-        if (hard && hard->Holds(n)) {
-            ++inHard;
-        } else if (!normal || !normal->Holds(n)) {
-            out.push_back(name + " asks for " + std::to_string(n) + ", in neither its Normal nor its Hard band");
-        }
-    }
-    const std::int32_t wanted = rule.hardGoalsWhenSeveral[static_cast<int>(data.difficulty)];
-    if (count > 1 && inHard != wanted) {
-        out.push_back(std::to_string(inHard) + " goals in the Hard band, not " + std::to_string(wanted));
+        if (data.nbByGoal[i] < 1) out.push_back(name + " asks for " + std::to_string(data.nbByGoal[i]));
     }
     return out;
 }

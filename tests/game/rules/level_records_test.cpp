@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-using level_rule::Band;
 using level_rule::DesignRule;
 
 constexpr std::int32_t kRecords = 151;
@@ -81,17 +80,52 @@ TEST_F(Records, FilesAreExactlyTheRecordsInTheirPrintedForm) {
     }
 }
 
-TEST_F(Records, TheFirstLevelsTeachOneGoalAtATime) {
-    for (std::int32_t level : {1, 2, 3, 5, 6}) {
+TEST_F(Records, TheFirstLevelsTeachOneGoalKindAtATime) {
+    for (std::int32_t level : {1, 2, 5}) {
         const LevelData& data = Level(level);
         ASSERT_EQ(data.goals.size(), 1u) << "level " << level;
         EXPECT_LE(static_cast<int>(data.goals[0]), 3) << "level " << level << " asks for one colour";
-        EXPECT_NE(data.goals[0], Goal::Black) << "level " << level << ": black waits for its information screen";
     }
+    EXPECT_EQ(Level(1).goals, std::vector<Goal>{Goal::White}) << "the lesson's first move blasts whites";
+    ASSERT_EQ(Level(3).goals.size(), 2u);
+    for (Goal goal : Level(3).goals) EXPECT_LE(static_cast<int>(goal), 3) << "level 3 asks for two colours";
     EXPECT_EQ(Level(4).goals, std::vector<Goal>{Goal::BlackWhite});
     ASSERT_EQ(Level(7).goals.size(), 1u);
     EXPECT_GE(static_cast<int>(Level(7).goals[0]), 7) << "level 7 asks for groups";
     EXPECT_EQ(Level(11).goals, std::vector<Goal>{Goal::Black});
+}
+
+// A kind of goal, and a number of goals, is first met on a Normal level.
+TEST_F(Records, EachNewKindIsFirstMetAtNormal) {
+    std::set<std::string> kinds;
+    std::set<std::size_t> counts;
+    for (std::int32_t level = 1; level <= kRecords; ++level) {
+        const LevelData& data = Level(level);
+        bool fresh = counts.insert(data.goals.size()).second;
+        for (Goal goal : data.goals) fresh = kinds.insert(rule.kindOfGoal.at(static_cast<int>(goal))).second || fresh;
+        if (fresh) {
+            EXPECT_EQ(data.difficulty, DifficultyLevel::Normal) << "level " << level << " brings a new kind";
+        }
+    }
+    EXPECT_EQ(kinds.size(), 6u);
+    EXPECT_EQ(counts.size(), 4u);
+}
+
+// No record is another's copy, and no loop level repeats the pattern of goal kinds of the one before.
+TEST_F(Records, NoTwoRecordsAreAlikeAndTheLoopVaries) {
+    for (std::int32_t a = 1; a <= kRecords; ++a) {
+        for (std::int32_t b = a + 1; b <= kRecords; ++b) {
+            EXPECT_FALSE(Level(a) == Level(b)) << "levels " << a << " and " << b << " are the same";
+        }
+    }
+    const auto pattern = [&](std::int32_t level) {
+        std::multiset<std::string> kinds;
+        for (Goal goal : Level(level).goals) kinds.insert(rule.kindOfGoal.at(static_cast<int>(goal)));
+        return kinds;
+    };
+    for (std::int32_t level = kFirstLoopLevel + 1; level <= kRecords; ++level) {
+        EXPECT_NE(pattern(level), pattern(level - 1)) << "level " << level;
+    }
 }
 
 TEST_F(Records, NoGoalComesBeforeTheScreenThatExplainsIt) {
@@ -125,19 +159,12 @@ TEST_F(Records, DifficultyRisesThroughTheLoop) {
     EXPECT_LT(loop2, loop3);
 }
 
-TEST_F(Records, TheRuleCoversEveryGoalAndBudget) {
-    for (int goal = 0; goal <= 13; ++goal) {
-        for (std::int32_t moves = rule.moves.min; moves <= rule.moves.max; ++moves) {
-            const auto normal = level_rule::BandOf(rule, static_cast<Goal>(goal), moves, DifficultyLevel::Normal);
-            const auto hard = level_rule::BandOf(rule, static_cast<Goal>(goal), moves, DifficultyLevel::Hard);
-            const auto superHard = level_rule::BandOf(rule, static_cast<Goal>(goal), moves, DifficultyLevel::SuperHard);
-            ASSERT_TRUE(normal && hard && superHard) << "goal " << goal << ", " << moves << " moves";
-            EXPECT_GE(normal->low, 1) << "goal " << goal << ", " << moves << " moves";
-            // Several goals are told apart by band, so Normal and Hard must not meet.
-            EXPECT_LT(normal->high, hard->low) << "goal " << goal << ", " << moves << " moves";
-            EXPECT_LE(hard->low, superHard->low) << "goal " << goal << ", " << moves << " moves";
-        }
-    }
+// The bands tell the difficulties apart: a Normal level is won more than a Hard one, a Hard one than a SuperHard.
+TEST_F(Records, TheBandsTellTheDifficultiesApart) {
+    const auto& wins = rule.wins;
+    EXPECT_GT(wins[0].greedy.low, wins[1].greedy.high);
+    EXPECT_GE(wins[1].greedy.low, wins[2].greedy.high);
+    EXPECT_GE(wins[2].greedy.low, 1);
     EXPECT_GE(rule.goals.min, 1);
     EXPECT_LE(rule.goals.max, kGoalCounterSlots);
 }
@@ -152,10 +179,6 @@ TEST_F(Records, TheCheckNamesEachBrokenRule) {
         const char* fault;
     };
     const Case cases[] = {
-        {"below its band", {{Goal::White}, {0}, {29}, DifficultyLevel::Normal, 20}, "outside its Normal band 30-35"},
-        {"above its band", {{Goal::White}, {0}, {36}, DifficultyLevel::Normal, 20}, "outside its Normal band"},
-        {"a Hard count on a Normal level", {{Goal::White}, {0}, {60}, DifficultyLevel::Normal, 20}, "Normal band"},
-        {"interpolated band, low end", {{Goal::White}, {0}, {33}, DifficultyLevel::Normal, 22}, "band 34-39"},
         {"too few moves", {{Goal::White}, {0}, {20}, DifficultyLevel::Normal, 14}, "14 moves"},
         {"too many moves", {{Goal::White}, {0}, {60}, DifficultyLevel::Normal, 31}, "31 moves"},
         {"arrays of two lengths", {{Goal::White}, {0, 0}, {30}, DifficultyLevel::Normal, 20}, "differ in length"},
@@ -180,15 +203,6 @@ TEST_F(Records, TheCheckNamesEachBrokenRule) {
         {"a colour goal with a group size", {{Goal::White}, {10}, {30}, DifficultyLevel::Normal, 20},
          "colour goal with group size 10"},
         {"a count below 1", {{Goal::White}, {0}, {0}, DifficultyLevel::Normal, 20}, "asks for 0"},
-        {"a Hard level of Normal goals",
-         {{Goal::White, Goal::Orange}, {0, 0}, {30, 30}, DifficultyLevel::Hard, 20},
-         "0 goals in the Hard band, not 1"},
-        {"a SuperHard level with one Hard goal",
-         {{Goal::White, Goal::Orange}, {0, 0}, {60, 30}, DifficultyLevel::SuperHard, 20},
-         "1 goals in the Hard band, not 2"},
-        {"several goals between bands",
-         {{Goal::White, Goal::Orange}, {0, 0}, {45, 30}, DifficultyLevel::Hard, 20},
-         "in neither its Normal nor its Hard band"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> faults = level_rule::RuleViolations(rule, c.data);
@@ -196,8 +210,6 @@ TEST_F(Records, TheCheckNamesEachBrokenRule) {
                                        [&](const std::string& f) { return f.find(c.fault) != std::string::npos; });
         EXPECT_TRUE(named) << c.what << ": no fault says \"" << c.fault << "\"";
     }
-    const LevelData hardPair{{Goal::White, Goal::Orange}, {0, 0}, {60, 30}, DifficultyLevel::Hard, 20};
-    EXPECT_TRUE(level_rule::RuleViolations(rule, hardPair).empty());
 }
 
 }  // namespace

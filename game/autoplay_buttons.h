@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+namespace game {
+
+// What a player presses a button for, besides the board.
+enum class ButtonRole { DismissTip, Play, Bonus, RefillLives, Next, Continue, GiveUp };
+
+// How autoplay finds each button on the screen: the button's node name, and the text of its label when one node
+// serves several roles (empty: any label). The screens' builders name these nodes; when a screen is rebuilt, this
+// table is the one place to follow it.
+struct ButtonFinder {
+    ButtonRole role;
+    const char* nodeName;
+    const char* label;
+};
+
+inline constexpr std::array<ButtonFinder, 7> kButtonFinders = {{
+    {ButtonRole::DismissTip, "Overlay", ""},  // the fade's overlay: a tap takes a tip away
+    {ButtonRole::Play, "PlayButton", ""},
+    {ButtonRole::Bonus, "BonusButton", ""},
+    {ButtonRole::RefillLives, "BuyButton", "Refill"},
+    {ButtonRole::Next, "Choice0", "Home"},  // a won level, and a bonus level over
+    {ButtonRole::Continue, "ContinueCoins", ""},
+    {ButtonRole::GiveUp, "ExitLevel", ""},  // out of moves, or no move left on the board
+}};
+
+}  // namespace game
