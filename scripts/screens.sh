@@ -26,9 +26,9 @@ shot() {
 
 # content NAME RECORD: the shipped content with level 6 playing the level record RECORD (JSON); prints the folder.
 content() {
-    cp -r "$top/content" "$work/$1"
-    [ -z "${2:-}" ] || printf '%s\n' "$2" >"$work/$1/Levels/Intro/Intro_5.json"
-    echo "$work/$1"
+    cp -r "$top/content" "$work/content-$1"
+    [ -z "${2:-}" ] || printf '%s\n' "$2" >"$work/content-$1/Levels/Intro/Intro_5.json"
+    echo "$work/content-$1"
 }
 
 # taps TAP...: the --tap flags of each X,Y@SECONDS.
