@@ -7,6 +7,7 @@
 #include "game/menus/coin_counter_manager.h"
 #include "game/menus/home_menu.h"
 #include "game/menus/life_counter.h"
+#include "game/menus/ranking_menu.h"
 #include "game/menus/refill_lives_panel.h"
 #include "game/menus/settings_panel.h"
 #include "game/profile/play_data_sp.h"
@@ -28,6 +29,7 @@ void MainUI::SetMainMenu(ScreenIndex tabIndex) {
     lockedMenu = {false, profile.achievementsLocked, profile.rankingLocked};
     CoinCounterManager::instance->Init();
     LifeCounter::instance->Init();
+    if (RankingMenu* ranking = RankingMenu::instance) ranking->SetMainMenuEmblem();
     tab = -1;
     SetSubMenu(static_cast<int>(tabIndex), false);
 }

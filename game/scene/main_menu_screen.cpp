@@ -14,6 +14,7 @@
 #include "game/menus/refill_lives_panel.h"
 #include "game/menus/settings_panel.h"
 #include "game/scene/animation_states.h"
+#include "game/scene/ladder_screens.h"
 #include "game/scene/menu_values.h"
 #include "game/scene/screen_values.h"
 #include "game/scene/ui_builders.h"
@@ -85,7 +86,7 @@ void BuildCoinCounter(engine::Node& root, engine::Node& managers) {
     engine::Node& pill =
         CreatePlate(root, "CoinCounter", kTop, kCoinCounterPosition, kCoinCounterSize, kPillColor).node();
     const float iconX = -kCoinCounterSize.x * 0.5f + kCounterIconSize.x * 0.5f + 14;
-    CreateImage(pill, "Coin", kCentre, {iconX, 0}, kCounterIconSize, "coin", kCoinColor);
+    coins.coinImgTrans = &CreateImage(pill, "Coin", kCentre, {iconX, 0}, kCounterIconSize, "coin", kCoinColor).node();
     coins.counterText = &CreateBoldLabel(pill, "Count", kCentre, {iconX + 150, 0}, {190, 100}, kCounterFontSize, "");
 }
 
@@ -243,7 +244,7 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     auto& home = managers.AddComponent<HomeMenu>();
     menu.titleGO = &title;
     menu.menusGO = {&BuildHomeTab(root, home), &BuildTabFrame(root, "AchievementsMenu", "Missions"),
-                    &BuildTabFrame(root, "RankingMenu", "Ranks")};
+                    &BuildRankingTab(root, managers)};
     menu.initSubMenus[0] = [&home] { home.Init(); };
     menu.checkForWarning[0] = [&home] { return home.CheckMenuWarning(); };
     home.itemYellowStar = [](engine::Node& parent) -> engine::Node& {
@@ -258,6 +259,7 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     home.starFlightArc = kStarFlightArc;
     home.messageHeight = kBonusMessageHeight;
     BuildTabBar(root, menu);
+    SetMainMenuEmblem(menu);
     BuildLivesCounter(root, managers);
     BuildCoinCounter(root, managers);
     CreateIconButton(root, "SettingsButton", kTop, kSettingsButtonPosition, kSettingsButtonSize, kPillColor, "gear")
@@ -268,6 +270,7 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     home.binParent = menu.binParent;
     BuildRefillPanel(root, managers, menu);
     BuildSettingsPanel(root, managers, menu);
+    BuildNewRankPanel(root);
     menu.lockedMenuMessageHeight = kLockedMenuMessageHeight;
     return root;
 }
