@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/node.h"
+#include "engine/ui/rect_transform.h"
 #include "game/board/ui_world_point.h"
 #include "game/interface/item_mover.h"
 #include "game/menus/coin_counter_manager.h"
@@ -17,6 +18,9 @@ void RewardManager::ShowReward(const Reward& reward, bool bonusLevel) {
     for (std::size_t j = 0; j < kSlots; ++j) {
         rewardBlock[j]->SetActive(false);
         if (j >= reward.size()) continue;
+        const float middle = static_cast<float>(reward.size() - 1) * 0.5f;
+        rewardBlock[j]->GetComponent<engine::RectTransform>()->anchoredPosition.x =
+            slotSpacing * (static_cast<float>(j) - middle);
         const auto type = static_cast<std::size_t>(reward[j].type);
         rewardBlockImg[j]->sprite = rewardSprite[type];
         rewardBlockImg[j]->color = rewardColor[type];

@@ -31,6 +31,7 @@ public:
     engine::Template itemCoin;
     float itemZ = 0;         // the depth coins fly at
     float revealDelay = 0;   // between two units
+    float slotSpacing = 0;   // the units shown stand centred, this far apart
 
     Reward currentReward;
     bool fromBonusLevel = false;

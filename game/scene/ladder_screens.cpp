@@ -233,20 +233,20 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
     panel.levelCompletedAnim = &panel.levelText->node().AddComponent<engine::Animator>();
     panel.levelCompletedAnim->controller = BumpStates();
     CreateLabel(card, "Completed", kTop, {0, -215}, {560, 70}, kScreenFontSize, "Complete!").color = kMutedTextColor;
-    engine::Image& star = CreateImage(card, "RedStar", kCentre, {0, 250}, {260, 260}, "star", kRedStarColor);
+    engine::Image& star = CreateImage(card, "RedStar", kCentre, {0, 140}, {250, 250}, "star", kRedStarColor);
     panel.redStarRewardAnim = &star.node().AddComponent<engine::Animator>();
     panel.redStarRewardAnim->controller = BumpStates();
     panel.redStarRewardTxt = &CreateLabel(star.node(), "Reward", kCentre, {0, -8}, {200, 120}, kHeadingFontSize);
     panel.redStarRewardTxt->bold = true;
-    panel.superHardLevelGO = &BuildPill(card, "SuperHard", 40, kSuperHardColor, "Super hard x3");
-    panel.hardLevelGO = &BuildPill(card, "Hard", 40, kHardColor, "Hard x2");
-    panel.firstTryGO = &BuildPill(card, "FirstTry", -60, kFirstTryColor, "First try x2");
-    panel.newRewardUnlocked = &BuildPill(card, "NewReward", -170, kNewRewardColor, "New reward!");
+    panel.superHardLevelGO = &BuildPill(card, "SuperHard", -40, kSuperHardColor, "Super hard x3");
+    panel.hardLevelGO = &BuildPill(card, "Hard", -40, kHardColor, "Hard x2");
+    panel.firstTryGO = &BuildPill(card, "FirstTry", -140, kFirstTryColor, "First try x2");
+    panel.newRewardUnlocked = &BuildPill(card, "NewReward", -225, kNewRewardColor, "New reward!");
 
     LabelledButton next = CreateButton(card, "NextButton", kBottom, {0, 120}, kFinalButtonSize, "Home");
     next.button.Bind(panel, &FinalPanel::NextButton);
     panel.nextButtonGO = &next.button.node();
-    LabelledButton ranks = CreateButton(card, "GoToRanking", kBottom, {0, 300}, kFinalButtonSize, "Ranks");
+    LabelledButton ranks = CreateButton(card, "GoToRanking", kBottom, {0, 290}, kFinalButtonSize, "Ranks");
     ranks.button.Bind(panel, &FinalPanel::GoToRanking);
     panel.goToRankingButton = &ranks.button.node();
 
@@ -288,6 +288,7 @@ void BuildRewardPanel(engine::Node& canvas, engine::Node& managers) {
     rewards.itemCoin = BuildItemCoin;
     rewards.itemZ = kItemZ;
     rewards.revealDelay = kRewardRevealDelay;
+    rewards.slotSpacing = kRewardSlotSpacing;
 }
 
 void BuildBonusTopPanel(engine::Node& panel, InGameUI& ui) {

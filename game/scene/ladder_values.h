@@ -17,11 +17,11 @@ inline constexpr float kRankingStarCounterAbove = 500;  // the tab's counter flo
 inline constexpr float kRankingMessageHeight = 500;
 // The tab's view starts over the tab bar and reaches the screen's top; the counters float over it.
 inline constexpr float kLadderViewBottom = 220;
-inline constexpr float kLadderTrackX = -330;
+inline constexpr float kLadderTrackX = -250;
 inline constexpr float kLadderTrackWidth = 56;
 inline constexpr engine::Vec2 kLadderDotSize{84, 84};
 inline constexpr engine::Vec2 kRankEmblemSize{190, 190};
-inline constexpr float kRankEmblemX = -170;
+inline constexpr float kRankEmblemX = -170;  // from the track
 inline constexpr float kRankNumeralFontSize = 60;
 inline constexpr engine::Vec2 kStarCounterSize{200, 96};
 inline constexpr Color kLadderTrackColor = Color{0.0f, 0.0f, 0.0f, 0.45f};
@@ -54,7 +54,7 @@ inline constexpr Color kChestGlowColor = Rgb(0xffe27a);
 // The end-of-level panel: the card on the left, the side ladder on the right.
 inline constexpr engine::Vec2 kFinalCardSize{620, 1180};
 inline constexpr float kFinalCardX = -200;
-inline constexpr engine::Vec2 kSideLadderSize{340, 1500};
+inline constexpr engine::Vec2 kSideLadderSize{340, 1180};  // as tall as the card
 inline constexpr float kSideLadderX = 345;
 inline constexpr float kSideLadderTrackX = 0;
 inline constexpr float kFinalCardY = -60;
