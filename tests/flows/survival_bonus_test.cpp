@@ -9,7 +9,6 @@
 namespace game {
 namespace {
 
-
 class SurvivalBonusTest : public BoardFlowTest {
 protected:
     void StartSurvival() {
