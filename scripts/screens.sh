@@ -56,7 +56,7 @@ SEED=16 shot level-stuck-panel "$(profile stuck $boosters)" --content-dir "$(con
 
 # The red-star ladder: the end panel counting a SuperHard first try, the ranks tab, its top, a new rank, a reward.
 superhard='{"goals":[6],"goalSubUnits":[0],"nbByGoal":[3],"difficulty":2,"nbMoves":2}'
-shot end-panel-superhard-count "$(profile superhard $boosters redStars=60 rankIndex=1 firstTry=true)" --content-dir "$(content superhard-level "$superhard")" --at 9.2 $(taps $play $move)
+shot end-panel-superhard-count "$(profile superhard $boosters redStars=60 rankIndex=1 firstTry=true)" --content-dir "$(content superhard-level "$superhard")" --at 10.9 $(taps $play $move)
 ranks=900,110@0.8
 shot ranks-tab-ready-steps "$(profile ranks level=20 lives=5 redStars=120 rankingLocked=false rankIndex=2)" --at 1.6 --tap $ranks
 collected='rankingRewardState=[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]'

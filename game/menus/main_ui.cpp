@@ -24,6 +24,7 @@ void MainUI::Update(float) {
 }
 
 void MainUI::SetMainMenu(ScreenIndex tabIndex) {
+    binParent->SetActive(true);
     ResetBin();
     const PlayerData& profile = PlayDataSP::instance->data();
     lockedMenu = {false, profile.achievementsLocked, profile.rankingLocked};
@@ -46,6 +47,7 @@ void MainUI::BottomButton(int tabIndex) {
 void MainUI::ExitMainMenu() {
     titleGO->SetActive(false);
     ResetBin();
+    binParent->SetActive(false);  // the menu's items stand still while it is away
 }
 
 void MainUI::ResetBin() {
