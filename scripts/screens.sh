@@ -64,3 +64,4 @@ shot ranks-final-block "$(profile top level=90 lives=5 redStars=2160 rankingLock
 shot new-rank-panel "$(profile newrank level=30 lives=5 redStars=210 rankingLocked=false rankIndex=2)" --at 1.0
 almost='rankingRewardState=[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,0]'
 shot reward-panel-top-step "$(profile reward level=90 lives=5 redStars=2000 rankingLocked=false rankIndex=14 $almost)" --at 2.4 $(taps $ranks 900,1597@1.6)
+shot bonus-one-move-panel "$(profile bonus level=9 bonusLevel=1 yellowStars=60 lives=5 rankingLocked=false rankIndex=1 redStars=60)" --at 3.4 --tap 540,710@0.8

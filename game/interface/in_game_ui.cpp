@@ -73,6 +73,7 @@ void InGameUI::Init() {
     const bool bonus = level.bonusLevel();
     commentGO->SetActive(false);
     boostersGO->SetActive(false);
+    for (engine::Node* instruction : boostersInstruction) instruction->SetActive(false);
     flipGaugeGO->SetActive(false);
     finalPanel->node().SetActive(false);
     stuckGO->SetActive(false);
@@ -86,7 +87,7 @@ void InGameUI::Init() {
     const std::size_t bonusKind = level.traits().bonusScore == BonusScore::PawnsReached ? 0 : 1;
     for (std::size_t kind = 0; kind < bonusTopPanelContent.size(); ++kind) {
         bonusTopPanelContent[kind]->SetActive(bonus && kind == bonusKind);
-        bonusDots[kind]->SetActive(bonus && kind == bonusKind);
+        bonusDots[kind]->SetActive(false);
     }
     bonus1ShotRewardBumped = {};
     bonusSurvivalRewardBumped = {};
@@ -94,15 +95,7 @@ void InGameUI::Init() {
                       level.nbByGoal);
     UpdateMovesCounter();
     if (bonus) {
-        // The bonus top panel stands at once; its board takes taps from the start.
-        topPanelRect->anchoredPosition = {0, kTopPanelFinalY};
-        topPanelRect->node().SetActive(true);
-        switch (level.traits().bonusScore) {
-            case BonusScore::None: break;
-            case BonusScore::PawnsReached: UpdateDots1Shot(0); break;
-            case BonusScore::MovesPlayed: UpdateDotsSurvival(); break;
-        }
-        BoardManager::instance->EnableAction();
+        StartSequence(AnimateBonusLevelStart(bonusKind));
         return;
     }
     SetBoosters();

@@ -138,6 +138,7 @@ private:
     void UpdateYellowStarCounter();
     void SendYellowStar(engine::Vec3 from);
     engine::Sequence AnimateLevelStart();
+    engine::Sequence AnimateBonusLevelStart(std::size_t kind);
     engine::Sequence PanelBump();
     engine::Sequence RiseTopPanel();
     engine::Sequence WaitAndAnimateWin();
