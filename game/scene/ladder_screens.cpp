@@ -254,12 +254,12 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
                                      "panel", kPanelColor)
                              .node();
     panel.lateralPanelRect = &side;
-    // A tap on the side ladder goes to the ranking tab as its button does, once the button shows.
-    panel.goToRankingTouchCatcher = &CreateUiChild(side, "TouchCatcher", kCentre, {0, 0}, kSideLadderSize);
-    panel.goToRankingTouchCatcher->AddComponent<engine::Button>().Bind(panel, &FinalPanel::GoToRanking);
     engine::Node& view = CreateUiChild(side, "View", kCentre, {0, 0}, kSideLadderSize);
     BuildLadder(BuildView(view, kSideLadderSize.x, false), panel.ladder, kSideLadderTrackX, 0.6f);
     panel.ladder.finalBlock->GetComponent<engine::RectTransform>()->anchoredPosition.x = 0;
+    // Over the ladder: a tap on it goes to the ranking tab as the button does, once the button shows.
+    panel.goToRankingTouchCatcher = &CreateUiChild(side, "TouchCatcher", kCentre, {0, 0}, kSideLadderSize);
+    panel.goToRankingTouchCatcher->AddComponent<engine::Button>().Bind(panel, &FinalPanel::GoToRanking);
 }
 
 void BuildRewardPanel(engine::Node& canvas, engine::Node& managers) {

@@ -115,7 +115,7 @@ TEST_F(FinalPanelTest, TheFinalBlockCountsAndMarksTheFirstChest) {
     EXPECT_EQ(Panel().ladder.chestCountTxt->text, "1");
     EXPECT_EQ(Panel().ladder.finalGaugeTxt->text, "1/100");
     EXPECT_TRUE(Panel().goToRankingButton->activeSelf());
-    TakeWayOn(ScreenIndex::Ranks);
+    TapButtonAndWait(*Panel().lateralPanelRect);  // the side ladder leads there too
     EXPECT_EQ(MainUI::instance->tab, 2);
     EXPECT_EQ(Saved().redStars, 2101);
 }
