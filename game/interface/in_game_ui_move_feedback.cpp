@@ -1,8 +1,8 @@
 #include <string>
 
 #include "engine/core/node.h"
-#include "game/interface/in_game_ui.h"
 #include "game/interface/animation_manager.h"
+#include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 
