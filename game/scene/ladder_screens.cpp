@@ -70,7 +70,7 @@ void BuildFinalBlock(engine::Node& content, LadderView& view, float scale) {
     const engine::Vec2 gaugeSize = kFinalGaugeSize * scale;
     engine::Image& gauge =
         CreateImage(block, "Gauge", kCentre, {0, kFinalGaugeY * scale}, gaugeSize, "rounded", kLadderTrackColor);
-    engine::Node& fill = CreateImage(gauge.node(), "Fill", {0, 0.5f}, {0, 0}, gaugeSize, "rounded", kLadderFillColor).node();
+    engine::Node& fill = CreateImage(gauge.node(), "Fill", {0, 0.5f}, {0, 0}, gaugeSize, "square", kLadderFillColor).node();
     Grow(fill, {0, 0.5f});
     view.finalGaugeFillRect = &RectOf(fill);
     view.finalGaugeTxt = &CreateLabel(gauge.node(), "Text", kCentre, {0, 0}, gaugeSize, kSmallFontSize * scale);
@@ -83,9 +83,10 @@ void BuildLadder(engine::RectTransform& contentRect, LadderView& view, float tra
     view.contentRect = &contentRect;
     view.dotsColor = kLadderDotsColor;
     const float width = kLadderTrackWidth * scale;
-    CreateImage(content, "Track", kFoot, {trackX, 0}, {width, kMaxFillLength}, "rounded", kLadderTrackColor);
+    // Plain bars: a ladder-long picture would be drawn anew each time the fill grows.
+    CreateImage(content, "Track", kFoot, {trackX, 0}, {width, kMaxFillLength}, "square", kLadderTrackColor);
     Grow(*content.Find("Track"), {0.5f, 0});
-    engine::Node& fill = CreateImage(content, "Fill", kFoot, {trackX, 0}, {width, 0}, "rounded", kLadderFillColor).node();
+    engine::Node& fill = CreateImage(content, "Fill", kFoot, {trackX, 0}, {width, 0}, "square", kLadderFillColor).node();
     Grow(fill, {0.5f, 0});
     view.fillRect = &RectOf(fill);
     for (std::size_t i = 0; i < kDotCount; ++i) {
