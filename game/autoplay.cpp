@@ -88,6 +88,9 @@ std::optional<engine::Vec2> Autoplay::BoardTap(engine::Scene& scene) {
 
 std::optional<engine::Vec2> Autoplay::ButtonTap(engine::Scene& scene) const {
     const PlayerData& profile = PlayDataSP::instance->data();
+    // Panels over a screen first: what lies under them waits.
+    if (auto rank = ButtonOnScreen(scene, ButtonRole::CloseNewRank)) return rank;
+    if (auto reward = ButtonOnScreen(scene, ButtonRole::CloseReward)) return reward;
     if (auto next = ButtonOnScreen(scene, ButtonRole::Next)) return next;
     if (auto more = ButtonOnScreen(scene, ButtonRole::Continue); more && profile.coins >= kContinuePrice) return more;
     if (auto giveUp = ButtonOnScreen(scene, ButtonRole::GiveUp)) return giveUp;

@@ -5,7 +5,7 @@
 namespace game {
 
 // What a player presses a button for, besides the board.
-enum class ButtonRole { DismissTip, Play, Bonus, RefillLives, Next, Continue, GiveUp };
+enum class ButtonRole { DismissTip, Play, Bonus, RefillLives, Next, Continue, GiveUp, CloseReward, CloseNewRank };
 
 // How autoplay finds each button on the screen: the button's node name, and the text of its label when one node
 // serves several roles (empty: any label). The screens' builders name these nodes; when a screen is rebuilt, this
@@ -16,14 +16,16 @@ struct ButtonFinder {
     const char* label;
 };
 
-inline constexpr std::array<ButtonFinder, 7> kButtonFinders = {{
+inline constexpr std::array<ButtonFinder, 9> kButtonFinders = {{
     {ButtonRole::DismissTip, "Overlay", ""},  // the fade's overlay: a tap takes a tip away
     {ButtonRole::Play, "PlayButton", ""},
     {ButtonRole::Bonus, "BonusButton", ""},
     {ButtonRole::RefillLives, "BuyButton", "Refill"},
-    {ButtonRole::Next, "Choice0", "Home"},  // a won level, and a bonus level over
+    {ButtonRole::Next, "NextButton", ""},  // a won level's way home, once its stars are counted
     {ButtonRole::Continue, "ContinueCoins", ""},
     {ButtonRole::GiveUp, "ExitLevel", ""},  // out of moves, or no move left on the board
+    {ButtonRole::CloseReward, "RewardClose", ""},  // a bonus level's coins, a ladder step's or a chest's reward
+    {ButtonRole::CloseNewRank, "CloseNewRank", ""},
 }};
 
 }  // namespace game

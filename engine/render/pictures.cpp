@@ -269,6 +269,51 @@ void DrawEmblem(Canvas& c) {
     c.Fill([&](Vec2 p) { return std::min(Polyline(p, chevron, 0.09f), Circle(p, {0, 0.4f}, 0.12f)); }, kDetail);
 }
 
+// The five rank emblems, one shape per tier, each with a plain middle where the rank's numeral goes.
+std::vector<Vec2> RegularPolygon(int sides, float radius, float turnDegrees) {
+    std::vector<Vec2> points;
+    for (int k = 0; k < sides; ++k) {
+        const float angle = (turnDegrees + 360.0f * static_cast<float>(k) / static_cast<float>(sides)) * kDegToRad;
+        points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return points;
+}
+
+void DrawRankEmblem0(Canvas& c) {
+    c.Fill([](Vec2 p) { return Circle(p, {0, 0}, 0.88f); });
+    c.Fill([](Vec2 p) { return std::abs(Len(p) - 0.7f) - 0.05f; }, kDetail);
+}
+
+void DrawRankEmblem1(Canvas& c) {
+    const std::vector<Vec2> diamond{{0, 0.92f}, {0.8f, 0}, {0, -0.92f}, {-0.8f, 0}};
+    const auto shape = [&](Vec2 p) { return Polygon(p, diamond) - 0.06f; };
+    c.Fill(shape);
+    c.Fill([&](Vec2 p) { return Band(shape(p), 0.16f, 0.045f); }, kDetail);
+}
+
+void DrawRankEmblem2(Canvas& c) {
+    const auto hexagon = RegularPolygon(6, 0.86f, 90);
+    const auto shape = [&](Vec2 p) { return Polygon(p, hexagon) - 0.06f; };
+    c.Fill(shape);
+    c.Fill([&](Vec2 p) { return Band(shape(p), 0.15f, 0.045f); }, kDetail);
+    for (const float x : {-0.55f, 0.55f}) c.Fill([=](Vec2 p) { return Circle(p, {x, 0.42f}, 0.07f); }, kDetail);
+}
+
+void DrawRankEmblem3(Canvas& c) {
+    const auto star = StarPoints({0, -0.02f}, 0.98f, 0.72f);
+    const auto shape = [&](Vec2 p) { return Polygon(p, star) - 0.03f; };
+    c.Fill(shape);
+    c.Fill([](Vec2 p) { return std::abs(Len(p - Vec2{0, -0.02f}) - 0.52f) - 0.045f; }, kDetail);
+}
+
+void DrawRankEmblem4(Canvas& c) {
+    // A crown over a disc: the top of the ladder.
+    const std::vector<Vec2> crown{{-0.8f, 0.2f}, {-0.8f, 0.9f}, {-0.4f, 0.55f}, {0, 0.95f},
+                                  {0.4f, 0.55f}, {0.8f, 0.9f},  {0.8f, 0.2f}};
+    c.Fill([&](Vec2 p) { return std::min(Polygon(p, crown) - 0.04f, Circle(p, {0, -0.22f}, 0.7f)); });
+    c.Fill([](Vec2 p) { return std::abs(Len(p - Vec2{0, -0.22f}) - 0.55f) - 0.045f; }, kDetail);
+}
+
 // A large plate: corners a tenth of its shorter side, so a card reads as a card, not a pill.
 void DrawPanel(Canvas& c) {
     c.Fill([](Vec2 p) { return RoundedBox(p, {0, 0}, {1, 1}, 0.18f); });
@@ -371,6 +416,8 @@ const std::vector<Drawing>& Drawings() {
         {"halo", DrawHalo, 0},     {"spark", DrawSpark, 0},         {"star", DrawStar, 0},     {"heart", DrawHeart, 0},
         {"coin", DrawCoin, 0},     {"chest", DrawChest, 0},         {"lock", DrawLock, 0},     {"tick", DrawTick, 0},
         {"cross", DrawCross, 0},   {"emblem", DrawEmblem, 0},
+        {"rank_emblem0", DrawRankEmblem0, 0}, {"rank_emblem1", DrawRankEmblem1, 0}, {"rank_emblem2", DrawRankEmblem2, 0},
+        {"rank_emblem3", DrawRankEmblem3, 0}, {"rank_emblem4", DrawRankEmblem4, 0},
         {"infinite_heart", DrawInfiniteHeart, 0}, {"house", DrawHouse, 0}, {"gear", DrawGear, 0},
         {"panel", DrawPanel, 0.1f},
         {"booster_flip", DrawFlip, 0}, {"booster_bomb", DrawBomb, 0}, {"booster_reverse", DrawReverse, 0},

@@ -5,6 +5,7 @@
 #include "game/flow/flow_analytics.h"
 #include "game/flow/ui_manager.h"
 #include "game/interface/continue_panel.h"
+#include "game/interface/final_panel.h"
 #include "game/interface/in_game_ui.h"
 #include "game/interface/message_manager.h"
 #include "game/interface/stuck_panel.h"
@@ -12,6 +13,7 @@
 #include "game/menus/home_menu.h"
 #include "game/menus/main_ui.h"
 #include "game/menus/refill_lives_panel.h"
+#include "game/menus/reward_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/rules/level_kind.h"
 #include "game/rules/prices.h"
@@ -43,11 +45,17 @@ void Master::Listen() {
         subscriptions_.push_back(ui->continuePanel->continueRequested.Subscribe([this] { ContinueCoins(); }));
         subscriptions_.push_back(ui->continuePanel->exitRequested.Subscribe([this] { ExitLevel(); }));
         subscriptions_.push_back(ui->stuckPanel->exitRequested.Subscribe([this] { ExitLevel(); }));
-        subscriptions_.push_back(ui->nextRequested.Subscribe([this](ScreenIndex to) { NextButton(to); }));
-        subscriptions_.push_back(ui->bonusExitRequested.Subscribe([this] { ExitBonusLevel(); }));
+        subscriptions_.push_back(ui->finalPanel->nextRequested.Subscribe([this](ScreenIndex to) { NextButton(to); }));
+        subscriptions_.push_back(ui->bonusRewardEarned.Subscribe([](const Reward& reward) {
+            PlayDataSP::instance->FinishBonusLevel(reward);
+            RewardManager::instance->ShowReward(reward, true);
+        }));
+    }
+    if (RewardManager* rewards = RewardManager::instance) {
+        subscriptions_.push_back(rewards->bonusExitRequested.Subscribe([this] { ExitBonusLevel(); }));
     }
     // A won level is kept from the win on, whatever happens before the way on is tapped: at the win with the
-    // star each move left will become, then with the stars as they all landed.
+    // star each move left will become, then with the stars as they all landed, then with the red stars multiplied.
     if (LevelManager* level = LevelManager::instance) {
         subscriptions_.push_back(level->won.Subscribe([level] {
             if (!level->bonusLevel()) {
@@ -56,9 +64,11 @@ void Master::Listen() {
             }
         }));
         if (InGameUI* ui = InGameUI::instance) {
-            subscriptions_.push_back(ui->winCounted.Subscribe([level] {
+            const auto keep = [level] {
                 PlayDataSP::instance->KeepWin(level->newYellowStars, level->redStarReward, kMaxLives);
-            }));
+            };
+            subscriptions_.push_back(ui->winCounted.Subscribe(keep));
+            subscriptions_.push_back(ui->finalPanel->rewardCounted.Subscribe(keep));
         }
     }
 }
@@ -117,8 +127,8 @@ void Master::ExitLevel() {
     UIManager::instance->SetMainUI(ScreenIndex::Home);
 }
 
+// The bonus level was counted and paid as its reward was shown.
 void Master::ExitBonusLevel() {
-    PlayDataSP::instance->FinishBonusLevel();
     LevelManager::instance->ExitGame();
     UIManager::instance->SetMainUI(ScreenIndex::Home);
 }

@@ -1,5 +1,6 @@
 #include "game/interface/in_game_ui.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,11 +8,21 @@
 #include "engine/core/node.h"
 #include "game/board/board_manager.h"
 #include "game/interface/continue_panel.h"
+#include "game/interface/final_panel.h"
 #include "game/interface/stuck_panel.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
+namespace {
+
+// A bonus level's end: the pause before its reward, longer with the particles of the top step; a stuck board
+// shows its mark that long first.
+constexpr float kBonusEndWait = 1;
+constexpr float kBonusTopWait = 1.5f;
+constexpr float kBonusStuckWait = 1;
+
+}  // namespace
 
 void InGameUI::Awake() {
     if (!RegisterInstance()) return;
@@ -62,28 +73,29 @@ void InGameUI::Init() {
     const bool bonus = level.bonusLevel();
     commentGO->SetActive(false);
     boostersGO->SetActive(false);
+    for (engine::Node* instruction : boostersInstruction) instruction->SetActive(false);
     flipGaugeGO->SetActive(false);
-    endPanel->SetActive(false);
+    finalPanel->node().SetActive(false);
+    stuckGO->SetActive(false);
     continuePanel->node().SetActive(false);
     stuckPanel->node().SetActive(false);
     yellowStarCounterGO->SetActive(false);
     topPanelRect->node().SetActive(false);
     levelTxt->text = bonus ? std::string("Bonus level") : "Level " + std::to_string(PlayDataSP::instance->data().level);
     exitButtonGO->SetActive(!bonus);
-    bonusDotsTxt->node().SetActive(bonus);
+    // The header and dots of a one-move level come first, a survival level's second.
+    const std::size_t bonusKind = level.traits().bonusScore == BonusScore::PawnsReached ? 0 : 1;
+    for (std::size_t kind = 0; kind < bonusTopPanelContent.size(); ++kind) {
+        bonusTopPanelContent[kind]->SetActive(bonus && kind == bonusKind);
+        bonusDots[kind]->SetActive(false);
+    }
+    bonus1ShotRewardBumped = {};
+    bonusSurvivalRewardBumped = {};
     goalCounters.Show(level.traits().goalTokens ? level.goals : std::vector<Goal>{}, level.goalSubUnits,
                       level.nbByGoal);
     UpdateMovesCounter();
     if (bonus) {
-        // The bonus top panel stands at once; its board takes taps from the start.
-        topPanelRect->anchoredPosition = {0, kTopPanelFinalY};
-        topPanelRect->node().SetActive(true);
-        switch (level.traits().bonusScore) {
-            case BonusScore::None: break;
-            case BonusScore::PawnsReached: UpdateDots1Shot(0); break;
-            case BonusScore::MovesPlayed: UpdateDotsSurvival(); break;
-        }
-        BoardManager::instance->EnableAction();
+        StartSequence(AnimateBonusLevelStart(bonusKind));
         return;
     }
     SetBoosters();
@@ -97,39 +109,48 @@ void InGameUI::ShowStuckPanel() { stuckPanel->Show(); }
 
 void InGameUI::WinAnimation() { StartSequence(WaitAndAnimateWin()); }
 
-void InGameUI::SetFinalPanel() {
-    const std::int32_t stars = LevelManager::instance->newYellowStars;
-    ShowEndPanel("Level complete", std::to_string(stars) + (stars == 1 ? " yellow star won" : " yellow stars won"),
-                 {{"Home", [this] { nextRequested.Raise(ScreenIndex::Home); }},
-                  {"Ranks", [this] { nextRequested.Raise(ScreenIndex::Ranks); }}});
+void InGameUI::ShowFinalPanel() { finalPanel->Show(); }
+
+void InGameUI::Bonus1ShotFinished() {
+    const bool allSteps = bonus1ShotRewardBumped.back();
+    StartSequence(AnimateBonusEnd(allSteps, allSteps ? kBonusTopWait : kBonusEndWait));
 }
 
-void InGameUI::Bonus1ShotFinished() { BonusOver(); }
-void InGameUI::BonusSurvivalStuck() { BonusOver(); }
-void InGameUI::BonusSurvivalWin() { BonusOver(); }
+void InGameUI::BonusSurvivalWin() { StartSequence(AnimateBonusEnd(true, kBonusTopWait)); }
 
-void InGameUI::BonusOver() {
+void InGameUI::BonusSurvivalStuck() { StartSequence(AnimateBonusStuck()); }
+
+engine::Sequence InGameUI::AnimateBonusEnd(bool particles, float wait) {
+    if (particles) {
+        winParticles->SetActive(false);
+        winParticles->SetActive(true);
+    }
+    co_await engine::Wait(wait);
+    BonusReward();
+}
+
+engine::Sequence InGameUI::AnimateBonusStuck() {
+    stuckGO->SetActive(true);
+    co_await engine::Wait(kBonusStuckWait);
+    BonusReward();
+}
+
+// The level ends as the reward is shown: nothing on the board moves under the reward panel.
+void InGameUI::BonusReward() {
+    const LevelManager& level = *LevelManager::instance;
+    const std::array<bool, kBonusSteps>* bumped = nullptr;
+    switch (level.traits().bonusScore) {
+        case BonusScore::None: break;
+        case BonusScore::PawnsReached: bumped = &bonus1ShotRewardBumped; break;
+        case BonusScore::MovesPlayed: bumped = &bonusSurvivalRewardBumped; break;
+    }
+    const auto steps = bumped == nullptr ? 0 : static_cast<std::size_t>(std::count(bumped->begin(), bumped->end(), true));
     LevelManager::instance->EndGame();
-    ShowEndPanel("Bonus level over", "", {{"Home", [this] { bonusExitRequested.Raise(); }}});
+    bonusRewardEarned.Raise(bonusLevelRewards[steps]);
 }
-
-void InGameUI::HideEndPanel() { endPanel->SetActive(false); }
 
 void InGameUI::ExitButton() {
     if (LevelManager::instance->gameRunning) exitRequested.Raise();
-}
-
-void InGameUI::ShowEndPanel(const std::string& text, const std::string& detail, const std::vector<Choice>& choices) {
-    endPanelTxt->text = text;
-    endPanelDetailTxt->text = detail;
-    for (std::size_t i = 0; i < endPanelButtons.size(); ++i) {
-        const bool used = i < choices.size();
-        endPanelButtons[i]->node().SetActive(used);
-        if (!used) continue;
-        endPanelButtonTxt[i]->text = choices[i].label;
-        endPanelButtons[i]->onClick = choices[i].action;
-    }
-    endPanel->SetActive(true);
 }
 
 }  // namespace game

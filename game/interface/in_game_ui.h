@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "game/interface/goal_counter_slots.h"
 #include "game/rules/level_data.h"
 #include "game/shared/level_types.h"
+#include "game/shared/reward_types.h"
 
 namespace engine {
 class Animator;
@@ -25,6 +25,7 @@ class Animator;
 namespace game {
 
 class ContinuePanel;
+class FinalPanel;
 class StuckPanel;
 
 // Everything drawn over the board during a level: the top panel with the moves and the goal counters, the flip
@@ -73,24 +74,33 @@ public:
     std::array<engine::Text*, kBoosters> boostersCounterTxt{};
     std::array<engine::Node*, kBoosters> boostersBrillance{};
     std::array<engine::Node*, kBoosters> boostersInstruction{};
-    engine::Text* bonusDotsTxt = nullptr;
+    // The bonus top panel: a header and a row of dots for each kind, with the marks of its three reward steps.
+    static constexpr std::size_t kBonusSteps = 3;
+    std::array<engine::Node*, 2> bonusTopPanelContent{};
+    std::array<engine::Node*, 2> bonusDots{};
+    std::vector<engine::Image*> bonus1ShotDots;
+    std::vector<engine::Image*> bonusSurvivalDots;
+    std::array<engine::Node*, kBonusSteps> bonus1ShotRewardRect{};
+    std::array<engine::Node*, kBonusSteps> bonusSurvivalRewardRect{};
+    std::array<engine::Color, 2> bonusDotsColor{};  // [0] ahead, [1] reached
+    std::array<std::int32_t, kBonusSteps> bonus1ShotRewardStep{};
+    std::array<std::int32_t, kBonusSteps> bonusSurvivalRewardStep{};
+    std::array<Reward, kBonusSteps + 1> bonusLevelRewards{};  // by the steps reached
+    engine::Node* stuckGO = nullptr;
+    std::array<bool, kBonusSteps> bonus1ShotRewardBumped{};
+    std::array<bool, kBonusSteps> bonusSurvivalRewardBumped{};
     engine::Node* exitButtonGO = nullptr;
     ContinuePanel* continuePanel = nullptr;
     StuckPanel* stuckPanel = nullptr;
-    engine::Node* endPanel = nullptr;  // the end-of-level interface
-    engine::Text* endPanelTxt = nullptr;
-    engine::Text* endPanelDetailTxt = nullptr;
-    std::array<engine::Button*, 2> endPanelButtons{};
-    std::array<engine::Text*, 2> endPanelButtonTxt{};
+    FinalPanel* finalPanel = nullptr;
     std::array<const char*, 14> goalInfo{};
     std::array<std::int32_t, 4> commentsStep{};
     std::array<const char*, 4> comments{};
     float commentDuration = 0;
 
     engine::Event<> exitRequested;
-    engine::Event<ScreenIndex> nextRequested;  // the won level's way on
-    engine::Event<> winCounted;                 // the win sequence is over: every star of the level has landed
-    engine::Event<> bonusExitRequested;
+    engine::Event<> winCounted;  // the win sequence is over: every star of the level has landed
+    engine::Event<const Reward&> bonusRewardEarned;  // a bonus level is over: its reward, by the steps reached
 
     void Awake() override;
 
@@ -113,32 +123,29 @@ public:
     void ShowContinuePanel();
     void ShowStuckPanel();
     void WinAnimation();
+    void ShowFinalPanel();
     void Bonus1ShotFinished();
     void BonusSurvivalStuck();
     void BonusSurvivalWin();
-    void HideEndPanel();
 
     // Stands in for the exit of the in-game settings panel.
     void ExitButton();
 
 private:
-    struct Choice {
-        std::string label;
-        std::function<void()> action;
-    };
     std::vector<engine::Subscription> subscriptions_;
 
     void Listen();
     void UpdateYellowStarCounter();
     void SendYellowStar(engine::Vec3 from);
     engine::Sequence AnimateLevelStart();
+    engine::Sequence AnimateBonusLevelStart(std::size_t kind);
     engine::Sequence PanelBump();
     engine::Sequence RiseTopPanel();
     engine::Sequence WaitAndAnimateWin();
     engine::Sequence TurnOffComment();
-    void SetFinalPanel();
-    void ShowEndPanel(const std::string& text, const std::string& detail, const std::vector<Choice>& choices);
-    void BonusOver();
+    engine::Sequence AnimateBonusEnd(bool particles, float wait);
+    engine::Sequence AnimateBonusStuck();
+    void BonusReward();
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/node.h"
+#include "game/interface/animation_manager.h"
 #include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
@@ -51,12 +52,32 @@ engine::Sequence InGameUI::TurnOffComment() {
     commentGO->SetActive(false);
 }
 
-void InGameUI::UpdateDots1Shot(int nbPawns) { bonusDotsTxt->text = "Stones reached " + std::to_string(nbPawns); }
+namespace {
+
+// Dots up to `reached` lit; each step crossed bumps its mark, once.
+void UpdateBonusRow(const std::vector<engine::Image*>& dots, const std::array<engine::Color, 2>& colors,
+                    std::int32_t reached, const std::array<std::int32_t, InGameUI::kBonusSteps>& steps,
+                    std::array<bool, InGameUI::kBonusSteps>& bumped,
+                    const std::array<engine::Node*, InGameUI::kBonusSteps>& marks) {
+    for (std::size_t i = 0; i < dots.size(); ++i) dots[i]->color = colors[static_cast<std::int32_t>(i) < reached ? 1 : 0];
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        if (reached < steps[k] || bumped[k]) continue;
+        bumped[k] = true;
+        AnimationManager::instance->ElementBump(*marks[k]);
+    }
+}
+
+}  // namespace
+
+void InGameUI::UpdateDots1Shot(int nbPawns) {
+    UpdateBonusRow(bonus1ShotDots, bonusDotsColor, nbPawns, bonus1ShotRewardStep, bonus1ShotRewardBumped,
+                   bonus1ShotRewardRect);
+}
 
 void InGameUI::UpdateDotsSurvival() {
-    const std::int32_t total = LevelManager::instance->traits().bonusMoves;
-    const std::int32_t played = total - LevelManager::instance->nbMoves;
-    bonusDotsTxt->text = "Moves played " + std::to_string(played) + "/" + std::to_string(total);
+    const std::int32_t played = LevelManager::instance->traits().bonusMoves - LevelManager::instance->nbMoves;
+    UpdateBonusRow(bonusSurvivalDots, bonusDotsColor, played, bonusSurvivalRewardStep, bonusSurvivalRewardBumped,
+                   bonusSurvivalRewardRect);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@ namespace {
 
 // From the rise's end to the yellow star counter coming in.
 constexpr float kYellowStarCounterWait = 0.25f;
+constexpr float kBonusPanelWait = 1;
 
 }  // namespace
 
@@ -36,6 +37,23 @@ engine::Sequence InGameUI::AnimateLevelStart() {
     UpdateYellowStarCounter();
     yellowStarCounterGO->SetActive(true);
     yellowStarCounterAnim->Play("yellowstarcounter_comein", 0, 0);
+}
+
+// A bonus level's panel comes in as a level's does, after a longer pause; its dots show once it stands.
+engine::Sequence InGameUI::AnimateBonusLevelStart(std::size_t kind) {
+    topPanelRect->anchoredPosition = {0, topPanelInitialY};
+    topPanelRect->node().SetActive(true);
+    co_await engine::Wait(kBonusPanelWait);
+    StartSequence(PanelBump());
+    co_await engine::Wait(topPanelAnimInitialWait);
+    co_await RiseTopPanel();
+    switch (LevelManager::instance->traits().bonusScore) {
+        case BonusScore::None: break;
+        case BonusScore::PawnsReached: UpdateDots1Shot(0); break;
+        case BonusScore::MovesPlayed: UpdateDotsSurvival(); break;
+    }
+    bonusDots[kind]->SetActive(true);
+    BoardManager::instance->EnableAction();
 }
 
 engine::Sequence InGameUI::RiseTopPanel() {

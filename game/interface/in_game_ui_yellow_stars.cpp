@@ -58,7 +58,7 @@ engine::Sequence InGameUI::WaitAndAnimateWin() {
     yellowStarCounterAnim->Play("yellowstarcounter_goout", 0, 0);
     co_await engine::Wait(kWinCounterOutWait);
     winCounted.Raise();
-    SetFinalPanel();
+    ShowFinalPanel();
 }
 
 }  // namespace game

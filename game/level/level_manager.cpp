@@ -44,6 +44,7 @@ void LevelManager::StartGame() {
     gameRunning = true;
     newYellowStars = 0;
     redStarReward = 1;
+    initialRedStars = profile.data().redStars;
     boosterActivated = kNoBooster;
     // The first level is played as an ordinary level on its fixed layout: no script guides it yet.
     tutoRunning = false;

@@ -39,6 +39,7 @@ public:
     std::int32_t newYellowStars = 0;
     bool firstTry = false;
     std::int32_t redStarReward = 1;
+    std::int32_t initialRedStars = 0;  // the profile's red stars as the level started
     // The booster the next tap on the board applies: a BoosterIndex value, or kNoBooster.
     std::int32_t boosterActivated = kNoBooster;
     // The level's container: flying items are made under it and go with it when the level is left.

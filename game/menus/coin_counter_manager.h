@@ -12,12 +12,16 @@ class CoinCounterManager : public engine::SingleInstance<CoinCounterManager> {
 public:
     // Set in the scene.
     engine::Text* counterText = nullptr;
+    engine::Node* coinImgTrans = nullptr;  // where flying coins land
 
     std::int32_t localCoins = 0;
 
     void Awake() override { RegisterInstance(); }
 
     void Init();
+    // Shows the balance less coins still to land: each lands through GainCoins.
+    void AwaitCoins(std::int32_t count);
+    void GainCoins(int increment);
 };
 
 }  // namespace game

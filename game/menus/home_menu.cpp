@@ -5,23 +5,18 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
-#include "engine/ui/rect_transform.h"
 #include "game/interface/animation_manager.h"
 #include "game/interface/message_manager.h"
+#include "game/board/ui_world_point.h"
+#include "game/interface/item_mover.h"
 #include "game/level/level_manager.h"
 #include "game/menus/fade_manager.h"
-#include "game/menus/flying_item.h"
 #include "game/menus/main_ui.h"
 #include "game/profile/play_data_sp.h"
 #include "game/rules/prices.h"
 
 namespace game {
 namespace {
-
-engine::Vec2 CentreOf(const engine::Node& node) {
-    const engine::Rect r = node.GetComponent<engine::RectTransform>()->CanvasRect();
-    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-}
 
 std::string BonusProgress(std::int32_t stars) {
     char text[32];
@@ -62,10 +57,6 @@ void HomeMenu::ResetBin() {
     if (binTrans != nullptr) binTrans->Destroy();
     binTrans = &binParent->CreateChild("Home_bin");
     binTrans->layer = binParent->layer;
-    auto& rect = binTrans->AddComponent<engine::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
 }
 
 bool HomeMenu::CheckMenuWarning() const {
@@ -78,16 +69,11 @@ engine::Sequence HomeMenu::AnimateMenu() {
     if (newYellowStars <= 0) co_return;
     yellowStarCounterAnim->Play("yellowstarcounter_comein");
     co_await engine::Wait(counterMoveDuration);
-    const engine::Vec2 from = CentreOf(*yellowStarCounterTrans);
-    const engine::Vec2 to = CentreOf(*bonusStarTrans);
+    const engine::Vec3 from = UiWorldPoint(*yellowStarCounterTrans, itemZ);
+    const engine::Vec3 to = UiWorldPoint(*bonusStarTrans, itemZ);
     for (std::int32_t i = 0; i < newYellowStars; ++i) {
         engine::Node& star = scene().Instantiate(itemYellowStar, *binTrans);
-        auto& flight = star.AddComponent<FlyingItem>();
-        flight.from = from;
-        flight.to = to;
-        flight.duration = starFlightDuration;
-        flight.arcHeight = starFlightArc;
-        flight.onArrival = [this] { YellowStarAcquired(1); };
+        star.GetComponent<ItemMover>()->Init(from, to, [this](int increment) { YellowStarAcquired(increment); }, 1);
         yellowStarCounterCount->text = std::to_string(newYellowStars - i - 1);
         co_await engine::Wait(timeBetweenYellowStars);
     }

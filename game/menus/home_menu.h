@@ -41,8 +41,7 @@ public:
     float counterMoveDuration = 0;  // of its coming in and going out
     float counterLingerTime = 0;   // at "0" before it goes out
     float levelStartDelay = 0;     // from the fade's start to the level's
-    float starFlightDuration = 0;
-    float starFlightArc = 0;
+    float itemZ = 0;  // the depth the stars fly at
     float messageHeight = 0;  // of the bonus button's refusal
 
     std::int32_t yellowStars = 0;

@@ -7,6 +7,7 @@
 #include "game/menus/coin_counter_manager.h"
 #include "game/menus/home_menu.h"
 #include "game/menus/life_counter.h"
+#include "game/menus/ranking_menu.h"
 #include "game/menus/refill_lives_panel.h"
 #include "game/menus/settings_panel.h"
 #include "game/profile/play_data_sp.h"
@@ -23,11 +24,13 @@ void MainUI::Update(float) {
 }
 
 void MainUI::SetMainMenu(ScreenIndex tabIndex) {
+    binParent->SetActive(true);
     ResetBin();
     const PlayerData& profile = PlayDataSP::instance->data();
     lockedMenu = {false, profile.achievementsLocked, profile.rankingLocked};
     CoinCounterManager::instance->Init();
     LifeCounter::instance->Init();
+    if (RankingMenu* ranking = RankingMenu::instance) ranking->SetMainMenuEmblem();
     tab = -1;
     SetSubMenu(static_cast<int>(tabIndex), false);
 }
@@ -44,6 +47,7 @@ void MainUI::BottomButton(int tabIndex) {
 void MainUI::ExitMainMenu() {
     titleGO->SetActive(false);
     ResetBin();
+    binParent->SetActive(false);  // the menu's items stand still while it is away
 }
 
 void MainUI::ResetBin() {

@@ -10,6 +10,7 @@
 #include "engine/platform/platform_services.h"
 #include "game/profile/new_profile.h"
 #include "game/profile/player_data.h"
+#include "game/profile/reward_grant.h"
 #include "game/profile/save_file.h"
 #include "game/profile/unlocks.h"
 #include "game/shared/saturating.h"
@@ -157,9 +158,32 @@ void PlayDataSP::LeaveLevel() {
     Save();
 }
 
-void PlayDataSP::FinishBonusLevel() {
+void PlayDataSP::FinishBonusLevel(const Reward& reward) {
     data_.bonusLevel = SaturatingAdd(data_.bonusLevel, 1);
     ApplyRedStarUnlocks(data_, unlocks);
+    GrantReward(data_, reward, scene().clock.Now());
+    Save();
+}
+
+bool PlayDataSP::CollectRankReward(std::size_t step, const Reward& reward) {
+    std::vector<std::int32_t>& state = *data_.rankingRewardState;
+    if (state.size() <= step) state.resize(step + 1, 0);
+    if (state[step] == 1) return false;
+    state[step] = 1;
+    GrantReward(data_, reward, scene().clock.Now());
+    Save();
+    return true;
+}
+
+void PlayDataSP::OpenFinalChest(const Reward& reward) {
+    data_.rankingExtraRewardCollected = SaturatingAdd(data_.rankingExtraRewardCollected, 1);
+    GrantReward(data_, reward, scene().clock.Now());
+    Save();
+}
+
+void PlayDataSP::SeeRank(std::int32_t rank) {
+    if (data_.rankIndex == rank) return;
+    data_.rankIndex = rank;
     Save();
 }
 

@@ -12,6 +12,7 @@
 #include "game/profile/player_data.h"
 #include "game/profile/unlocks.h"
 #include "game/shared/level_types.h"
+#include "game/shared/reward_types.h"
 
 namespace game {
 
@@ -53,7 +54,15 @@ public:
     void BuyMoreMoves(std::int32_t price);
     // Infinite lives give the spent life back.
     void LeaveLevel();
-    void FinishBonusLevel();
+    // The bonus level's reward is paid as it is shown, with the level counted, so closing the game on the reward
+    // panel loses nothing.
+    void FinishBonusLevel(const Reward& reward);
+    // A ladder step's reward, granted once: a step already collected grants nothing again. True when granted.
+    bool CollectRankReward(std::size_t step, const Reward& reward);
+    // One chest past the ladder's top opened and its reward granted; the caller has counted one available.
+    void OpenFinalChest(const Reward& reward);
+    // The rank the player has been shown.
+    void SeeRank(std::int32_t rank);
     void CreditNewYellowStars();
     // Whether this start is the level's first; only the first one saves.
     bool TakeFirstTry();

@@ -88,6 +88,10 @@ std::shared_ptr<const engine::AnimatorController> BumpStates() {
         // Short enough that a stream of arrivals reads as a pulse, not a blur.
         c->states.push_back(AnimatorState{
             "bonusstar_bump", 0.2f, false, {{AnimatedProperty::Scale, Through({{0, 1}, {0.4f, 1.25f}, {1, 1}})}}, {}});
+        // The won level's banner swells once, slower, and settles.
+        c->states.push_back(AnimatorState{"level_completed_bump", 0.5f, false,
+                                          {{AnimatedProperty::Scale, Through({{0, 1}, {0.35f, 1.18f}, {0.7f, 0.96f}, {1, 1}})}},
+                                          {}});
         return c;
     }();
     return states;

@@ -11,7 +11,7 @@ namespace game::scene {
 std::shared_ptr<const engine::AnimatorController> PawnStates();
 // "halo_pop", "halo_out".
 std::shared_ptr<const engine::AnimatorController> HaloStates();
-// "bonusstar_bump": a counter swelling once as something lands on it.
+// "bonusstar_bump": a counter swelling once as something lands on it; "level_completed_bump": a won level's banner.
 std::shared_ptr<const engine::AnimatorController> BumpStates();
 // The main menu's: "mainmenu_bottombuttons_pop" and "_idle" (a tab icon risen or at rest),
 // "yellowstarcounter_comein" and "_goout", "tips_in" and "tips_out".

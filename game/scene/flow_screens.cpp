@@ -12,6 +12,7 @@
 #include "game/menus/main_ui.h"
 #include "game/scene/animation_states.h"
 #include "game/scene/in_game_screen.h"
+#include "game/scene/ladder_screens.h"
 #include "game/scene/main_menu_screen.h"
 #include "game/scene/menu_values.h"
 #include "game/scene/screen_values.h"
@@ -85,6 +86,7 @@ void BuildFlow(engine::Node& managers, engine::Node& canvas, engine::Node& title
     screens.mainUI = &BuildMainMenu(managers, canvas, title);
     screens.inGameUI = &BuildInGame(canvas, inGame);
     screens.inGameUI->SetActive(false);
+    BuildRewardPanel(canvas, managers);
     BuildMessageLine(canvas, messages);
     BuildAspectRatio(managers, inGame);
     managers.AddComponent<Master>();

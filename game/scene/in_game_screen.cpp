@@ -12,6 +12,7 @@
 #include "game/rules/prices.h"
 #include "game/scene/animation_states.h"
 #include "game/scene/item_templates.h"
+#include "game/scene/ladder_screens.h"
 #include "game/scene/flight_values.h"
 #include "game/scene/move_values.h"
 #include "game/scene/screen_values.h"
@@ -92,7 +93,7 @@ void BuildTopPanel(engine::Node& root, InGameUI& ui) {
         ui.goalCounterAnim[i]->controller = BumpStates();
         slot.AddComponent<engine::Button>().onClick = [&ui, i] { ui.GoalInfo(static_cast<int>(i)); };
     }
-    ui.bonusDotsTxt = &CreateLabel(panel, "BonusDots", kCentre, {0, kGoalCountersY}, {1000, 80}, kScreenFontSize);
+    BuildBonusTopPanel(panel, ui);
     if (BoardManager* board = BoardManager::instance) board->goalCounterTrans = ui.goalCounters.goalCounterTrans;
 }
 
@@ -205,19 +206,6 @@ void BuildExitLevelButton(engine::Node& plate, LevelPanel& panel, float y) {
     panel.buttonDelay = kPanelButtonDelay;
 }
 
-void BuildEndPanel(engine::Node& root, InGameUI& ui) {
-    engine::Node& plate = BuildPanelPlate(root, "EndPanel", ui.endPanel, kEndPanelSize, "");
-    ui.endPanelTxt = &CreateLabel(plate, "Text", kTop, {0, kPanelTitleY}, kPanelTitleSize, kHeadingFontSize);
-    ui.endPanelTxt->bold = true;
-    ui.endPanelDetailTxt = &CreateLabel(plate, "Detail", kTop, {0, kEndPanelDetailY}, kPanelLineSize, kScreenFontSize);
-    for (std::size_t i = 0; i < ui.endPanelButtons.size(); ++i) {
-        const float y = kEndPanelFirstChoiceY - kEndPanelChoiceSpacing * static_cast<float>(i);
-        LabelledButton made = BuildPanelButton(plate, "Choice" + std::to_string(i), y, kPanelButtonSize, "");
-        ui.endPanelButtons[i] = &made.button;
-        ui.endPanelButtonTxt[i] = &made.label;
-    }
-}
-
 void BuildContinuePanel(engine::Node& root, InGameUI& ui) {
     engine::Node* cover = nullptr;
     engine::Node& plate = BuildPanelPlate(root, "ContinuePanel", cover, kContinuePanelSize, "Out of moves");
@@ -273,7 +261,7 @@ engine::Node& BuildInGame(engine::Node& canvas, InGameUI& ui) {
     ui.winParticles = &BuildWinParticles(canvas.scene().root());
     BuildContinuePanel(root, ui);
     BuildStuckPanel(root, ui);
-    BuildEndPanel(root, ui);
+    BuildFinalPanel(root, ui);
     return root;
 }
 

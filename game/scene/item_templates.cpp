@@ -7,11 +7,13 @@
 
 namespace game::scene {
 
-engine::Node& BuildItemYellowStar(engine::Node& parent) {
-    engine::Node& star = parent.CreateChild("ItemYellowStar");
+namespace {
+
+engine::Node& BuildItem(engine::Node& parent, const char* name, const char* picture) {
+    engine::Node& star = parent.CreateChild(name);
     star.layer = engine::Layers::kOverlay;
     auto& sprite = star.AddComponent<engine::SpriteRenderer>();
-    sprite.sprite = "star";
+    sprite.sprite = picture;
     sprite.size = {kYellowStarItemSize, kYellowStarItemSize};
     sprite.color = kYellowStarItemColor;
     engine::Node& halo = star.CreateChild("Halo");
@@ -31,6 +33,12 @@ engine::Node& BuildItemYellowStar(engine::Node& parent) {
     mover.halfCircle = kItemHalfCircle;
     return star;
 }
+
+}  // namespace
+
+engine::Node& BuildItemYellowStar(engine::Node& parent) { return BuildItem(parent, "ItemYellowStar", "star"); }
+
+engine::Node& BuildItemCoin(engine::Node& parent) { return BuildItem(parent, "ItemCoin", "coin"); }
 
 engine::Node& BuildWinParticles(engine::Node& parent) {
     engine::Node& node = BuildBurst(parent, "WinParticles", kWinParticles);

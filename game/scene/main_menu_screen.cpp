@@ -14,6 +14,9 @@
 #include "game/menus/refill_lives_panel.h"
 #include "game/menus/settings_panel.h"
 #include "game/scene/animation_states.h"
+#include "game/scene/flight_values.h"
+#include "game/scene/item_templates.h"
+#include "game/scene/ladder_screens.h"
 #include "game/scene/menu_values.h"
 #include "game/scene/screen_values.h"
 #include "game/scene/ui_builders.h"
@@ -85,7 +88,7 @@ void BuildCoinCounter(engine::Node& root, engine::Node& managers) {
     engine::Node& pill =
         CreatePlate(root, "CoinCounter", kTop, kCoinCounterPosition, kCoinCounterSize, kPillColor).node();
     const float iconX = -kCoinCounterSize.x * 0.5f + kCounterIconSize.x * 0.5f + 14;
-    CreateImage(pill, "Coin", kCentre, {iconX, 0}, kCounterIconSize, "coin", kCoinColor);
+    coins.coinImgTrans = &CreateImage(pill, "Coin", kCentre, {iconX, 0}, kCounterIconSize, "coin", kCoinColor).node();
     coins.counterText = &CreateBoldLabel(pill, "Count", kCentre, {iconX + 150, 0}, {190, 100}, kCounterFontSize, "");
 }
 
@@ -243,31 +246,30 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     auto& home = managers.AddComponent<HomeMenu>();
     menu.titleGO = &title;
     menu.menusGO = {&BuildHomeTab(root, home), &BuildTabFrame(root, "AchievementsMenu", "Missions"),
-                    &BuildTabFrame(root, "RankingMenu", "Ranks")};
+                    &BuildRankingTab(root, managers)};
     menu.initSubMenus[0] = [&home] { home.Init(); };
     menu.checkForWarning[0] = [&home] { return home.CheckMenuWarning(); };
-    home.itemYellowStar = [](engine::Node& parent) -> engine::Node& {
-        return CreateImage(parent, "ItemYellowStar", {0, 0}, {0, 0}, {96, 96}, "star", kYellowStarColor).node();
-    };
+    home.itemYellowStar = BuildItemYellowStar;
+    home.itemZ = kItemZ;
     home.timeBetweenYellowStars = kTimeBetweenYellowStars;
     home.menuAnimationDelay = kMenuAnimationDelay;
     home.counterMoveDuration = kCounterMoveDuration;
     home.counterLingerTime = kCounterLingerTime;
     home.levelStartDelay = kLevelStartDelay;
-    home.starFlightDuration = kStarFlightDuration;
-    home.starFlightArc = kStarFlightArc;
     home.messageHeight = kBonusMessageHeight;
     BuildTabBar(root, menu);
+    SetMainMenuEmblem(menu);
     BuildLivesCounter(root, managers);
     BuildCoinCounter(root, managers);
     CreateIconButton(root, "SettingsButton", kTop, kSettingsButtonPosition, kSettingsButtonSize, kPillColor, "gear")
         .Bind(menu, &MainUI::SettingsButton);
     BuildStarCounter(root, menu, home);
-    // Flying stars pass over the tab and the counters, under the panels.
-    menu.binParent = &CreateFullScreenRoot(root, "Bins");
+    // Flying items are world items drawn over every canvas, so their container stands outside the canvas.
+    menu.binParent = &canvas.scene().root().CreateChild("MenuBins");
     home.binParent = menu.binParent;
     BuildRefillPanel(root, managers, menu);
     BuildSettingsPanel(root, managers, menu);
+    BuildNewRankPanel(root);
     menu.lockedMenuMessageHeight = kLockedMenuMessageHeight;
     return root;
 }

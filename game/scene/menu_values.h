@@ -52,8 +52,6 @@ inline constexpr float kMenuAnimationDelay = 0.5f;
 inline constexpr float kCounterMoveDuration = 0.5f;
 inline constexpr float kTimeBetweenYellowStars = 0.12f;
 inline constexpr float kCounterLingerTime = 1.0f;
-inline constexpr float kStarFlightDuration = 0.6f;
-inline constexpr float kStarFlightArc = 160;
 
 // Lives: one back every 30 minutes up to the full stock.
 inline constexpr LivesClock kLivesClock{kMaxLives, 30 * engine::kTicksPerMinute};

@@ -72,7 +72,6 @@ inline constexpr float kControlsY = 95;
 inline constexpr Color kPanelColor = Rgb(0x16212e);
 // Panels dim the board behind them, so the choice in front is what the eye meets.
 inline constexpr Color kPanelDimColor = Color{0, 0, 0, 0.55f};
-inline constexpr engine::Vec2 kEndPanelSize{860, 620};
 inline constexpr engine::Vec2 kContinuePanelSize{900, 940};
 inline constexpr engine::Vec2 kStuckPanelSize{860, 700};
 inline constexpr float kPanelTitleY = -110;  // from the panel's top edge
@@ -82,9 +81,6 @@ inline constexpr engine::Vec2 kPriceCoinSize{64, 64};
 // Panels, from the plate's centre unless said. A title and a line of text each fill most of the plate's width.
 inline constexpr engine::Vec2 kPanelTitleSize{800, 100};
 inline constexpr engine::Vec2 kPanelLineSize{760, 80};
-inline constexpr float kEndPanelDetailY = kPanelTitleY - 100;  // from the top edge, under the title
-inline constexpr float kEndPanelFirstChoiceY = -40;
-inline constexpr float kEndPanelChoiceSpacing = 180;
 // The continue panel reads down: the goals as they stand, the coins held, then the two choices.
 inline constexpr float kContinueGoalsY = 230;
 inline constexpr engine::Vec2 kContinueCoinPosition{-70, 90};

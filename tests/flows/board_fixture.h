@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,12 @@
 #include "engine/world/camera.h"
 #include "game/board/board_manager.h"
 #include "game/interface/continue_panel.h"
+#include "game/interface/final_panel.h"
 #include "game/interface/in_game_ui.h"
 #include "game/interface/stuck_panel.h"
 #include "game/level/level_manager.h"
 #include "game/menus/main_ui.h"
+#include "game/menus/reward_manager.h"
 #include "game/rules/board_rows.h"
 #include "tests/flows/flow_fixture.h"
 
@@ -100,11 +103,43 @@ protected:
         }
     }
 
-    bool EndPanelShown() const { return InGameUI::instance->endPanel->activeSelf(); }
+    // A won level's panel, or the reward panel that ends a bonus level.
+    bool EndPanelShown() const { return FinalShown() || RewardShown(); }
+    bool FinalShown() const { return InGameUI::instance->finalPanel->node().activeSelf(); }
+    bool RewardShown() const { return RewardManager::instance->panelGO->activeSelf(); }
     bool ContinueShown() const { return InGameUI::instance->continuePanel->node().activeSelf(); }
     bool StuckShown() const { return InGameUI::instance->stuckPanel->node().activeSelf(); }
     bool PanelShown() const { return EndPanelShown() || ContinueShown() || StuckShown(); }
-    std::string EndPanelText() const { return InGameUI::instance->endPanelTxt->text; }
+
+    // Frames until the won level's count is over and its way on shows; then the tap on the way to `destination`.
+    void AwaitWayOn() {
+        for (float t = 0; !Ui().finalPanel->nextButtonGO->activeSelf(); t += kFrame) {
+            ASSERT_LT(t, 20) << "the end panel's count never ended";
+            game->Frame(kFrame);
+        }
+    }
+
+    void TakeWayOn(ScreenIndex destination = ScreenIndex::Home) {
+        AwaitWayOn();
+        const FinalPanel& panel = *Ui().finalPanel;
+        const engine::Node& button = destination == ScreenIndex::Home ? *panel.nextButtonGO : *panel.goToRankingButton;
+        ASSERT_TRUE(button.activeSelf());
+        TapButtonAndWait(button);
+    }
+
+    void CloseReward() {
+        ASSERT_TRUE(RewardShown());
+        TapOn(*RewardManager::instance->panelGO->Find("Card/RewardClose"));
+        game->Frame(kFrame);
+    }
+
+    // The bonus top panel's lit dots.
+    int LitBonusDots() const {
+        const InGameUI& ui = *InGameUI::instance;
+        const auto& dots = LevelManager::instance->traits().bonusScore == BonusScore::PawnsReached ? ui.bonus1ShotDots : ui.bonusSurvivalDots;
+        return static_cast<int>(std::count_if(dots.begin(), dots.end(),
+                                              [&ui](const engine::Image* d) { return d->color == ui.bonusDotsColor[1]; }));
+    }
 
     // The pawns are rebuilt to show the rows.
     void SetBoard(const std::vector<std::string>& rows) {

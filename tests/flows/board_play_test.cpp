@@ -58,7 +58,7 @@ TEST_F(BoardFlowTest, TheSecondLevelIsWonThroughTapsOnTheBoard) {
     }
     EXPECT_FALSE(Level().GoalRemaining());
     ASSERT_TRUE(WaitForEndPanel());
-    EXPECT_EQ(EndPanelText(), "Level complete");
+    EXPECT_TRUE(FinalShown());
     for (std::size_t i = 0; i < Level().goals.size(); ++i) {
         EXPECT_TRUE(InGameUI::instance->goalCounters.goalCounterTick[i]->activeSelf());
         EXPECT_FALSE(InGameUI::instance->goalCounters.goalCounterTxt[i]->node().activeSelf());
@@ -162,7 +162,7 @@ TEST_F(BoardFlowTest, ATapRightAfterANewBoardIsBuiltReachesTheNewBoardOnly) {
     PressBonus();
     game->Frame(kFrame);
     PlayToTheEnd();
-    InGameUI::instance->endPanelButtons[0]->onClick();
+    CloseReward();
     PressBonus();
     ASSERT_EQ(Level().kind, LevelKind::SurvivalBonus);
     const std::vector<CellPos> cells = AcceptedCells();
@@ -317,7 +317,7 @@ TEST_F(BoardFlowTest, BonusLevelsEndThroughTheirMoves) {
         PressBonus();
         PlayToTheEnd();
         const int played = c.moves - Level().nbMoves;
-        EXPECT_EQ(EndPanelText(), "Bonus level over");
+        EXPECT_TRUE(RewardShown());
         // A survival board may run out of possible moves before its ten.
         EXPECT_LE(played, c.moves);
         EXPECT_TRUE(c.moves > 1 || played == 1);

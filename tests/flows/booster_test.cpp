@@ -108,7 +108,7 @@ TEST_F(BoosterTest, TheBarIgnoresTapsWhileAMoveResolvesAndAfterTheWin) {
     TapBooster(BoosterIndex::Flip);
     EXPECT_EQ(Level().boosterActivated, kNoBooster);
     ASSERT_TRUE(WaitForEndPanel());
-    Ui().endPanel->SetActive(false);  // the bar under the end-of-level interface
+    Ui().finalPanel->node().SetActive(false);  // the bar under the end-of-level interface
     TapBooster(BoosterIndex::Bomb);
     EXPECT_EQ(Level().boosterActivated, kNoBooster);
     EXPECT_EQ(Saved().boosters, (std::vector<std::int32_t>{1, 1, 1}));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ui/rect_transform.h"
+#include "game/board/board_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/game.h"
 #include "game/interface/in_game_ui.h"
@@ -90,10 +91,12 @@ protected:
         AwaitFadeEnd();
     }
 
+    // A bonus level started from the home tab, its panel risen and its board open.
     void PressBonus() {
         TapOn(*HomeMenu::instance->bonusButtonSharedRect);
         AwaitLevelStart();
         AwaitFadeEnd();
+        for (float t = 0; t < 3 && InLevel() && !BoardManager::instance->actionEnabled; t += kFrame) game->Frame(kFrame);
     }
 
     PlayerData Saved() const {

@@ -97,6 +97,7 @@ TEST_F(BoardFlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTh
         StartWith([&](PlayerData& p) {
             p.level = 8;
             p.redStars = c.redStarsBefore;
+            p.firstTry = false;  // one red star: each case crosses its unlock exactly
             p.yellowStars = 0;
             p.lives = 5;
             p.boostersLocked = {true, true, true};
@@ -109,8 +110,8 @@ TEST_F(BoardFlowTest, AWinReturnsTheLifeRaisesTheLevelAndSavesTheUnlocksBeforeTh
         const int movesLeft = LevelManager::instance->nbMoves - 1;  // each one a star at the win
         WinWithATap();
         EXPECT_FALSE(LevelManager::instance->gameRunning);
-        ASSERT_TRUE(InGameUI::instance->endPanel->activeSelf());
-        InGameUI::instance->endPanelButtons[0]->onClick();
+        ASSERT_TRUE(FinalShown());
+        TakeWayOn();
 
         EXPECT_TRUE(OnMainMenu());
         const PlayerData saved = Saved();
@@ -224,7 +225,7 @@ TEST_F(BoardFlowTest, TwoBonusLevelsInARowAlternateKindsAndSendNoEvents) {
         EXPECT_EQ(LevelManager::instance->nbMoves, expectedMoves[i]);
         EXPECT_EQ(Saved().yellowStars, 120 - 50 * (i + 1));
         PlayToTheEnd();
-        InGameUI::instance->endPanelButtons[0]->onClick();
+        CloseReward();
         EXPECT_TRUE(OnMainMenu());
         EXPECT_EQ(Saved().bonusLevel, 2 + i);
     }

@@ -32,7 +32,7 @@ protected:
 // Closing the game on the "Level complete" panel loses nothing: the next start is where the way on leads.
 TEST_F(KeptWinTest, AGameClosedOnTheWinPanelStartsAsIfTheWayOnHadBeenTapped) {
     WinLevel8();
-    InGameUI::instance->endPanelButtons[0]->onClick();  // Home
+    TakeWayOn(ScreenIndex::Home);
     const PlayerData tapped = Saved();
     EXPECT_EQ(tapped.level, 9);
 
@@ -54,7 +54,7 @@ TEST_F(KeptWinTest, AGameClosedOnTheWinPanelStartsAsIfTheWayOnHadBeenTapped) {
 // The win is settled once: the way on tapped after the kept win adds nothing twice.
 TEST_F(KeptWinTest, TheWayOnAfterAKeptWinCountsTheWinOnce) {
     WinLevel8();
-    InGameUI::instance->endPanelButtons[1]->onClick();  // Ranks: the yellow stars wait for the home tab
+    TakeWayOn(ScreenIndex::Ranks);  // the yellow stars wait for the home tab
     const PlayerData saved = Saved();
     EXPECT_EQ(saved.level, 9);
     EXPECT_EQ(saved.lives, 4);

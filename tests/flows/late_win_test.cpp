@@ -33,7 +33,7 @@ TEST_F(BoardFlowTest, TokensLandingAfterARefillWithoutAMoveStillWinTheLevel) {
     EXPECT_FALSE(Level().gameRunning);
     EXPECT_FALSE(StuckShown());
     ASSERT_TRUE(WaitForEndPanel());
-    EXPECT_EQ(EndPanelText(), "Level complete");
+    EXPECT_TRUE(FinalShown());
 }
 
 }  // namespace

@@ -42,7 +42,15 @@ protected:
         PressPlay();
         WinWithATap();
         LevelManager::instance->newYellowStars = yellowStarsWon;
-        InGameUI::instance->endPanelButtons[destination == ScreenIndex::Home ? 0 : 1]->onClick();
+        // The ranks button shows only with a new reward within reach; its operation stands in for it otherwise.
+        AwaitWayOn();
+        FinalPanel& panel = *InGameUI::instance->finalPanel;
+        if (destination == ScreenIndex::Ranks && !panel.goToRankingButton->activeSelf()) {
+            panel.GoToRanking();
+            Advance(0.2f);
+            return;
+        }
+        TakeWayOn(destination);
     }
 };
 

@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-std::string DotsText() { return InGameUI::instance->bonusDotsTxt->text; }
-
 class SurvivalBonusTest : public BoardFlowTest {
 protected:
     void StartSurvival() {
@@ -34,11 +32,11 @@ protected:
 
 TEST_F(SurvivalBonusTest, TheDotsCountTheMovesPlayed) {
     StartSurvival();
-    EXPECT_EQ(DotsText(), "Moves played 0/10");
+    EXPECT_EQ(LitBonusDots(), 0);
     for (int played = 1; !EndPanelShown(); ++played) {
         ASSERT_LE(played, 10);
         PlayTopRow();
-        EXPECT_EQ(DotsText(), "Moves played " + std::to_string(played) + "/10");
+        EXPECT_EQ(LitBonusDots(), played);
     }
 }
 
@@ -53,10 +51,10 @@ TEST_F(SurvivalBonusTest, OnlyTheFirstTwoRefillsKeepAMovePossible) {
             PlayTopRow();
         }
         leftAtEnd.push_back(Level().nbMoves);
-        InGameUI::instance->endPanelButtons[0]->onClick();
+        CloseReward();
         PressBonus();
         PlayToTheEnd();
-        InGameUI::instance->endPanelButtons[0]->onClick();
+        CloseReward();
         PressBonus();
     }
     for (const int left : leftAtEnd) EXPECT_LE(left, 7);

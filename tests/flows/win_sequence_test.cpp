@@ -36,7 +36,7 @@ TEST_F(WinSequenceTest, AWinWithNoMovesLeftOpensTheEndTwoPointEightSecondsAfterT
     }
     ASSERT_GE(lastUnit, 0);
     EXPECT_NEAR(end - lastUnit, 2.8f, 4.5f * kFrame);
-    EXPECT_EQ(EndPanelText(), "Level complete");
+    EXPECT_TRUE(FinalShown());
     EXPECT_EQ(Level().newYellowStars, 0);
     EXPECT_EQ(Level().inGameBin->children().size(), 0u);
 }
@@ -81,7 +81,7 @@ TEST_F(WinSequenceTest, TheLevelsYellowStarsAreTheChainsStarsAndTheMovesLeft) {
     TapCell({0, 5});
     ASSERT_TRUE(WaitForEndPanel());
     EXPECT_EQ(Level().newYellowStars, 1 + 2);
-    Ui().endPanelButtons[0]->onClick();
+    TakeWayOn();
     EXPECT_EQ(Saved().yellowStars, 3);
 }
 

@@ -120,9 +120,10 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
          }},
         {"a level left on infinite lives", [](PlayerData& d) { d.infiniteLifeOn = true; },
          [](PlayDataSP& p) { p.LeaveLevel(); }, [](PlayerData& d) { d.lives = 5; }},
-        {"a bonus level finished", [](PlayerData& d) { d.redStars = 75; },
-         [](PlayDataSP& p) { p.FinishBonusLevel(); },
+        {"a bonus level finished and paid", [](PlayerData& d) { d.redStars = 75; },
+         [](PlayDataSP& p) { p.FinishBonusLevel({{RewardType::Coin, 20}}); },
          [](PlayerData& d) {
+             d.coins += 20;
              d.bonusLevel = 4;
              d.boostersLocked = std::vector<bool>{false, false, false};
              d.achievementsLocked = false;
@@ -192,7 +193,36 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
              d.bonusLevel = kTop;
              d.redStars = 0;
          },
-         [](PlayDataSP& p) { p.FinishBonusLevel(); }, [](PlayerData&) {}},
+         [](PlayDataSP& p) { p.FinishBonusLevel({}); }, [](PlayerData&) {}},
+        {"a ladder step collected",
+         nullptr,
+         [](PlayDataSP& p) {
+             p.CollectRankReward(3, {{RewardType::BoosterBomb, 3}, {RewardType::Coin, 100}, {RewardType::Heart, 1}});
+         },
+         [](PlayerData& d) {
+             d.rankingRewardState->at(3) = 1;
+             d.boosters->at(1) += 3;
+             d.coins += 100;
+         }},
+        {"a ladder step collected twice grants once", [](PlayerData& d) { d.rankingRewardState->at(3) = 1; },
+         [](PlayDataSP& p) { EXPECT_FALSE(p.CollectRankReward(3, {{RewardType::Coin, 100}})); }, nullptr},
+        {"a reward to a short booster stock",
+         [](PlayerData& d) { d.boosters = std::vector<std::int32_t>{2}; },
+         [](PlayDataSP& p) { p.CollectRankReward(4, {{RewardType::BoosterMono, 2}}); },
+         [](PlayerData& d) {
+             d.rankingRewardState->at(4) = 1;
+             d.boosters = std::vector<std::int32_t>{2, 0, 2};
+         }},
+        {"a final chest opened",
+         nullptr,
+         [](PlayDataSP& p) { p.OpenFinalChest({{RewardType::BoosterFlip, 1}, {RewardType::Coin, 50}}); },
+         [](PlayerData& d) {
+             d.rankingExtraRewardCollected += 1;
+             d.boosters->at(0) += 1;
+             d.coins += 50;
+         }},
+        {"a rank seen", nullptr, [](PlayDataSP& p) { p.SeeRank(2); }, [](PlayerData& d) { d.rankIndex = 2; }},
+        {"a rank seen again", [](PlayerData& d) { d.rankIndex = 2; }, [](PlayDataSP& p) { p.SeeRank(2); }, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

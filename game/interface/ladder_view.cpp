@@ -1,0 +1,44 @@
+#include "game/interface/ladder_view.h"
+
+#include <string>
+
+namespace game {
+
+void DrawDots(LadderView& view, std::int32_t redStars) {
+    for (std::size_t i = 0; i < view.dotsImg.size(); ++i) {
+        view.dotsImg[i]->color = view.dotsColor[redStars >= dotSteps[i] ? 1 : 0];
+    }
+}
+
+float DrawGauge(LadderView& view, std::int32_t redStars) {
+    const float length = FillLength(redStars);
+    view.fillRect->sizeDelta.y = length;
+    return length;
+}
+
+void DrawStarCounter(LadderView& view, std::int32_t redStars, float height) {
+    engine::Node& counter = view.starCounterRect->node();
+    counter.SetActive(redStars < kLadderTop);
+    if (redStars >= kLadderTop) return;
+    view.starCountTxt->text = std::to_string(redStars);
+    view.starCounterRect->anchoredPosition.y = height;
+}
+
+void ShowFinalBlock(LadderView& view, bool shown) {
+    view.finalBlock->SetActive(shown);
+    view.contentRect->sizeDelta.y = shown ? LadderView::kContentHeightWithFinalBlock : LadderView::kContentHeight;
+}
+
+std::int32_t DrawFinalBlock(LadderView& view, std::int32_t redStars, std::int32_t chestsOpened) {
+    const std::int32_t extra = ExtraRedStars(redStars, chestsOpened);
+    const std::int32_t chests = extra / kRedStarsPerChest;
+    const std::int32_t progress = extra % kRedStarsPerChest;
+    view.chestBrillance->SetActive(extra >= kRedStarsPerChest);
+    view.chestCountTxt->text = std::to_string(chests);
+    view.finalGaugeTxt->text = std::to_string(progress) + "/" + std::to_string(kRedStarsPerChest);
+    view.finalGaugeFillRect->sizeDelta.x =
+        static_cast<float>(progress) / static_cast<float>(kRedStarsPerChest) * LadderView::kFinalGaugeWidth;
+    return chests;
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "game/menus/reward_manager.h"
+
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/ui/rect_transform.h"
+#include "game/board/ui_world_point.h"
+#include "game/interface/item_mover.h"
+#include "game/menus/coin_counter_manager.h"
+#include "game/menus/main_ui.h"
+
+namespace game {
+
+void RewardManager::ShowReward(const Reward& reward, bool bonusLevel) {
+    fromBonusLevel = bonusLevel;
+    panelGO->SetActive(true);
+    currentReward = reward;
+    for (std::size_t j = 0; j < kSlots; ++j) {
+        rewardBlock[j]->SetActive(false);
+        if (j >= reward.size()) continue;
+        const float middle = static_cast<float>(reward.size() - 1) * 0.5f;
+        rewardBlock[j]->GetComponent<engine::RectTransform>()->anchoredPosition.x =
+            slotSpacing * (static_cast<float>(j) - middle);
+        const auto type = static_cast<std::size_t>(reward[j].type);
+        rewardBlockImg[j]->sprite = rewardSprite[type];
+        rewardBlockImg[j]->color = rewardColor[type];
+        const std::string count = std::to_string(reward[j].count);
+        rewardBlockTxt[j]->text = reward[j].type == RewardType::InfiniteHeart ? count + "'" : "x" + count;
+    }
+    StopAllSequences();
+    StartSequence(Reveal());
+}
+
+engine::Sequence RewardManager::Reveal() {
+    for (std::size_t i = 0; i < currentReward.size() && i < kSlots; ++i) {
+        rewardBlock[i]->SetActive(true);
+        co_await engine::Wait(revealDelay);
+    }
+}
+
+// A second tap finds the panel closed and does nothing.
+void RewardManager::Close() {
+    if (!panelGO->activeSelf()) return;
+    StopAllSequences();
+    if (fromBonusLevel) bonusExitRequested.Raise();
+    CoinCounterManager& counter = *CoinCounterManager::instance;
+    counter.Init();
+    for (std::size_t j = 0; j < currentReward.size() && j < kSlots; ++j) {
+        if (currentReward[j].type == RewardType::Coin) SendCoinsToCounter(j, currentReward[j].count);
+    }
+    panelGO->SetActive(false);
+}
+
+RewardManager::CoinFlight RewardManager::CoinsToCounter(std::int32_t count) {
+    const std::int32_t unit = count >= 200 ? 10 : count >= 100 ? 4 : count >= 50 ? 2 : 1;
+    return {count / unit, unit};
+}
+
+// The counter shows the coins as they land; the profile holds them all already.
+void RewardManager::SendCoinsToCounter(std::size_t slot, std::int32_t count) {
+    const CoinFlight flight = CoinsToCounter(count);
+    CoinCounterManager& counter = *CoinCounterManager::instance;
+    counter.AwaitCoins(count);
+    const engine::Vec3 from = UiWorldPoint(rewardBlockImg[slot]->node(), itemZ);
+    const engine::Vec3 to = UiWorldPoint(*counter.coinImgTrans, itemZ);
+    for (std::int32_t i = 0; i < flight.items; ++i) {
+        engine::Node& coin = scene().Instantiate(itemCoin, *MainUI::instance->mainBin);
+        coin.GetComponent<ItemMover>()->Init(from, to, [&counter](int increment) { counter.GainCoins(increment); },
+                                             flight.unit);
+    }
+}
+
+}  // namespace game
