@@ -35,7 +35,9 @@ OffscreenRenderer::~OffscreenRenderer() {
 int OffscreenRenderer::width() const { return surface_->w; }
 int OffscreenRenderer::height() const { return surface_->h; }
 
-void OffscreenRenderer::Draw(Scene& scene) { painter_->Draw(scene); }
+std::vector<PixelRect> OffscreenRenderer::Draw(Scene& scene) { return painter_->Draw(scene); }
+
+void OffscreenRenderer::Invalidate() { painter_->Invalidate(); }
 
 Vec2 OffscreenRenderer::ScreenToPixel(Vec2 screenPoint) const { return painter_->letterbox().ToPixel(screenPoint); }
 

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -35,10 +36,21 @@ Tint ToTint(SDL_Color c) { return {c.r, c.g, c.b, c.a}; }
 
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+// Past this share of the screen, one pass over everything is cheaper than several over parts.
+constexpr float kWholeRedrawShare = 0.6f;
+
+std::uint64_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint64_t Bits(const PixelRect& r) {
+    return Mix(Mix(Mix(static_cast<std::uint32_t>(r.x), static_cast<std::uint32_t>(r.y)),
+                   static_cast<std::uint32_t>(r.width)),
+               static_cast<std::uint32_t>(r.height));
+}
+std::uint64_t Bits(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+
+// The whole pixels a shape spanning these coordinates may touch, its smooth edges included.
+PixelRect Around(float left, float top, float right, float bottom) {
+    const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+    return {x, y, static_cast<int>(std::ceil(right)) + 2 - x, static_cast<int>(std::ceil(bottom)) + 2 - y};
 }
 
 }  // namespace
@@ -117,18 +129,38 @@ SDL_Texture* Painter::TextureFor(PictureEntry& picture, float pixels) {
     return texture;
 }
 
-void Painter::Draw(Scene& scene) {
+std::vector<PixelRect> Painter::Draw(Scene& scene) {
     letterbox_ = Letterbox::Fit(scene.screenSize, target_->w, target_->h);
     area_ = Intersection(letterbox_.Area(), {0, 0, target_->w, target_->h});
-    clip_ = area_;
-    // The bars only: the screen itself is painted over whole by the world pass.
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    drawClip_ = {0, 0, target_->w, target_->h};
+    const PixelRect whole{0, 0, target_->w, target_->h};
+    recording_ = true;
+    records_.clear();
+    previous_ = nullptr;
+    DrawScene(scene, whole);
+    recording_ = false;
+    std::vector<PixelRect> damage =
+        whole_ ? std::vector<PixelRect>{whole} : Damage(last_, records_, whole, kWholeRedrawShare);
+    for (const PixelRect& rect : damage) {
+        item_ = 0;
+        DrawScene(scene, rect);
+    }
+    last_.swap(records_);
+    whole_ = false;
+    return damage;
+}
+
+void Painter::DrawScene(Scene& scene, const PixelRect& bound) {
+    bound_ = bound;
+    clip_ = bound;
+    SetClip(nullptr);
+    // The bars here; the screen itself is painted over whole by the world pass, within the same drawable.
+    BeginItem(this);
     const SDL_Color black{0, 0, 0, 255};
     FillRect({0, 0, target_->w, area_.y}, black);
     FillRect({0, area_.y + area_.height, target_->w, target_->h - area_.y - area_.height}, black);
     FillRect({0, area_.y, area_.x, area_.height}, black);
     FillRect({area_.x + area_.width, area_.y, target_->w - area_.x - area_.width, area_.height}, black);
+    clip_ = Intersection(area_, bound);
     SetClip(nullptr);
 
     items_.clear();
@@ -137,6 +169,24 @@ void Painter::Draw(Scene& scene) {
     for (const Canvas* canvas : CanvasesInDrawOrder(scene)) DrawCanvas(canvas->node());
     DrawOverlay(scene);
     Flush();
+}
+
+bool Painter::BeginItem(const void* owner) {
+    if (recording_) {
+        records_.push_back({owner, {}, Mix(Bits(previous_), 0)});
+        previous_ = owner;
+        return true;
+    }
+    return item_ < records_.size() && !Empty(Intersection(records_[item_++].bounds, bound_));
+}
+
+bool Painter::Noted(const PixelRect& bounds, std::uint64_t digest) {
+    if (!recording_) return false;
+    DrawRecord& record = records_.back();
+    record.bounds = Union(record.bounds, Intersection(bounds, drawClip_));
+    // Where it lands and what clips it decide its pixels as much as what it draws.
+    record.digest = Mix(Mix(Mix(record.digest, digest), Bits(bounds)), Bits(drawClip_));
+    return true;
 }
 
 // The world's drawables; a canvas's tree is the UI pass's.
@@ -165,10 +215,16 @@ void Painter::SetClip(const PixelRect* rect) {
 void Painter::FillConvex(const Vec2* points, std::size_t count, SDL_Color color, bool smooth) {
     if (count < 3 || color.a == 0) return;
     float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
+    float left = top, right = bottom;
+    std::uint64_t digest = Mix(ColorBits(color), smooth);
     for (std::size_t i = 0; i < count; ++i) {
         top = std::min(top, points[i].y);
         bottom = std::max(bottom, points[i].y);
+        left = std::min(left, points[i].x);
+        right = std::max(right, points[i].x);
+        digest = Mix(Mix(digest, Bits(points[i].x)), Bits(points[i].y));
     }
+    if (Noted(Around(left, top, right, bottom), digest)) return;
     // Sampled on rows a 1/steps of a pixel apart: one per pixel row (its centre), or four for smooth edges.
     const int steps = smooth ? kSubRows : 1;
     const auto step = 1.0f / static_cast<float>(steps);
@@ -241,6 +297,7 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, SDL_Color color,
 // Straight into the surface: SDL's own fill streams past the cache, several times slower for rows like these.
 void Painter::FillRect(const PixelRect& rect, SDL_Color color) {
     if (rect.width <= 0 || rect.height <= 0 || color.a == 0) return;
+    if (Noted(rect, ColorBits(color))) return;
     Flush();
     Fill(Target(), rect, ToTint(color));
 }
@@ -284,6 +341,7 @@ void Painter::DrawPixels(const PixelImage& image, int x, int y, SDL_Color tint) 
 
 void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, SDL_Color tint) {
     if (rect.width <= 0 || rect.height <= 0 || tint.a == 0) return;
+    if (Noted(rect, Mix(Bits(&picture), ColorBits(tint)))) return;
     if (picture.solid) {
         FillRect(rect, tint);
         return;
@@ -334,6 +392,21 @@ void Painter::DrawPictureQuad(PictureEntry& picture, const Vec2 (&q)[4], SDL_Col
 void Painter::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                            const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
+    if (recording_) {
+        float left = std::numeric_limits<float>::max(), top = left;
+        float right = std::numeric_limits<float>::lowest(), bottom = right;
+        std::uint64_t digest = Bits(texture);
+        for (const SDL_Vertex& v : vertices) {
+            left = std::min(left, v.position.x), right = std::max(right, v.position.x);
+            top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+            digest = Mix(Mix(Mix(Mix(Mix(digest, Bits(v.position.x)), Bits(v.position.y)), ColorBits(v.color)),
+                             Bits(v.tex_coord.x)),
+                         Bits(v.tex_coord.y));
+        }
+        for (const int i : indices) digest = Mix(digest, static_cast<std::uint32_t>(i));
+        Noted(Around(left, top, right, bottom), digest);
+        return;
+    }
     if (texture == nullptr) {
         const bool opaque =
             std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });

@@ -88,6 +88,7 @@ void Painter::DrawOverlay(Scene& scene) {
 void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
     for (const auto& item : items_) {
         if ((item.component->node().layer == Layers::kOverlay) != overlay) continue;
+        if (!BeginItem(item.component)) continue;
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.component)) {
             DrawMesh(*mesh, camera);
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.component)) {
