@@ -19,6 +19,8 @@ std::uint64_t Mix(std::uint64_t digest, std::uint64_t value);
 PixelRect Union(const PixelRect& a, const PixelRect& b);
 PixelRect Intersection(const PixelRect& a, const PixelRect& b);
 bool Empty(const PixelRect& r);
+// The whole pixels a shape spanning these pixel coordinates may touch, its smooth edges included.
+PixelRect Around(float left, float top, float right, float bottom);
 
 // The rects to redraw from one frame to the next: old and new bounds of every drawable that appeared, vanished
 // or drew anything differently, merged into a few rects within the screen. The whole screen once they would

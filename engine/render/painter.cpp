@@ -47,11 +47,6 @@ std::uint64_t Bits(const PixelRect& r) {
 }
 std::uint64_t Bits(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
-// The whole pixels a shape spanning these coordinates may touch, its smooth edges included.
-PixelRect Around(float left, float top, float right, float bottom) {
-    const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
-    return {x, y, static_cast<int>(std::ceil(right)) + 2 - x, static_cast<int>(std::ceil(bottom)) + 2 - y};
-}
 
 }  // namespace
 
@@ -130,7 +125,10 @@ SDL_Texture* Painter::TextureFor(PictureEntry& picture, float pixels) {
 }
 
 std::vector<PixelRect> Painter::Draw(Scene& scene) {
-    letterbox_ = Letterbox::Fit(scene.screenSize, target_->w, target_->h);
+    const Letterbox fitted = Letterbox::Fit(scene.screenSize, target_->w, target_->h);
+    // The screen laid out anew moves every pixel.
+    if (fitted.scale != letterbox_.scale || !(fitted.offset == letterbox_.offset)) whole_ = true;
+    letterbox_ = fitted;
     area_ = Intersection(letterbox_.Area(), {0, 0, target_->w, target_->h});
     const PixelRect whole{0, 0, target_->w, target_->h};
     recording_ = true;

@@ -83,6 +83,8 @@ private:
     void DrawWorldItems(const Projection& camera, bool overlay);
     void DrawMesh(const MeshRenderer& mesh, const Projection& camera);
     void DrawDisc(const MeshRenderer& mesh, const Projection& camera);
+    // While recording, notes a disc from its matrix and colours, without working out its outline.
+    bool NoteDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     void DrawQuad(const MeshRenderer& mesh, const Projection& camera);
     void DrawBox(const MeshRenderer& mesh, const Projection& camera);
     void DrawSprite(const SpriteRenderer& sprite, const Projection& camera);
@@ -137,6 +139,7 @@ private:
     std::size_t item_ = 0;         // drawing: the record of the drawable being drawn
     const void* previous_ = nullptr;  // recording: the drawable before, since order decides what lies on top
     PixelRect bound_;
+    std::uint64_t cameraDigest_ = 0;  // what the camera and the letterbox decide of every world pixel
     std::vector<float> spanLeft_, spanRight_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/node.h"
@@ -73,6 +74,10 @@ void Painter::DrawWorld(Scene& scene) {
     }
     FillRect(area_, ToSdlColor(main->backgroundColor));
     const Projection camera = Projection::Of(*main);
+    cameraDigest_ = Mix(Mix(Mix(std::bit_cast<std::uint32_t>(camera.focal), std::bit_cast<std::uint32_t>(camera.half.x)),
+                            std::bit_cast<std::uint32_t>(camera.half.y)),
+                        std::bit_cast<std::uint32_t>(camera.nearClip));
+    for (const float m : camera.view.m) cameraDigest_ = Mix(cameraDigest_, std::bit_cast<std::uint32_t>(m));
     for (auto& item : items_) item.depth = camera.ToScreen(item.component->node().WorldPosition()).z;
     std::stable_sort(items_.begin(), items_.end(),
                      [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
@@ -115,15 +120,46 @@ void Painter::DrawMesh(const MeshRenderer& mesh, const Projection& camera) {
     }
 }
 
+bool Painter::NoteDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
+    if (!recording_) return false;
+    // What a disc draws follows from its matrix, size and colours under this camera; the box around it bounds it.
+    std::uint64_t digest = Mix(Mix(cameraDigest_, std::bit_cast<std::uint32_t>(mesh.radius)),
+                               std::bit_cast<std::uint32_t>(mesh.thickness));
+    for (const float m : world.m) digest = Mix(digest, std::bit_cast<std::uint32_t>(m));
+    for (std::size_t slot = 0; slot < 2; ++slot) digest = Mix(digest, ColorBits(ToSdlColor(SlotColor(mesh, slot))));
+    const float r = mesh.radius, h = mesh.thickness * 0.5f;
+    std::array<Vec3, 8> corners;
+    for (int k = 0; k < 8; ++k) {
+        corners[static_cast<std::size_t>(k)] = world.TransformPoint({k & 1 ? r : -r, k & 2 ? h : -h, k & 4 ? r : -r});
+    }
+    std::array<Vec2, 8> pixels;
+    if (!Project(camera, corners.data(), corners.size(), pixels.data())) return Noted(area_, digest);
+    float left = pixels[0].x, right = left, top = pixels[0].y, bottom = top;
+    for (const Vec2 p : pixels) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    return Noted(Around(left, top, right, bottom), digest);
+}
+
 void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera) {
     // Rims wound about +y, so the +y cap, the -y cap reversed and each side quad all face the camera when
     // their winding on screen is positive.
     const Mat4 world = mesh.node().WorldMatrix();
+    if (NoteDisc(mesh, camera, world)) return;
     const float half = mesh.thickness * 0.5f;
+    static const auto kRim = [] {
+        std::array<Vec2, kDiscSegments> rim;
+        for (int i = 0; i < kDiscSegments; ++i) {
+            const float angle = -2.0f * kPi * static_cast<float>(i) / kDiscSegments;
+            rim[static_cast<std::size_t>(i)] = {std::cos(angle), std::sin(angle)};
+        }
+        return rim;
+    }();
     std::array<Vec3, 2 * kDiscSegments> points;
     for (int i = 0; i < kDiscSegments; ++i) {
-        const float angle = -2.0f * kPi * static_cast<float>(i) / kDiscSegments;
-        const float x = mesh.radius * std::cos(angle), z = mesh.radius * std::sin(angle);
+        const float x = mesh.radius * kRim[static_cast<std::size_t>(i)].x;
+        const float z = mesh.radius * kRim[static_cast<std::size_t>(i)].y;
         points[static_cast<std::size_t>(i)] = world.TransformPoint({x, half, z});
         points[static_cast<std::size_t>(i + kDiscSegments)] = world.TransformPoint({x, -half, z});
     }
