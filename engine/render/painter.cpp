@@ -161,10 +161,14 @@ void Painter::DrawScene(Scene& scene, const PixelRect& bound) {
     clip_ = Intersection(area_, bound);
     SetClip(nullptr);
 
-    items_.clear();
-    Collect(scene.root());
+    // The scene stands still between the walks of one frame: the drawables found by the first serve the others.
+    if (recording_) {
+        items_.clear();
+        Collect(scene.root());
+        canvases_ = CanvasesInDrawOrder(scene);
+    }
     DrawWorld(scene);
-    for (const Canvas* canvas : CanvasesInDrawOrder(scene)) DrawCanvas(canvas->node());
+    for (const Canvas* canvas : canvases_) DrawCanvas(canvas->node());
     DrawOverlay(scene);
     Flush();
 }
@@ -190,11 +194,13 @@ bool Painter::Noted(const PixelRect& bounds, std::uint64_t digest) {
 // The world's drawables; a canvas's tree is the UI pass's.
 void Painter::Collect(const Node& node) {
     if (!node.activeInHierarchy() || node.destroyed()) return;
-    for (const auto& owned : node.components()) {
-        if (dynamic_cast<const Canvas*>(owned.get())) return;
-    }
+    const std::size_t before = items_.size();
     for (const auto& owned : node.components()) {
         const Component* c = owned.get();
+        if (dynamic_cast<const Canvas*>(c)) {
+            items_.resize(before);
+            return;
+        }
         if (!c->enabled) continue;
         if (dynamic_cast<const MeshRenderer*>(c) || dynamic_cast<const SpriteRenderer*>(c) ||
             dynamic_cast<const ParticleEffect*>(c) || dynamic_cast<const Trail*>(c)) {
@@ -312,6 +318,7 @@ PixelTarget Painter::Target() const {
 
 void Painter::FillVerticalGradient(const PixelRect& rect, Color top, Color bottom) {
     if (rect.width <= 0 || rect.height <= 0) return;
+    if (Noted(rect, Mix(ColorBits(ToSdlColor(top)), ColorBits(ToSdlColor(bottom))))) return;
     // One fill per run of rows that round to the same colour: cheaper than shading triangles per pixel.
     const int first = std::max(rect.y, drawClip_.y);
     const int end = std::min(rect.y + rect.height, drawClip_.y + drawClip_.height);

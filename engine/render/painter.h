@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class Canvas;
 class Component;
 class Image;
 class MeshRenderer;
@@ -133,6 +134,7 @@ private:
     PixelRect drawClip_;   // what drawing may touch now: the clip, maybe narrowed for a fill
     bool queued_ = false;  // SDL holds drawing not yet run
     std::vector<WorldItem> items_;
+    std::vector<Canvas*> canvases_;
     bool recording_ = false;
     bool whole_ = true;            // the next frame draws every pixel
     std::vector<DrawRecord> records_, last_;  // this frame's drawables, and the last frame's

@@ -78,9 +78,11 @@ void Painter::DrawWorld(Scene& scene) {
                             std::bit_cast<std::uint32_t>(camera.half.y)),
                         std::bit_cast<std::uint32_t>(camera.nearClip));
     for (const float m : camera.view.m) cameraDigest_ = Mix(cameraDigest_, std::bit_cast<std::uint32_t>(m));
-    for (auto& item : items_) item.depth = camera.ToScreen(item.component->node().WorldPosition()).z;
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
+    if (recording_) {
+        for (auto& item : items_) item.depth = camera.ToScreen(item.component->node().WorldPosition()).z;
+        std::stable_sort(items_.begin(), items_.end(),
+                         [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
+    }
     DrawWorldItems(camera, false);
 }
 
