@@ -87,10 +87,9 @@ void Animator::LateUpdate(float dt) {
 
 void Animator::ReportActivity(Activity& activity) const {
     if (!enabled) return;
-    const bool shown = Shown(node());
     for (const Layer& layer : layers_) {
         if (!layer.state || layer.state->tracks.empty()) continue;
-        const bool running = Loops(*layer.state) ? shown : layer.time < 1;
+        const bool running = Loops(*layer.state) ? Shown(node()) : layer.time < 1;
         const bool moving = speed > 0 && (running || layer.fadeDuration > 0);
         if (layer.fresh || moving) {
             activity.RequestFrame();

@@ -204,7 +204,7 @@ void Painter::Collect(const Node& node) {
         if (!c->enabled) continue;
         if (dynamic_cast<const MeshRenderer*>(c) || dynamic_cast<const SpriteRenderer*>(c) ||
             dynamic_cast<const ParticleEffect*>(c) || dynamic_cast<const Trail*>(c)) {
-            items_.push_back({0, c});
+            items_.push_back({0, c, {}});
         }
     }
     for (const auto& child : node.children()) Collect(*child);

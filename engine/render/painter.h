@@ -65,6 +65,7 @@ private:
     struct WorldItem {
         float depth;
         const Component* component;
+        Mat4 world;  // its node's, worked out once a frame
     };
 
     // One walk of the scene, drawing (or noting, while recording) only what lies within `bound`.
@@ -82,13 +83,13 @@ private:
     void DrawOverlay(Scene& scene);
     // Farthest first, those on the overlay layer or those off it.
     void DrawWorldItems(const Projection& camera, bool overlay);
-    void DrawMesh(const MeshRenderer& mesh, const Projection& camera);
-    void DrawDisc(const MeshRenderer& mesh, const Projection& camera);
+    void DrawMesh(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
+    void DrawDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     // While recording, notes a disc from its matrix and colours, without working out its outline.
     bool NoteDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
-    void DrawQuad(const MeshRenderer& mesh, const Projection& camera);
-    void DrawBox(const MeshRenderer& mesh, const Projection& camera);
-    void DrawSprite(const SpriteRenderer& sprite, const Projection& camera);
+    void DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
+    void DrawBox(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
+    void DrawSprite(const SpriteRenderer& sprite, const Projection& camera, const Mat4& world);
     void DrawParticles(const ParticleEffect& effect, const Projection& camera);
     void DrawTrail(const Trail& trail, const Projection& camera);
     // Projects world points to pixels; false when any lies at or behind the near plane.

@@ -79,7 +79,10 @@ void Painter::DrawWorld(Scene& scene) {
                         std::bit_cast<std::uint32_t>(camera.nearClip));
     for (const float m : camera.view.m) cameraDigest_ = Mix(cameraDigest_, std::bit_cast<std::uint32_t>(m));
     if (recording_) {
-        for (auto& item : items_) item.depth = camera.ToScreen(item.component->node().WorldPosition()).z;
+        for (auto& item : items_) {
+            item.world = item.component->node().WorldMatrix();
+            item.depth = camera.ToScreen(item.world.TransformPoint({0, 0, 0})).z;
+        }
         std::stable_sort(items_.begin(), items_.end(),
                          [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
     }
@@ -97,9 +100,9 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
         if ((item.component->node().layer == Layers::kOverlay) != overlay) continue;
         if (!BeginItem(item.component)) continue;
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.component)) {
-            DrawMesh(*mesh, camera);
+            DrawMesh(*mesh, camera, item.world);
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.component)) {
-            DrawSprite(*sprite, camera);
+            DrawSprite(*sprite, camera, item.world);
         } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(item.component)) {
             DrawParticles(*effect, camera);
         } else if (const auto* trail = dynamic_cast<const Trail*>(item.component)) {
@@ -108,16 +111,16 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
     }
 }
 
-void Painter::DrawMesh(const MeshRenderer& mesh, const Projection& camera) {
+void Painter::DrawMesh(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
     switch (mesh.shape) {
         case MeshShape::Disc:
-            DrawDisc(mesh, camera);
+            DrawDisc(mesh, camera, world);
             break;
         case MeshShape::Quad:
-            DrawQuad(mesh, camera);
+            DrawQuad(mesh, camera, world);
             break;
         case MeshShape::Box:
-            DrawBox(mesh, camera);
+            DrawBox(mesh, camera, world);
             break;
     }
 }
@@ -144,10 +147,9 @@ bool Painter::NoteDisc(const MeshRenderer& mesh, const Projection& camera, const
     return Noted(Around(left, top, right, bottom), digest);
 }
 
-void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera) {
+void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
     // Rims wound about +y, so the +y cap, the -y cap reversed and each side quad all face the camera when
     // their winding on screen is positive.
-    const Mat4 world = mesh.node().WorldMatrix();
     if (NoteDisc(mesh, camera, world)) return;
     const float half = mesh.thickness * 0.5f;
     static const auto kRim = [] {
@@ -191,8 +193,7 @@ void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera) {
     if (bottomFaces) FillConvex(bottom, kDiscSegments, ToSdlColor(SlotColor(mesh, 1)));
 }
 
-void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera) {
-    const Mat4 world = mesh.node().WorldMatrix();
+void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
     const float hx = mesh.size.x * 0.5f, hy = mesh.size.y * 0.5f;
     // Wound about -z: bottom-left, top-left, top-right, bottom-right.
     const Vec3 corners[4] = {world.TransformPoint({-hx, -hy, 0}), world.TransformPoint({-hx, hy, 0}),
@@ -225,8 +226,7 @@ void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera) {
     DrawGeometry(nullptr, vertices_, indices_);
 }
 
-void Painter::DrawBox(const MeshRenderer& mesh, const Projection& camera) {
-    const Mat4 world = mesh.node().WorldMatrix();
+void Painter::DrawBox(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
     const Vec3 h = mesh.size * 0.5f;
     // Corner k has x, y, z signs from its bits 0, 1, 2; each face is wound about its outward normal.
     static constexpr int kFaces[6][4] = {{0, 2, 3, 1}, {5, 7, 6, 4}, {0, 4, 6, 2},
@@ -252,8 +252,7 @@ void Painter::DrawBox(const MeshRenderer& mesh, const Projection& camera) {
     }
 }
 
-void Painter::DrawSprite(const SpriteRenderer& sprite, const Projection& camera) {
-    const Mat4 world = sprite.node().WorldMatrix();
+void Painter::DrawSprite(const SpriteRenderer& sprite, const Projection& camera, const Mat4& world) {
     const float hx = sprite.size.x * 0.5f, hy = sprite.size.y * 0.5f;
     const Vec3 corners[4] = {world.TransformPoint({-hx, hy, 0}), world.TransformPoint({hx, hy, 0}),
                              world.TransformPoint({hx, -hy, 0}), world.TransformPoint({-hx, -hy, 0})};
