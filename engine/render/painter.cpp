@@ -18,7 +18,10 @@
 namespace engine {
 namespace {
 
+// Pictures are drawn by code at this size where a screen point is at most a pixel, and at twice it for each
+// doubling past that, up to the largest, so they stay crisp on large screens.
 constexpr int kPictureSize = 256;
+constexpr int kLargestPictureSize = 1024;
 constexpr int kSmallestLevel = 16;
 constexpr std::size_t kTextCapacity = 256;
 // Samples per pixel row along smooth edges.
@@ -84,12 +87,18 @@ Painter::Painter(SDL_Surface* target, SDL_Renderer* renderer, std::unique_ptr<Fo
       sized_(kSizedPixelBudget) {}
 
 Painter::~Painter() {
+    ReleasePictures();
+    SDL_DestroyRenderer(renderer_);
+}
+
+void Painter::ReleasePictures() {
     for (auto& [name, picture] : pictures_) {
         for (SDL_Texture* texture : picture.textures) {
             if (texture != nullptr) SDL_DestroyTexture(texture);
         }
     }
-    SDL_DestroyRenderer(renderer_);
+    pictures_.clear();
+    sized_ = PictureCache(kSizedPixelBudget);
 }
 
 // Each picture is drawn the first time it is needed, then kept for the painter's life.
@@ -97,7 +106,7 @@ PictureEntry& Painter::PictureFor(std::string_view name) {
     if (!HasPicture(name)) name = "square";
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
     PictureEntry& entry = pictures_[std::string(name)];
-    Picture picture = engine::DrawPicture(name, kPictureSize);
+    Picture picture = engine::DrawPicture(name, pictureSize_);
     entry.solid = Solid(picture);  // drawn as plain fills, no pixels needed
     while (!entry.solid) {
         entry.levels.push_back({Premultiplied(picture), picture.border});
@@ -129,6 +138,14 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     // The screen laid out anew moves every pixel.
     if (fitted.scale != letterbox_.scale || !(fitted.offset == letterbox_.offset)) whole_ = true;
     letterbox_ = fitted;
+    int pictureSize = kPictureSize;
+    while (pictureSize < kLargestPictureSize && static_cast<float>(pictureSize) < kPictureSize * fitted.scale) {
+        pictureSize *= 2;
+    }
+    if (pictureSize != pictureSize_) {
+        ReleasePictures();
+        pictureSize_ = pictureSize;
+    }
     area_ = Intersection(letterbox_.Area(), {0, 0, target_->w, target_->h});
     const PixelRect whole{0, 0, target_->w, target_->h};
     recording_ = true;

@@ -105,6 +105,7 @@ private:
 
     // Primitives (painter.cpp), in pixels.
     PictureEntry& PictureFor(std::string_view name);
+    void ReleasePictures();
     SDL_Texture* TextureFor(PictureEntry& picture, float pixels);
     // A convex polygon; smooth edges blend by coverage, hard ones cover the pixels whose centres they hold, so
     // faces sharing an edge neither overlap nor leave a gap.
@@ -129,6 +130,7 @@ private:
     TextCache texts_;
     PictureCache sized_;
     std::map<std::string, PictureEntry, std::less<>> pictures_;
+    int pictureSize_ = 0;  // what pictures are drawn at for this target and layout; set by each Draw
     Letterbox letterbox_;
     PixelRect area_;       // the letterboxed screen
     PixelRect clip_;       // the screen, or the scroll view being drawn
