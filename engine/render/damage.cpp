@@ -13,17 +13,14 @@ constexpr std::size_t kMaxRects = 8;
 
 long long Area(const PixelRect& r) { return static_cast<long long>(r.width) * r.height; }
 
-bool Overlap(const PixelRect& a, const PixelRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-// Overlapping rects become their bounding rect, then the pair whose join adds the least until few are left.
+// Two rects whose bounding rect is no larger than both together become it (drawing overlaps twice is right,
+// only slower), then the pair whose join adds the least until few are left.
 void Merge(std::vector<PixelRect>& rects) {
     for (bool joined = true; joined;) {
         joined = false;
         for (std::size_t i = 0; i < rects.size() && !joined; ++i) {
             for (std::size_t j = i + 1; j < rects.size() && !joined; ++j) {
-                if (!Overlap(rects[i], rects[j])) continue;
+                if (Area(Union(rects[i], rects[j])) > Area(rects[i]) + Area(rects[j])) continue;
                 rects[i] = Union(rects[i], rects[j]);
                 rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
                 joined = true;
