@@ -50,7 +50,6 @@ std::uint64_t Bits(const PixelRect& r) {
 }
 std::uint64_t Bits(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
-
 }  // namespace
 
 SDL_Color ToSdlColor(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
