@@ -30,6 +30,8 @@ public:
     // The next Draw draws every pixel.
     void Invalidate();
     Color PixelAt(int x, int y) const;  // black outside the image
+    // The first row at which the two images differ, -1 when they hold the same pixels.
+    int FirstDifferingRow(const OffscreenRenderer& other) const;
     bool SavePng(const std::string& path, std::string& error) const;
 
     int width() const;

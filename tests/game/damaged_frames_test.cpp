@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(damaged && whole) << error;
     }
 
-    // Both drawn; false, with the first differing pixel, where they differ.
+    // Both drawn, and a failure where they differ.
     void DrawBoth() {
         const std::vector<engine::PixelRect> drawn = damaged->Draw(game->scene());
         whole->Invalidate();
@@ -28,15 +28,8 @@ protected:
         ++frames;
         if (drawn.empty()) ++unchanged;
         if (drawn.size() == 1 && drawn.front() == engine::PixelRect{0, 0, 270, 480}) ++redrawnWhole;
-        for (int y = 0; y < whole->height(); ++y) {
-            for (int x = 0; x < whole->width(); ++x) {
-                const engine::Color a = damaged->PixelAt(x, y), b = whole->PixelAt(x, y);
-                if (a.r != b.r || a.g != b.g || a.b != b.b) {
-                    ADD_FAILURE() << "frame " << frames << " differs first at " << x << ", " << y;
-                    return;
-                }
-            }
-        }
+        const int row = damaged->FirstDifferingRow(*whole);
+        if (row >= 0) ADD_FAILURE() << "frame " << frames << " differs first on row " << row;
     }
 
     void Step(float seconds) {
