@@ -33,6 +33,7 @@ bool Dispatch(const SDL_Event& e, engine::WindowRenderer& renderer, game::Game& 
         case SDL_QUIT: return false;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) game.FitScreen(e.window.data1, e.window.data2);
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) renderer.Invalidate();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) input.Press(renderer.WindowToScreenPoint(scene, e.button.x, e.button.y));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Desktop figures of the built game: start to exit after one frame drawn (an upper bound on start to first
 # frame), proportional memory once started, and CPU used while idle: in the first level, and on the home tab with
-# nothing moving and with the lives timer counting. Runs under Xvfb when there is no display.
+# nothing moving and with the lives timer counting; then, in a 540 x 960 window on level 2, the CPU of one move's
+# show, of the settled board after it, and of the hint's shaking pawn. Runs under Xvfb when there is no display.
 # Usage: bench/desktop_figures.sh [BUILD_DIR]   (needs xvfb for a display-less machine)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -49,3 +50,35 @@ idle_cpu "first level" "$save"
 idle_cpu "home tab, full lives" "$save/full"
 "$top/scripts/make_profile.sh" "$save/timer" level=12 lives=2 lifeRefTime=now-60
 idle_cpu "home tab, lives timer counting" "$save/timer"
+
+# cpu_between LABEL FROM TO ARGS...: CPU per second of wall time from FROM to TO seconds after the game starts.
+cpu_between() {
+  local label=$1 from=$2 to=$3 pid before used hz
+  shift 3
+  "$game" "$@" &
+  pid=$!
+  sleep "$from"
+  before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  sleep "$(awk -v a="$from" -v b="$to" 'BEGIN {print b - a}')"
+  used=$(( $(awk '{print $14 + $15}' "/proc/$pid/stat") - before ))
+  hz=$(getconf CLK_TCK)
+  echo "$label: $(awk -v u="$used" -v hz="$hz" -v s="$(awk -v a="$from" -v b="$to" 'BEGIN {print b - a}')" \
+    'BEGIN {printf "%.0f ms of CPU a second, %.2f %% of one core", 1000 * u / hz / s, 100 * u / hz / s}')"
+  kill "$pid"
+  wait "$pid" || true
+}
+
+# Level 2 on a fixed seed: play at 0.5 s, and at 3 s a tap on a large orange group; its show ends before 7 s and
+# the hint starts shaking ten seconds after the board reopens.
+"$top/scripts/make_profile.sh" "$save/move" level=2 lives=5
+echo '{"x":0,"y":0,"width":540,"height":960}' > "$save/move/window.json"
+move=(--seed 1 --tap 540,980@0.5 --tap 468,1120@3)
+for run in 1 2 3; do
+  cp -r "$save/move" "$save/run"
+  cpu_between "run $run, a move's show (3 to 5.2 s)" 3 5.2 --save-dir "$save/run" "${move[@]}"
+  rm -rf "$save/run"; cp -r "$save/move" "$save/run"
+  cpu_between "run $run, after the move settles (8 to 16 s)" 8 16 --save-dir "$save/run" "${move[@]}"
+  rm -rf "$save/run"; cp -r "$save/move" "$save/run"
+  cpu_between "run $run, the hint's pawn shaking (18 to 26 s)" 18 26 --save-dir "$save/run" "${move[@]}"
+  rm -rf "$save/run"
+done

@@ -115,17 +115,18 @@ struct BoardScene {
     }
 };
 
-std::unique_ptr<engine::OffscreenRenderer> MakeRenderer(benchmark::State& state) {
+std::unique_ptr<engine::OffscreenRenderer> MakeRenderer(benchmark::State& state, int width = game::kCanvasWidth,
+                                                       int height = game::kCanvasHeight) {
     std::string error;
-    auto renderer = engine::OffscreenRenderer::Create(game::kCanvasWidth, game::kCanvasHeight, error);
+    auto renderer = engine::OffscreenRenderer::Create(width, height, error);
     if (!renderer) state.SkipWithError(error.c_str());
     return renderer;
 }
 
-// One full-size frame of the board scene, once every picture and text is made.
+// One whole frame of the board scene at the given pixel size, once every picture and text is made.
 void BM_RenderBoard(benchmark::State& state) {
     BoardScene board;
-    auto renderer = MakeRenderer(state);
+    auto renderer = MakeRenderer(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!renderer) return;
     renderer->Draw(board.scene);
     // BENCH_SCREENSHOT=path saves the frame being measured, to look at it.
@@ -133,9 +134,39 @@ void BM_RenderBoard(benchmark::State& state) {
         std::string error;
         renderer->SavePng(path, error);
     }
+    for (auto _ : state) {
+        renderer->Invalidate();
+        renderer->Draw(board.scene);
+    }
+}
+BENCHMARK(BM_RenderBoard)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+// A frame in which one pawn turns a little, as the hint shakes it, at the 540 x 960 window: the damaged
+// region only.
+void BM_RenderOneShakingPawn(benchmark::State& state) {
+    BoardScene board;
+    auto renderer = MakeRenderer(state, 540, 960);
+    if (!renderer) return;
+    engine::Node* pawn = board.scene.root().Find("pawn");
+    renderer->Draw(board.scene);
+    float tilt = 0;
+    for (auto _ : state) {
+        tilt = tilt > 10 ? -10 : tilt + 1;
+        pawn->localEulerAngles.z = tilt;
+        renderer->Draw(board.scene);
+    }
+}
+BENCHMARK(BM_RenderOneShakingPawn)->Unit(benchmark::kMillisecond);
+
+// A frame in which nothing changed: the walk that finds so.
+void BM_RenderUnchanged(benchmark::State& state) {
+    BoardScene board;
+    auto renderer = MakeRenderer(state, 540, 960);
+    if (!renderer) return;
+    renderer->Draw(board.scene);
     for (auto _ : state) renderer->Draw(board.scene);
 }
-BENCHMARK(BM_RenderBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderUnchanged)->Unit(benchmark::kMillisecond);
 
 // Start-up: the renderer made and its first frame drawn, pictures, fonts and text included.
 void BM_CreateAndRenderFirstFrame(benchmark::State& state) {

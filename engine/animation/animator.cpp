@@ -6,11 +6,20 @@
 #include <utility>
 
 #include "engine/core/node.h"
+#include "engine/ui/canvas_group.h"
 
 namespace engine {
 namespace {
 
 bool Loops(const AnimatorState& state) { return state.loop && state.duration > 0; }
+
+// Faded out or shrunk to nothing, on the node or above it: a loop there changes no pixel.
+bool Shown(const Node& node) {
+    for (const Node* n = &node; n != nullptr; n = n->parent()) {
+        if (n->localScale.x == 0 || n->localScale.y == 0) return false;
+    }
+    return EffectiveAlpha(node) > 0;
+}
 
 float PositionIn(const AnimatorState& state, double time) {
     return static_cast<float>(Loops(state) ? time : std::min(time, 1.0));
@@ -80,7 +89,8 @@ void Animator::ReportActivity(Activity& activity) const {
     if (!enabled) return;
     for (const Layer& layer : layers_) {
         if (!layer.state || layer.state->tracks.empty()) continue;
-        const bool moving = speed > 0 && (Loops(*layer.state) || layer.time < 1 || layer.fadeDuration > 0);
+        const bool running = Loops(*layer.state) ? Shown(node()) : layer.time < 1;
+        const bool moving = speed > 0 && (running || layer.fadeDuration > 0);
         if (layer.fresh || moving) {
             activity.RequestFrame();
             return;

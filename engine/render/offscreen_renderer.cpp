@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "engine/core/scene.h"
 #include "engine/render/painter.h"
 #include "engine/render/png_file.h"
@@ -35,7 +37,9 @@ OffscreenRenderer::~OffscreenRenderer() {
 int OffscreenRenderer::width() const { return surface_->w; }
 int OffscreenRenderer::height() const { return surface_->h; }
 
-void OffscreenRenderer::Draw(Scene& scene) { painter_->Draw(scene); }
+std::vector<PixelRect> OffscreenRenderer::Draw(Scene& scene) { return painter_->Draw(scene); }
+
+void OffscreenRenderer::Invalidate() { painter_->Invalidate(); }
 
 Vec2 OffscreenRenderer::ScreenToPixel(Vec2 screenPoint) const { return painter_->letterbox().ToPixel(screenPoint); }
 
@@ -47,6 +51,17 @@ Color OffscreenRenderer::PixelAt(int x, int y) const {
     SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
             static_cast<float>(a) / 255.0f};
+}
+
+int OffscreenRenderer::FirstDifferingRow(const OffscreenRenderer& other) const {
+    if (surface_->w != other.surface_->w || surface_->h != other.surface_->h) return 0;
+    const auto bytes = static_cast<std::size_t>(surface_->w) * 4;
+    for (int y = 0; y < surface_->h; ++y) {
+        const auto* a = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+        const auto* b = static_cast<const Uint8*>(other.surface_->pixels) + y * other.surface_->pitch;
+        if (std::memcmp(a, b, bytes) != 0) return y;
+    }
+    return -1;
 }
 
 bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) const {

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/letterbox.h"
 #include "engine/render/renderer_options.h"
 
 struct SDL_Surface;
@@ -23,8 +25,13 @@ public:
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
     ~OffscreenRenderer();
 
-    void Draw(Scene& scene);
+    // Redraws what changed since the last frame; returns the rects drawn, none when nothing changed.
+    std::vector<PixelRect> Draw(Scene& scene);
+    // The next Draw draws every pixel.
+    void Invalidate();
     Color PixelAt(int x, int y) const;  // black outside the image
+    // The first row at which the two images differ, -1 when they hold the same pixels.
+    int FirstDifferingRow(const OffscreenRenderer& other) const;
     bool SavePng(const std::string& path, std::string& error) const;
 
     int width() const;

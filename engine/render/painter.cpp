@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -17,7 +18,10 @@
 namespace engine {
 namespace {
 
+// Pictures are drawn by code at this size where a screen point is at most a pixel, and at twice it for each
+// doubling past that, up to the largest, so they stay crisp on large screens.
 constexpr int kPictureSize = 256;
+constexpr int kLargestPictureSize = 1024;
 constexpr int kSmallestLevel = 16;
 constexpr std::size_t kTextCapacity = 256;
 // Samples per pixel row along smooth edges.
@@ -35,11 +39,16 @@ Tint ToTint(SDL_Color c) { return {c.r, c.g, c.b, c.a}; }
 
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+// Past this share of the screen, one pass over everything is cheaper than several over parts.
+constexpr float kWholeRedrawShare = 0.6f;
+
+std::uint64_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint64_t Bits(const PixelRect& r) {
+    return Mix(Mix(Mix(static_cast<std::uint32_t>(r.x), static_cast<std::uint32_t>(r.y)),
+                   static_cast<std::uint32_t>(r.width)),
+               static_cast<std::uint32_t>(r.height));
 }
+std::uint64_t Bits(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
 }  // namespace
 
@@ -77,12 +86,18 @@ Painter::Painter(SDL_Surface* target, SDL_Renderer* renderer, std::unique_ptr<Fo
       sized_(kSizedPixelBudget) {}
 
 Painter::~Painter() {
+    ReleasePictures();
+    SDL_DestroyRenderer(renderer_);
+}
+
+void Painter::ReleasePictures() {
     for (auto& [name, picture] : pictures_) {
         for (SDL_Texture* texture : picture.textures) {
             if (texture != nullptr) SDL_DestroyTexture(texture);
         }
     }
-    SDL_DestroyRenderer(renderer_);
+    pictures_.clear();
+    sized_ = PictureCache(kSizedPixelBudget);
 }
 
 // Each picture is drawn the first time it is needed, then kept for the painter's life.
@@ -90,7 +105,7 @@ PictureEntry& Painter::PictureFor(std::string_view name) {
     if (!HasPicture(name)) name = "square";
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
     PictureEntry& entry = pictures_[std::string(name)];
-    Picture picture = engine::DrawPicture(name, kPictureSize);
+    Picture picture = engine::DrawPicture(name, pictureSize_);
     entry.solid = Solid(picture);  // drawn as plain fills, no pixels needed
     while (!entry.solid) {
         entry.levels.push_back({Premultiplied(picture), picture.border});
@@ -117,40 +132,95 @@ SDL_Texture* Painter::TextureFor(PictureEntry& picture, float pixels) {
     return texture;
 }
 
-void Painter::Draw(Scene& scene) {
-    letterbox_ = Letterbox::Fit(scene.screenSize, target_->w, target_->h);
+std::vector<PixelRect> Painter::Draw(Scene& scene) {
+    const Letterbox fitted = Letterbox::Fit(scene.screenSize, target_->w, target_->h);
+    // The screen laid out anew moves every pixel.
+    if (fitted.scale != letterbox_.scale || !(fitted.offset == letterbox_.offset)) whole_ = true;
+    letterbox_ = fitted;
+    int pictureSize = kPictureSize;
+    while (pictureSize < kLargestPictureSize && static_cast<float>(pictureSize) < kPictureSize * fitted.scale) {
+        pictureSize *= 2;
+    }
+    if (pictureSize != pictureSize_) {
+        ReleasePictures();
+        pictureSize_ = pictureSize;
+    }
     area_ = Intersection(letterbox_.Area(), {0, 0, target_->w, target_->h});
-    clip_ = area_;
-    // The bars only: the screen itself is painted over whole by the world pass.
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    drawClip_ = {0, 0, target_->w, target_->h};
+    const PixelRect whole{0, 0, target_->w, target_->h};
+    recording_ = true;
+    records_.clear();
+    previous_ = nullptr;
+    DrawScene(scene, whole);
+    recording_ = false;
+    std::vector<PixelRect> damage =
+        whole_ ? std::vector<PixelRect>{whole} : Damage(last_, records_, whole, kWholeRedrawShare);
+    for (const PixelRect& rect : damage) {
+        item_ = 0;
+        DrawScene(scene, rect);
+    }
+    last_.swap(records_);
+    whole_ = false;
+    return damage;
+}
+
+void Painter::DrawScene(Scene& scene, const PixelRect& bound) {
+    bound_ = bound;
+    clip_ = bound;
+    SetClip(nullptr);
+    // The bars here; the screen itself is painted over whole by the world pass, within the same drawable.
+    BeginItem(this);
     const SDL_Color black{0, 0, 0, 255};
     FillRect({0, 0, target_->w, area_.y}, black);
     FillRect({0, area_.y + area_.height, target_->w, target_->h - area_.y - area_.height}, black);
     FillRect({0, area_.y, area_.x, area_.height}, black);
     FillRect({area_.x + area_.width, area_.y, target_->w - area_.x - area_.width, area_.height}, black);
+    clip_ = Intersection(area_, bound);
     SetClip(nullptr);
 
-    items_.clear();
-    Collect(scene.root());
+    // The scene stands still between the walks of one frame: the drawables found by the first serve the others.
+    if (recording_) {
+        items_.clear();
+        Collect(scene.root());
+        canvases_ = CanvasesInDrawOrder(scene);
+    }
     DrawWorld(scene);
-    for (const Canvas* canvas : CanvasesInDrawOrder(scene)) DrawCanvas(canvas->node());
+    for (const Canvas* canvas : canvases_) DrawCanvas(canvas->node());
     DrawOverlay(scene);
     Flush();
+}
+
+bool Painter::BeginItem(const void* owner) {
+    if (recording_) {
+        records_.push_back({owner, {}, Mix(Bits(previous_), 0)});
+        previous_ = owner;
+        return true;
+    }
+    return item_ < records_.size() && !Empty(Intersection(records_[item_++].bounds, bound_));
+}
+
+bool Painter::Noted(const PixelRect& bounds, std::uint64_t digest) {
+    if (!recording_) return false;
+    DrawRecord& record = records_.back();
+    record.bounds = Union(record.bounds, Intersection(bounds, drawClip_));
+    // Where it lands and what clips it decide its pixels as much as what it draws.
+    record.digest = Mix(Mix(Mix(record.digest, digest), Bits(bounds)), Bits(drawClip_));
+    return true;
 }
 
 // The world's drawables; a canvas's tree is the UI pass's.
 void Painter::Collect(const Node& node) {
     if (!node.activeInHierarchy() || node.destroyed()) return;
-    for (const auto& owned : node.components()) {
-        if (dynamic_cast<const Canvas*>(owned.get())) return;
-    }
+    const std::size_t before = items_.size();
     for (const auto& owned : node.components()) {
         const Component* c = owned.get();
+        if (dynamic_cast<const Canvas*>(c)) {
+            items_.resize(before);
+            return;
+        }
         if (!c->enabled) continue;
         if (dynamic_cast<const MeshRenderer*>(c) || dynamic_cast<const SpriteRenderer*>(c) ||
             dynamic_cast<const ParticleEffect*>(c) || dynamic_cast<const Trail*>(c)) {
-            items_.push_back({0, c});
+            items_.push_back({0, c, {}});
         }
     }
     for (const auto& child : node.children()) Collect(*child);
@@ -165,10 +235,16 @@ void Painter::SetClip(const PixelRect* rect) {
 void Painter::FillConvex(const Vec2* points, std::size_t count, SDL_Color color, bool smooth) {
     if (count < 3 || color.a == 0) return;
     float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
+    float left = top, right = bottom;
+    std::uint64_t digest = Mix(ColorBits(color), smooth);
     for (std::size_t i = 0; i < count; ++i) {
         top = std::min(top, points[i].y);
         bottom = std::max(bottom, points[i].y);
+        left = std::min(left, points[i].x);
+        right = std::max(right, points[i].x);
+        digest = Mix(Mix(digest, Bits(points[i].x)), Bits(points[i].y));
     }
+    if (Noted(Around(left, top, right, bottom), digest)) return;
     // Sampled on rows a 1/steps of a pixel apart: one per pixel row (its centre), or four for smooth edges.
     const int steps = smooth ? kSubRows : 1;
     const auto step = 1.0f / static_cast<float>(steps);
@@ -241,6 +317,7 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, SDL_Color color,
 // Straight into the surface: SDL's own fill streams past the cache, several times slower for rows like these.
 void Painter::FillRect(const PixelRect& rect, SDL_Color color) {
     if (rect.width <= 0 || rect.height <= 0 || color.a == 0) return;
+    if (Noted(rect, ColorBits(color))) return;
     Flush();
     Fill(Target(), rect, ToTint(color));
 }
@@ -257,6 +334,7 @@ PixelTarget Painter::Target() const {
 
 void Painter::FillVerticalGradient(const PixelRect& rect, Color top, Color bottom) {
     if (rect.width <= 0 || rect.height <= 0) return;
+    if (Noted(rect, Mix(ColorBits(ToSdlColor(top)), ColorBits(ToSdlColor(bottom))))) return;
     // One fill per run of rows that round to the same colour: cheaper than shading triangles per pixel.
     const int first = std::max(rect.y, drawClip_.y);
     const int end = std::min(rect.y + rect.height, drawClip_.y + drawClip_.height);
@@ -284,6 +362,7 @@ void Painter::DrawPixels(const PixelImage& image, int x, int y, SDL_Color tint) 
 
 void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, SDL_Color tint) {
     if (rect.width <= 0 || rect.height <= 0 || tint.a == 0) return;
+    if (Noted(rect, Mix(Bits(&picture), ColorBits(tint)))) return;
     if (picture.solid) {
         FillRect(rect, tint);
         return;
@@ -334,6 +413,21 @@ void Painter::DrawPictureQuad(PictureEntry& picture, const Vec2 (&q)[4], SDL_Col
 void Painter::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                            const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
+    if (recording_) {
+        float left = std::numeric_limits<float>::max(), top = left;
+        float right = std::numeric_limits<float>::lowest(), bottom = right;
+        std::uint64_t digest = Bits(texture);
+        for (const SDL_Vertex& v : vertices) {
+            left = std::min(left, v.position.x), right = std::max(right, v.position.x);
+            top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+            digest = Mix(Mix(Mix(Mix(Mix(digest, Bits(v.position.x)), Bits(v.position.y)), ColorBits(v.color)),
+                             Bits(v.tex_coord.x)),
+                         Bits(v.tex_coord.y));
+        }
+        for (const int i : indices) digest = Mix(digest, static_cast<std::uint32_t>(i));
+        Noted(Around(left, top, right, bottom), digest);
+        return;
+    }
     if (texture == nullptr) {
         const bool opaque =
             std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });

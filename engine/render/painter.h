@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/compositor.h"
+#include "engine/render/damage.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/projection.h"
@@ -18,6 +20,7 @@
 
 namespace engine {
 
+class Canvas;
 class Component;
 class Image;
 class MeshRenderer;
@@ -38,7 +41,9 @@ struct PictureEntry {
 // The drawing core every target shares: walks a scene and draws it into a 32-bit ARGB surface. Triangles go
 // through SDL's software renderer; fills, pictures and text are written into the surface directly, pictures
 // resampled once to their exact drawn size, since SDL's fills, scaling and colour-modulating blits cost several
-// to ten times as much per pixel (measured by bench/render_bench.cpp).
+// to ten times as much per pixel (measured by bench/render_bench.cpp). The target keeps the last frame: each
+// frame is first walked without drawing, noting what every drawable would draw, and only the rects where that
+// differs from the last frame are drawn again.
 class Painter {
 public:
     // The target must be SDL_PIXELFORMAT_ARGB8888 and outlive the painter.
@@ -47,8 +52,11 @@ public:
     Painter& operator=(const Painter&) = delete;
     ~Painter();
 
-    // Draws the whole scene; every pixel of the target is written.
-    void Draw(Scene& scene);
+    // Brings the target up to the scene; returns the rects it drew, none when nothing changed. The first frame,
+    // and the first after Invalidate, draws every pixel.
+    std::vector<PixelRect> Draw(Scene& scene);
+    // The target's pixels are no longer the last frame's (shown elsewhere, overwritten): draw them all next time.
+    void Invalidate() { whole_ = true; }
     const Letterbox& letterbox() const { return letterbox_; }
 
 private:
@@ -57,9 +65,17 @@ private:
     struct WorldItem {
         float depth;
         const Component* component;
+        Mat4 world;  // its node's, worked out once a frame
     };
 
+    // One walk of the scene, drawing (or noting, while recording) only what lies within `bound`.
+    void DrawScene(Scene& scene, const PixelRect& bound);
     void Collect(const Node& node);
+    // A drawable starts: recording, a record of its own; drawing, false when its pixels lie outside the bound.
+    bool BeginItem(const void* owner);
+    // While recording, adds what a primitive would touch to the drawable's record and returns true: the caller
+    // then draws nothing.
+    bool Noted(const PixelRect& bounds, std::uint64_t digest);
 
     // World pass (world_pass.cpp).
     void DrawWorld(Scene& scene);
@@ -67,11 +83,13 @@ private:
     void DrawOverlay(Scene& scene);
     // Farthest first, those on the overlay layer or those off it.
     void DrawWorldItems(const Projection& camera, bool overlay);
-    void DrawMesh(const MeshRenderer& mesh, const Projection& camera);
-    void DrawDisc(const MeshRenderer& mesh, const Projection& camera);
-    void DrawQuad(const MeshRenderer& mesh, const Projection& camera);
-    void DrawBox(const MeshRenderer& mesh, const Projection& camera);
-    void DrawSprite(const SpriteRenderer& sprite, const Projection& camera);
+    void DrawMesh(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
+    void DrawDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
+    // While recording, notes a disc from its matrix and colours, without working out its outline.
+    bool NoteDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
+    void DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
+    void DrawBox(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
+    void DrawSprite(const SpriteRenderer& sprite, const Projection& camera, const Mat4& world);
     void DrawParticles(const ParticleEffect& effect, const Projection& camera);
     void DrawTrail(const Trail& trail, const Projection& camera);
     // Projects world points to pixels; false when any lies at or behind the near plane.
@@ -87,6 +105,7 @@ private:
 
     // Primitives (painter.cpp), in pixels.
     PictureEntry& PictureFor(std::string_view name);
+    void ReleasePictures();
     SDL_Texture* TextureFor(PictureEntry& picture, float pixels);
     // A convex polygon; smooth edges blend by coverage, hard ones cover the pixels whose centres they hold, so
     // faces sharing an edge neither overlap nor leave a gap.
@@ -111,17 +130,29 @@ private:
     TextCache texts_;
     PictureCache sized_;
     std::map<std::string, PictureEntry, std::less<>> pictures_;
+    int pictureSize_ = 0;  // what pictures are drawn at for this target and layout; set by each Draw
     Letterbox letterbox_;
     PixelRect area_;       // the letterboxed screen
     PixelRect clip_;       // the screen, or the scroll view being drawn
     PixelRect drawClip_;   // what drawing may touch now: the clip, maybe narrowed for a fill
     bool queued_ = false;  // SDL holds drawing not yet run
     std::vector<WorldItem> items_;
+    std::vector<Canvas*> canvases_;
+    bool recording_ = false;
+    bool whole_ = true;            // the next frame draws every pixel
+    std::vector<DrawRecord> records_, last_;  // this frame's drawables, and the last frame's
+    std::size_t item_ = 0;         // drawing: the record of the drawable being drawn
+    const void* previous_ = nullptr;  // recording: the drawable before, since order decides what lies on top
+    PixelRect bound_;
+    std::uint64_t cameraDigest_ = 0;  // what the camera and the letterbox decide of every world pixel
     std::vector<float> spanLeft_, spanRight_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
 
 SDL_Color ToSdlColor(Color color);
+inline std::uint64_t ColorBits(SDL_Color c) {
+    return std::uint64_t{c.r} | std::uint64_t{c.g} << 8 | std::uint64_t{c.b} << 16 | std::uint64_t{c.a} << 24;
+}
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "engine/core/node.h"
 #include "engine/render/painter.h"
@@ -31,9 +33,12 @@ void Painter::DrawUiNode(const Node& node, float alpha) {
     if (alpha <= 0) return;
     for (const auto& owned : node.components()) {
         if (!owned->enabled) continue;
-        if (const auto* image = dynamic_cast<const Image*>(owned.get())) {
+        const auto* image = dynamic_cast<const Image*>(owned.get());
+        const auto* text = image != nullptr ? nullptr : dynamic_cast<const Text*>(owned.get());
+        if ((image != nullptr || text != nullptr) && !BeginItem(owned.get())) continue;
+        if (image != nullptr) {
             DrawImage(*image, alpha);
-        } else if (const auto* text = dynamic_cast<const Text*>(owned.get())) {
+        } else if (text != nullptr) {
             DrawText(*text, alpha);
         }
     }
@@ -148,6 +153,9 @@ void Painter::DrawText(const Text& text, float alpha) {
     const int x0 = PixelEdge(left), y0 = PixelEdge(top);
     const int w = PixelEdge(left + width) - x0, h = PixelEdge(top + height) - y0;
     if (w <= 0 || h <= 0) return;
+    std::uint64_t key = Mix(std::hash<std::string>{}(text.text), static_cast<std::uint32_t>(pixelSize));
+    key = Mix(Mix(Mix(key, text.bold), static_cast<std::uint64_t>(text.alignment)), static_cast<std::uint32_t>(wrap));
+    if (Noted({x0, y0, w, h}, Mix(key, ColorBits(tint)))) return;
     if (w == picture->width && h == picture->height) {
         DrawPixels(*picture, x0, y0, tint);
     } else {

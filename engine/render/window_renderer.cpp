@@ -55,15 +55,24 @@ void WindowRenderer::Draw(Scene& scene) {
     std::string error;
     // A failed resize (out of memory) keeps the old size, shown clipped or with a margin, until the next try.
     Fit(error);
-    painter_->Draw(scene);
+    for (const PixelRect& rect : painter_->Draw(scene)) damage_.push_back(rect);
 }
 
 void WindowRenderer::Present() {
+    if (damage_.empty()) return;
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
     if (shown == nullptr) return;
-    SDL_BlitSurface(frame_, nullptr, shown, nullptr);
-    SDL_UpdateWindowSurface(window_);
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& r : damage_) {
+        SDL_Rect rect{r.x, r.y, r.width, r.height};
+        SDL_BlitSurface(frame_, &rect, shown, &rect);
+        rects.push_back({r.x, r.y, r.width, r.height});
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    damage_.clear();
 }
+
+void WindowRenderer::Invalidate() { painter_->Invalidate(); }
 
 Vec2 WindowRenderer::WindowToScreenPoint(const Scene& scene, int px, int py) const {
     int windowWidth = 0, windowHeight = 0;

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/letterbox.h"
 #include "engine/render/renderer_options.h"
 
 struct SDL_Surface;
@@ -15,7 +17,7 @@ class Painter;
 class Scene;
 
 // Draws a scene into a window the app owns with SDL's software renderer, so no GPU driver is loaded: each frame
-// is drawn into an image the window's size, then copied to the window's own surface.
+// is drawn into an image the window's pixel size, and what changed is copied to the window's own surface.
 class WindowRenderer {
 public:
     // Null, with the reason in `error`, when the window has no surface to show or the fonts cannot be had.
@@ -25,8 +27,12 @@ public:
     WindowRenderer& operator=(const WindowRenderer&) = delete;
     ~WindowRenderer();
 
+    // Redraws what changed since the last frame.
     void Draw(Scene& scene);
+    // Shows what the last Draw redrew, nothing when it redrew nothing.
     void Present();
+    // The window lost what it showed (uncovered, restored): the next frame is drawn and shown whole.
+    void Invalidate();
     // A position in window coordinates, as mouse events give it, as a screen point of the scene.
     Vec2 WindowToScreenPoint(const Scene& scene, int px, int py) const;
 
@@ -39,6 +45,7 @@ private:
     RendererOptions options_;
     SDL_Surface* frame_ = nullptr;
     std::unique_ptr<Painter> painter_;
+    std::vector<PixelRect> damage_;  // drawn and not yet shown
 };
 
 }  // namespace engine

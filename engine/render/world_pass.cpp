@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/node.h"
@@ -73,9 +74,18 @@ void Painter::DrawWorld(Scene& scene) {
     }
     FillRect(area_, ToSdlColor(main->backgroundColor));
     const Projection camera = Projection::Of(*main);
-    for (auto& item : items_) item.depth = camera.ToScreen(item.component->node().WorldPosition()).z;
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
+    cameraDigest_ = Mix(Mix(Mix(std::bit_cast<std::uint32_t>(camera.focal), std::bit_cast<std::uint32_t>(camera.half.x)),
+                            std::bit_cast<std::uint32_t>(camera.half.y)),
+                        std::bit_cast<std::uint32_t>(camera.nearClip));
+    for (const float m : camera.view.m) cameraDigest_ = Mix(cameraDigest_, std::bit_cast<std::uint32_t>(m));
+    if (recording_) {
+        for (auto& item : items_) {
+            item.world = item.component->node().WorldMatrix();
+            item.depth = camera.ToScreen(item.world.TransformPoint({0, 0, 0})).z;
+        }
+        std::stable_sort(items_.begin(), items_.end(),
+                         [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
+    }
     DrawWorldItems(camera, false);
 }
 
@@ -88,10 +98,11 @@ void Painter::DrawOverlay(Scene& scene) {
 void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
     for (const auto& item : items_) {
         if ((item.component->node().layer == Layers::kOverlay) != overlay) continue;
+        if (!BeginItem(item.component)) continue;
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.component)) {
-            DrawMesh(*mesh, camera);
+            DrawMesh(*mesh, camera, item.world);
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.component)) {
-            DrawSprite(*sprite, camera);
+            DrawSprite(*sprite, camera, item.world);
         } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(item.component)) {
             DrawParticles(*effect, camera);
         } else if (const auto* trail = dynamic_cast<const Trail*>(item.component)) {
@@ -100,29 +111,59 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
     }
 }
 
-void Painter::DrawMesh(const MeshRenderer& mesh, const Projection& camera) {
+void Painter::DrawMesh(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
     switch (mesh.shape) {
         case MeshShape::Disc:
-            DrawDisc(mesh, camera);
+            DrawDisc(mesh, camera, world);
             break;
         case MeshShape::Quad:
-            DrawQuad(mesh, camera);
+            DrawQuad(mesh, camera, world);
             break;
         case MeshShape::Box:
-            DrawBox(mesh, camera);
+            DrawBox(mesh, camera, world);
             break;
     }
 }
 
-void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera) {
+bool Painter::NoteDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
+    if (!recording_) return false;
+    // What a disc draws follows from its matrix, size and colours under this camera; the box around it bounds it.
+    std::uint64_t digest = Mix(Mix(cameraDigest_, std::bit_cast<std::uint32_t>(mesh.radius)),
+                               std::bit_cast<std::uint32_t>(mesh.thickness));
+    for (const float m : world.m) digest = Mix(digest, std::bit_cast<std::uint32_t>(m));
+    for (std::size_t slot = 0; slot < 2; ++slot) digest = Mix(digest, ColorBits(ToSdlColor(SlotColor(mesh, slot))));
+    const float r = mesh.radius, h = mesh.thickness * 0.5f;
+    std::array<Vec3, 8> corners;
+    for (int k = 0; k < 8; ++k) {
+        corners[static_cast<std::size_t>(k)] = world.TransformPoint({k & 1 ? r : -r, k & 2 ? h : -h, k & 4 ? r : -r});
+    }
+    std::array<Vec2, 8> pixels;
+    if (!Project(camera, corners.data(), corners.size(), pixels.data())) return Noted(area_, digest);
+    float left = pixels[0].x, right = left, top = pixels[0].y, bottom = top;
+    for (const Vec2 p : pixels) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    return Noted(Around(left, top, right, bottom), digest);
+}
+
+void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
     // Rims wound about +y, so the +y cap, the -y cap reversed and each side quad all face the camera when
     // their winding on screen is positive.
-    const Mat4 world = mesh.node().WorldMatrix();
+    if (NoteDisc(mesh, camera, world)) return;
     const float half = mesh.thickness * 0.5f;
+    static const auto kRim = [] {
+        std::array<Vec2, kDiscSegments> rim;
+        for (int i = 0; i < kDiscSegments; ++i) {
+            const float angle = -2.0f * kPi * static_cast<float>(i) / kDiscSegments;
+            rim[static_cast<std::size_t>(i)] = {std::cos(angle), std::sin(angle)};
+        }
+        return rim;
+    }();
     std::array<Vec3, 2 * kDiscSegments> points;
     for (int i = 0; i < kDiscSegments; ++i) {
-        const float angle = -2.0f * kPi * static_cast<float>(i) / kDiscSegments;
-        const float x = mesh.radius * std::cos(angle), z = mesh.radius * std::sin(angle);
+        const float x = mesh.radius * kRim[static_cast<std::size_t>(i)].x;
+        const float z = mesh.radius * kRim[static_cast<std::size_t>(i)].y;
         points[static_cast<std::size_t>(i)] = world.TransformPoint({x, half, z});
         points[static_cast<std::size_t>(i + kDiscSegments)] = world.TransformPoint({x, -half, z});
     }
@@ -152,8 +193,7 @@ void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera) {
     if (bottomFaces) FillConvex(bottom, kDiscSegments, ToSdlColor(SlotColor(mesh, 1)));
 }
 
-void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera) {
-    const Mat4 world = mesh.node().WorldMatrix();
+void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
     const float hx = mesh.size.x * 0.5f, hy = mesh.size.y * 0.5f;
     // Wound about -z: bottom-left, top-left, top-right, bottom-right.
     const Vec3 corners[4] = {world.TransformPoint({-hx, -hy, 0}), world.TransformPoint({-hx, hy, 0}),
@@ -186,8 +226,7 @@ void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera) {
     DrawGeometry(nullptr, vertices_, indices_);
 }
 
-void Painter::DrawBox(const MeshRenderer& mesh, const Projection& camera) {
-    const Mat4 world = mesh.node().WorldMatrix();
+void Painter::DrawBox(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
     const Vec3 h = mesh.size * 0.5f;
     // Corner k has x, y, z signs from its bits 0, 1, 2; each face is wound about its outward normal.
     static constexpr int kFaces[6][4] = {{0, 2, 3, 1}, {5, 7, 6, 4}, {0, 4, 6, 2},
@@ -213,8 +252,7 @@ void Painter::DrawBox(const MeshRenderer& mesh, const Projection& camera) {
     }
 }
 
-void Painter::DrawSprite(const SpriteRenderer& sprite, const Projection& camera) {
-    const Mat4 world = sprite.node().WorldMatrix();
+void Painter::DrawSprite(const SpriteRenderer& sprite, const Projection& camera, const Mat4& world) {
     const float hx = sprite.size.x * 0.5f, hy = sprite.size.y * 0.5f;
     const Vec3 corners[4] = {world.TransformPoint({-hx, hy, 0}), world.TransformPoint({hx, hy, 0}),
                              world.TransformPoint({hx, -hy, 0}), world.TransformPoint({-hx, -hy, 0})};

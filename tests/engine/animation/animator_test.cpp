@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/graphic.h"
+#include "engine/ui/canvas_group.h"
 
 namespace engine {
 namespace {
@@ -306,6 +307,17 @@ TEST_F(AnimatorTest, NonLoopingStateAsksForFramesUntilItsEnd) {
     EXPECT_FLOAT_EQ(graphic.color.a, 0);
 }
 
+// Hidden, a loop would change no pixel; a state that ends must still reach its end, seen or not.
+TEST_F(AnimatorTest, AHiddenLoopSleepsAndAHiddenStateThatEndsRunsOn) {
+    node.AddComponent<CanvasGroup>().alpha = 0;
+    animator.Play("spin");
+    EXPECT_TRUE(Frames(1).Idle());
+    animator.Play("grow", 1);
+    EXPECT_FALSE(Frames(1).Idle());
+    node.GetComponent<CanvasGroup>()->alpha = 1;
+    EXPECT_FALSE(Frames(100).Idle());
+}
+
 struct ActivityCase {
     std::string name;
     std::function<void(Animator&)> setUp;
@@ -326,6 +338,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ActivityCase{"NothingPlayed", [](Animator&) {}, false},
                       ActivityCase{"LoopingStateWithTracks", [](Animator& a) { a.Play("spin"); }, true},
                       ActivityCase{"IdleState", [](Animator& a) { a.Play("idle"); }, false},
+                      ActivityCase{"LoopFadedOut",
+                                   [](Animator& a) {
+                                       a.node().AddComponent<CanvasGroup>().alpha = 0;
+                                       a.Play("spin");
+                                   },
+                                   false},
+                      ActivityCase{"LoopUnderAShrunkParent",
+                                   [](Animator& a) {
+                                       a.node().parent()->localScale = {0, 0, 0};
+                                       a.Play("spin");
+                                   },
+                                   false},
+
                       ActivityCase{"LoopOnALaterLayer",
                                    [](Animator& a) {
                                        a.Play("idle");

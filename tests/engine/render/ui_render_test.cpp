@@ -213,3 +213,40 @@ INSTANTIATE_TEST_SUITE_P(Sides, UiTextAlign,
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// On a screen twice the canvas, a large disc's edge is as sharp as at the canvas's own size: its picture is
+// drawn for the larger screen, not stretched twice as far.
+TEST(UiRenderAtSize, ALargePictureKeepsItsSharpEdgeOnAScreenTwiceTheCanvas) {
+    int blendedAt[3] = {};
+    for (const int scale : {1, 2}) {
+        std::string error;
+        auto renderer = OffscreenRenderer::Create(1080 * scale, 1920 * scale, error);
+        ASSERT_TRUE(renderer) << error;
+        testing_support::PortraitScene scene;
+        Node& canvas = scene.root().CreateChild("canvas");
+        canvas.AddComponent<Canvas>();
+        auto& rt = canvas.CreateChild("disc").AddComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = {0, 0};
+        rt.anchoredPosition = {540, 960};
+        rt.sizeDelta = {1000, 1000};
+        auto& image = rt.node().AddComponent<Image>();
+        image.sprite = "circle";
+        image.color = kRed;
+        renderer->Draw(scene);
+        const int row = 960 * scale;
+        int blended = 0;  // pixels of the edge, neither the disc nor the black around it
+        for (int x = 0; x < 540 * scale; ++x) {
+            const Color c = renderer->PixelAt(x, row);
+            if (!Near(c, kRed) && !Near(c, Rgb(0x000000))) ++blended;
+        }
+        blendedAt[scale] = blended;
+    }
+    EXPECT_GT(blendedAt[1], 0);
+    EXPECT_LE(blendedAt[2], blendedAt[1] + 1);
+}
+
+}  // namespace
+}  // namespace engine

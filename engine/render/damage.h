@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/letterbox.h"
+
+namespace engine {
+
+// What one drawable put on the frame: the pixels it may have touched, and a digest of every primitive it drew
+// with their parameters, so two equal digests draw the same pixels.
+struct DrawRecord {
+    const void* owner = nullptr;
+    PixelRect bounds;
+    std::uint64_t digest = 0;
+};
+
+std::uint64_t Mix(std::uint64_t digest, std::uint64_t value);
+PixelRect Union(const PixelRect& a, const PixelRect& b);
+PixelRect Intersection(const PixelRect& a, const PixelRect& b);
+bool Empty(const PixelRect& r);
+// The whole pixels a shape spanning these pixel coordinates may touch, its smooth edges included.
+PixelRect Around(float left, float top, float right, float bottom);
+
+// The rects to redraw from one frame to the next: old and new bounds of every drawable that appeared, vanished
+// or drew anything differently, merged into a few rects within the screen. The whole screen once they would
+// cover more than `fullShare` of it, since one pass over everything then costs less.
+std::vector<PixelRect> Damage(const std::vector<DrawRecord>& before, const std::vector<DrawRecord>& after,
+                              const PixelRect& screen, float fullShare);
+
+}  // namespace engine
