@@ -10,6 +10,7 @@
 #include "game/interface/stuck_panel.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
+#include "game/rules/info_panel_levels.h"
 
 namespace game {
 
@@ -88,7 +89,7 @@ void InGameUI::Init() {
     }
     SetBoosters();
     UpdateFlipGauge(0, 0);
-    StartSequence(AnimateLevelStart());
+    if (!HasInfoPanel(PlayDataSP::instance->data().level)) StartSequence(AnimateLevelStart());
 }
 
 void InGameUI::ShowContinuePanel() { continuePanel->Show(); }

@@ -117,6 +117,9 @@ public:
     void BonusSurvivalStuck();
     void BonusSurvivalWin();
     void HideEndPanel();
+    // The tutorial's levels bring the top panel in themselves: shown low under a panel, then raised.
+    void ShowTopPanelFixed();
+    void TopPanelUp();
 
     // Stands in for the exit of the in-game settings panel.
     void ExitButton();
@@ -134,6 +137,8 @@ private:
     engine::Sequence AnimateLevelStart();
     engine::Sequence PanelBump();
     engine::Sequence RiseTopPanel();
+    engine::Sequence AnimatePanelUp();
+    engine::Sequence OpenLevel();
     engine::Sequence WaitAndAnimateWin();
     engine::Sequence TurnOffComment();
     void SetFinalPanel();

@@ -15,6 +15,7 @@
 #include "game/scene/flight_values.h"
 #include "game/scene/move_values.h"
 #include "game/scene/screen_values.h"
+#include "game/scene/tutorial_screen.h"
 #include "game/scene/ui_builders.h"
 
 namespace game::scene {
@@ -271,6 +272,8 @@ engine::Node& BuildInGame(engine::Node& canvas, InGameUI& ui) {
     exit.label.fontSize = kSmallFontSize;
     ui.exitButtonGO = &exit.button.node();
     ui.winParticles = &BuildWinParticles(canvas.scene().root());
+    // Over the level's controls, under the panels that open over the level.
+    BuildTutorial(root, *canvas.scene().root().Find("Managers"));
     BuildContinuePanel(root, ui);
     BuildStuckPanel(root, ui);
     BuildEndPanel(root, ui);
