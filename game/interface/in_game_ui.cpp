@@ -7,6 +7,7 @@
 #include "engine/core/node.h"
 #include "game/board/board_manager.h"
 #include "game/interface/continue_panel.h"
+#include "game/interface/settings_in_game_panel.h"
 #include "game/interface/stuck_panel.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
@@ -70,7 +71,7 @@ void InGameUI::Init() {
     yellowStarCounterGO->SetActive(false);
     topPanelRect->node().SetActive(false);
     levelTxt->text = bonus ? std::string("Bonus level") : "Level " + std::to_string(PlayDataSP::instance->data().level);
-    exitButtonGO->SetActive(!bonus);
+    settingsPanel->node().SetActive(false);
     bonusDotsTxt->node().SetActive(bonus);
     goalCounters.Show(level.traits().goalTokens ? level.goals : std::vector<Goal>{}, level.goalSubUnits,
                       level.nbByGoal);
@@ -115,10 +116,6 @@ void InGameUI::BonusOver() {
 }
 
 void InGameUI::HideEndPanel() { endPanel->SetActive(false); }
-
-void InGameUI::ExitButton() {
-    if (LevelManager::instance->gameRunning) exitRequested.Raise();
-}
 
 void InGameUI::ShowEndPanel(const std::string& text, const std::string& detail, const std::vector<Choice>& choices) {
     endPanelTxt->text = text;

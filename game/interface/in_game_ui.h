@@ -26,6 +26,7 @@ namespace game {
 
 class ContinuePanel;
 class StuckPanel;
+class SettingsInGamePanel;
 
 // Everything drawn over the board during a level: the top panel with the moves and the goal counters, the flip
 // gauge, comments, the yellow stars won, the booster bar, and the panels at the level's end. It shows what the
@@ -74,7 +75,8 @@ public:
     std::array<engine::Node*, kBoosters> boostersBrillance{};
     std::array<engine::Node*, kBoosters> boostersInstruction{};
     engine::Text* bonusDotsTxt = nullptr;
-    engine::Node* exitButtonGO = nullptr;
+    engine::Node* settingsButtonGO = nullptr;
+    SettingsInGamePanel* settingsPanel = nullptr;
     ContinuePanel* continuePanel = nullptr;
     StuckPanel* stuckPanel = nullptr;
     engine::Node* endPanel = nullptr;  // the end-of-level interface
@@ -87,7 +89,6 @@ public:
     std::array<const char*, 4> comments{};
     float commentDuration = 0;
 
-    engine::Event<> exitRequested;
     engine::Event<ScreenIndex> nextRequested;  // the won level's way on
     engine::Event<> winCounted;                 // the win sequence is over: every star of the level has landed
     engine::Event<> bonusExitRequested;
@@ -121,8 +122,9 @@ public:
     void ShowTopPanelFixed();
     void TopPanelUp();
 
-    // Stands in for the exit of the in-game settings panel.
-    void ExitButton();
+    // The settings button: the level pauses under its settings panel, but only while the board waits for a tap.
+    void ShowInGameSettings();
+    void FlipIndicatorStatusChange();
 
 private:
     struct Choice {

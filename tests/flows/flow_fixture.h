@@ -7,10 +7,12 @@
 #include <string>
 
 #include "engine/ui/rect_transform.h"
+#include "game/board/board_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/game.h"
 #include "game/interface/in_game_ui.h"
 #include "game/interface/message_manager.h"
+#include "game/interface/settings_in_game_panel.h"
 #include "game/menus/fade_manager.h"
 #include "game/menus/home_menu.h"
 #include "game/level/level_manager.h"
@@ -94,6 +96,19 @@ protected:
         TapOn(*HomeMenu::instance->bonusButtonSharedRect);
         AwaitLevelStart();
         AwaitFadeEnd();
+    }
+
+    // The level left as a player leaves it: once the board waits for a tap, the settings button, then the panel's
+    // exit, and the moment the exit waits after its press.
+    void ExitThroughSettings() {
+        for (float t = 0; !BoardManager::instance->isActionEnabled(); t += kFrame) {
+            ASSERT_LT(t, 5) << "the board never waited for a tap";
+            game->Frame(kFrame);
+        }
+        TapOn(*InGameUI::instance->settingsButtonGO);
+        ASSERT_TRUE(InGameUI::instance->settingsPanel->node().activeSelf());
+        TapOn(*InGameUI::instance->settingsPanel->buttonExitLevelRect);
+        for (int frame = 0; frame < 12; ++frame) game->Frame(kFrame);
     }
 
     PlayerData Saved() const {

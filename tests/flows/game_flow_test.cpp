@@ -160,7 +160,7 @@ TEST_F(FlowTest, AnExitKeepsTheLifeSpentUnlessLivesAreInfiniteAndReloadsTheSameL
         PressPlay();
         LevelManager::instance->CollectToken(0, 1);
         LevelManager::instance->nbMoves = 1;
-        InGameUI::instance->ExitButton();
+        ExitThroughSettings();
 
         EXPECT_TRUE(OnMainMenu());
         EXPECT_EQ(Saved().lives, infinite ? 3 : 2);

@@ -200,14 +200,12 @@ TEST_F(TutorialTest, OtherLevelsShowNothingOfTheTutorial) {
     EXPECT_FALSE(Shown(Tuto().canvasGO)) << "a bonus level played from level 4 shows no screen";
 }
 
-// Left in the middle of a move's wait, the lesson stops there and hides everything; the next start of the first
-// level begins it again from its first panel.
+// Left in the middle of the lesson, it stops there and hides everything; the next start of the first level begins
+// it again from its first panel.
 TEST_F(TutorialTest, LeavingMidLessonStopsItAndANewStartBeginsItAgain) {
     StartLesson();
     TapCell(Board().forcedMoveTile);
-    Advance(0.5f);
-    InGameUI::instance->ExitButton();
-    game->Frame(kFrame);
+    ExitThroughSettings();
     EXPECT_FALSE(InLevel());
     EXPECT_FALSE(Shown(Tuto().canvasGO));
     EXPECT_FALSE(Tuto().canvasGO->activeSelf());
