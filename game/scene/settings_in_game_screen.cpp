@@ -70,12 +70,13 @@ void BuildRules(engine::Node& panel, SettingsInGamePanel& settings) {
     scroll.content = contentRect;
     for (std::size_t i = 0; i < kRules.size(); ++i) {
         const float top = -kRuleHeight * static_cast<float>(i);
-        engine::Text& head = CreateLabel(content, "Head" + std::to_string(i), kTop, {0, top - 40},
-                                         {kRulesViewSize.x, 70}, kScreenFontSize, kRules[i].head);
+        engine::Text& head = CreateLabel(content, "Head" + std::to_string(i), kTop, {0, top + kRuleHeadY},
+                                         {kRulesViewSize.x, kRuleHeadHeight}, kScreenFontSize, kRules[i].head);
         head.bold = true;
         head.color = kRuleHeadColor;
         head.alignment = engine::TextAlign::Left;
-        CreateLabel(content, "Rule" + std::to_string(i), kTop, {0, top - 150}, {kRulesViewSize.x, 150},
+        CreateLabel(content, "Rule" + std::to_string(i), kTop, {0, top + kRuleTextY},
+                    {kRulesViewSize.x, kRuleTextHeight},
                     kRuleFontSize, kRules[i].text)
             .alignment = engine::TextAlign::Left;
     }

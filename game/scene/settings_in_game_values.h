@@ -18,7 +18,7 @@ inline constexpr float kLevelSettingsTitleY = -100;  // from the plate's top edg
 inline constexpr engine::Vec2 kLevelSettingsCloseSize{120, 120};
 inline constexpr engine::Vec2 kLevelSettingsClosePosition{-80, -80};  // from the plate's upper right
 // The switches, from the plate's centre, the first one highest.
-inline constexpr float kSwitchRowsY = 330;
+inline constexpr float kSwitchRowsY = 400;
 inline constexpr float kSwitchRowSpacing = 165;
 inline constexpr engine::Vec2 kSwitchRowSize{780, 140};
 inline constexpr Color kSwitchRowColor = Color{0, 0, 0, 0.35f};
@@ -28,9 +28,9 @@ inline constexpr Color kSwitchOnColor = Rgb(0x5fbf5a);
 inline constexpr Color kSwitchOffColor = Rgb(0x55606c);
 inline constexpr Color kSwitchOffKnobColor = Rgb(0xa9b4c0);
 // The three buttons under the switches: the rules, back to the level, out of it.
-inline constexpr float kRulesButtonY = -150;
-inline constexpr float kResumeButtonY = -330;
-inline constexpr float kExitLevelButtonY = -510;
+inline constexpr float kRulesButtonY = -170;
+inline constexpr float kResumeButtonY = -345;
+inline constexpr float kExitLevelButtonY = -520;
 inline constexpr engine::Vec2 kLevelSettingsButtonSize{600, 150};
 inline constexpr Color kExitLevelColor = Rgb(0xc9544a);
 
@@ -38,7 +38,11 @@ inline constexpr Color kExitLevelColor = Rgb(0xc9544a);
 inline constexpr engine::Vec2 kRulesSize{960, 1640};
 inline constexpr engine::Vec2 kRulesViewSize{880, 1330};
 inline constexpr float kRulesViewY = -60;  // from the plate's centre: under the title
-inline constexpr float kRuleHeight = 250;  // four lines of the body text each, with a gap
+inline constexpr float kRuleHeight = 330;  // the head, up to four lines of text, and a gap
+inline constexpr float kRuleHeadY = -35;   // from the rule's top
+inline constexpr float kRuleHeadHeight = 70;
+inline constexpr float kRuleTextY = -190;
+inline constexpr float kRuleTextHeight = 240;
 inline constexpr float kRuleFontSize = 46;
 inline constexpr Color kRuleHeadColor = Rgb(0xf7c948);
 

@@ -13,8 +13,8 @@ using engine::Color;
 using engine::Rgb;
 
 // Above the board's plate: the board stays in sight while a panel is read.
-inline constexpr float kTutoPanelY = -290;  // from the top edge
-inline constexpr engine::Vec2 kTutoPanelSize{980, 440};
+inline constexpr float kTutoPanelY = -275;  // from the top edge
+inline constexpr engine::Vec2 kTutoPanelSize{980, 410};
 // The panel beside the first one, lower down: both are read together before the board is built.
 inline constexpr float kTutoSecondPanelY = -780;
 inline constexpr engine::Vec2 kTutoSecondPanelSize{980, 620};

@@ -157,16 +157,17 @@ void TutoManager::AllOff() {
 
 void TutoManager::ShowPanel(std::size_t index) { infoPanels[index]->SetActive(true); }
 
-// The mask follows the board wherever the screen has placed it.
+// The mask follows the board wherever the screen has placed it, a tile over each of its cells but the open ones.
 void TutoManager::SetMask(std::size_t index) {
-    const engine::Vec3 origin = BoardManager::instance->origin;
-    for (int row = 0; row < kBoardSide; ++row) {
-        for (int column = 0; column < kBoardSide; ++column) {
-            engine::Node& cell = *maskCells[static_cast<std::size_t>(row * kBoardSide + column)];
+    const BoardManager& board = *BoardManager::instance;
+    const auto& open = openCells[index];
+    for (int row = 0; row < kMaskSide; ++row) {
+        for (int column = 0; column < kMaskSide; ++column) {
+            engine::Node& cell = *maskCells[static_cast<std::size_t>(row * kMaskSide + column)];
             const engine::Vec3 at{static_cast<float>(column), static_cast<float>(-row), 0};
-            cell.localPosition = engine::Vec3{origin.x + at.x, origin.y + at.y, cell.localPosition.z};
-            const auto& open = openCells[index];
-            cell.SetActive(std::find(open.begin(), open.end(), CellPos{row, column}) == open.end());
+            cell.localPosition = engine::Vec3{board.origin.x + at.x, board.origin.y + at.y, cell.localPosition.z};
+            const bool onBoard = row < board.rules.nbRows && column < board.rules.nbColumns;
+            cell.SetActive(onBoard && std::find(open.begin(), open.end(), CellPos{row, column}) == open.end());
         }
     }
 }

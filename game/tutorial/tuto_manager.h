@@ -20,7 +20,8 @@ public:
     static constexpr std::size_t kInfoPanels = 10;
     static constexpr std::size_t kLessonMoves = 6;
     static constexpr std::size_t kMaskSets = kLessonMoves + 1;  // the last covers the whole board
-    static constexpr int kBoardSide = 5;
+    // The lesson's board is 5 x 5, but an information screen covers a standard level's 6 x 6.
+    static constexpr int kMaskSide = 6;
     static constexpr int kInitPhase = -2;
 
     // Set in the scene.
@@ -28,7 +29,7 @@ public:
     std::array<engine::Node*, kInfoPanels> infoPanels{};
     engine::Node* flippingStones = nullptr;
     engine::Node* maskGO = nullptr;
-    std::array<engine::Node*, kBoardSide * kBoardSide> maskCells{};
+    std::array<engine::Node*, kMaskSide * kMaskSide> maskCells{};  // index row * kMaskSide + column
     engine::Node* handGO = nullptr;
     engine::Vec3 handOffset;  // from the forced cell's centre to where the hand stands, so its fingertip is on it
     engine::Node* panelCatchTouch = nullptr;

@@ -43,9 +43,9 @@ protected:
 
     std::vector<CellPos> CoveredCells() {
         std::vector<CellPos> covered;
-        for (int r = 0; r < TutoManager::kBoardSide; ++r) {
-            for (int c = 0; c < TutoManager::kBoardSide; ++c) {
-                if (Shown(Tuto().maskCells[static_cast<std::size_t>(r * TutoManager::kBoardSide + c)])) {
+        for (int r = 0; r < TutoManager::kMaskSide; ++r) {
+            for (int c = 0; c < TutoManager::kMaskSide; ++c) {
+                if (Shown(Tuto().maskCells[static_cast<std::size_t>(r * TutoManager::kMaskSide + c)])) {
                     covered.push_back({r, c});
                 }
             }
@@ -164,7 +164,7 @@ TEST_F(TutorialTest, LevelsFourSevenAndElevenOpenWithTheirInformationScreen) {
             game->Frame(kFrame);
         }
         EXPECT_TRUE(PanelOn(panel));
-        EXPECT_EQ(CoveredCells().size(), 25u);
+        EXPECT_EQ(CoveredCells().size(), 36u) << "every cell of the level's board";
         EXPECT_FALSE(Shown(&Ui().topPanelRect->node()));
         game->Frame(kFrame);
         EXPECT_TRUE(Shown(&Ui().topPanelRect->node()));
