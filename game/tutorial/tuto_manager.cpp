@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/scene.h"
+#include "engine/world/camera.h"
 #include "game/board/board_manager.h"
 #include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
@@ -43,6 +45,20 @@ constexpr int kRulesPhase = -1;
 constexpr int kBoardPhase = 0;
 constexpr int kHandOverPhase = static_cast<int>(TutoManager::kLessonMoves) + 1;
 constexpr int kTopPanelUpPhase = kHandOverPhase + 1;
+
+// Where a node at depth z covers the board point exactly, and how much smaller it must be drawn to: on the
+// camera's ray through the point, nearer to the camera.
+struct Cover {
+    engine::Vec3 position;
+    float scale;
+};
+Cover InFrontOf(engine::Scene& scene, engine::Vec3 boardPoint, float z) {
+    const engine::Camera* camera = engine::Camera::Main(scene);
+    if (camera == nullptr) return {{boardPoint.x, boardPoint.y, z}, 1};
+    const engine::Vec3 eye = camera->node().WorldPosition();
+    const float scale = (z - eye.z) / (boardPoint.z - eye.z);
+    return {eye + (boardPoint - eye) * scale, scale};
+}
 
 }  // namespace
 
@@ -165,7 +181,9 @@ void TutoManager::SetMask(std::size_t index) {
         for (int column = 0; column < kMaskSide; ++column) {
             engine::Node& cell = *maskCells[static_cast<std::size_t>(row * kMaskSide + column)];
             const engine::Vec3 at{static_cast<float>(column), static_cast<float>(-row), 0};
-            cell.localPosition = engine::Vec3{board.origin.x + at.x, board.origin.y + at.y, cell.localPosition.z};
+            const Cover cover = InFrontOf(scene(), board.origin + at, cell.localPosition.z);
+            cell.localPosition = cover.position;
+            cell.localScale = {cover.scale, cover.scale, 1};
             const bool onBoard = row < board.rules.nbRows && column < board.rules.nbColumns;
             cell.SetActive(onBoard && std::find(open.begin(), open.end(), CellPos{row, column}) == open.end());
         }
@@ -174,8 +192,12 @@ void TutoManager::SetMask(std::size_t index) {
 
 void TutoManager::SetHand(std::size_t index) {
     const CellPos cell = forcedMoveTiles[index];
-    const engine::Vec3 origin = BoardManager::instance->origin;
-    handGO->localPosition = origin + engine::Vec3{static_cast<float>(cell.y), static_cast<float>(-cell.x), 0} + handOffset;
+    const engine::Vec3 at =
+        BoardManager::instance->origin + engine::Vec3{static_cast<float>(cell.y) + handOffset.x,
+                                                      static_cast<float>(-cell.x) + handOffset.y, 0};
+    const Cover cover = InFrontOf(scene(), at, handOffset.z);
+    handGO->localPosition = cover.position;
+    handGO->localScale = {cover.scale, cover.scale, 1};
     handGO->SetActive(true);
 }
 
