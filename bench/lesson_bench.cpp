@@ -1,21 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <system_error>
 #include <vector>
 
 #include "engine/platform/analytics.h"
+#include "bench/offscreen_frame.h"
 #include "engine/platform/platform.h"
-#include "engine/render/offscreen_renderer.h"
 #include "engine/world/camera.h"
 #include "game/board/board_manager.h"
 #include "game/game.h"
 #include "game/level/level_manager.h"
 #include "game/rules/board_rules.h"
-#include "game/shared/app_identity.h"
 #include "game/tutorial/tuto_manager.h"
 
 namespace {
@@ -96,15 +93,8 @@ BENCHMARK(BM_LessonUpdate)->Unit(benchmark::kMillisecond);
 
 void BM_LessonRender(benchmark::State& state) {
     Lesson lesson;
-    std::string error;
-    auto renderer = engine::OffscreenRenderer::Create(game::kCanvasWidth, game::kCanvasHeight, error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    renderer->Draw(lesson.game->scene());
-    // BENCH_SCREENSHOT=path saves the frame being measured, to look at it.
-    if (const char* path = std::getenv("BENCH_SCREENSHOT")) renderer->SavePng(path, error);
+    auto renderer = bench::FirstFrame(state, lesson.game->scene());
+    if (!renderer) return;
     for (auto _ : state) renderer->Draw(lesson.game->scene());
 }
 BENCHMARK(BM_LessonRender)->Unit(benchmark::kMillisecond);
