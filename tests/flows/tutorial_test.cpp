@@ -79,6 +79,10 @@ TEST_F(TutorialTest, TheExplanationPanelsComeOneTapAtATimeAndTheFirstStaysBeside
     EXPECT_TRUE(Shown(Tuto().maskGO));
     EXPECT_TRUE(Shown(Tuto().handGO));
     EXPECT_FALSE(Board().actionEnabled) << "the panel is read for a second first";
+    const engine::Node& finger = *Tuto().handGO->Find("Finger");
+    const float y = finger.WorldPosition().y;
+    Advance(0.4f);
+    EXPECT_NE(finger.WorldPosition().y, y) << "the hand taps on its cell";
 }
 
 // Only the forced cell takes a tap, even where the rules would accept one; nothing else moves or counts.
