@@ -1,10 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "engine/core/math.h"
 #include "game/scene/scene_values.h"
-#include "game/tutorial/tuto_manager.h"
 
 // Looks of the lesson and the information screens.
 namespace game::scene {
