@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/platform/analytics.h"
+#include "bench/offscreen_frame.h"
 #include "engine/platform/platform.h"
 #include "engine/render/offscreen_renderer.h"
 #include "game/board/board_manager.h"
@@ -79,15 +80,8 @@ BENCHMARK(BM_LevelScreenUpdate)->Unit(benchmark::kMillisecond);
 
 void BM_LevelScreenRender(benchmark::State& state) {
     WonLevel won;
-    std::string error;
-    auto renderer = engine::OffscreenRenderer::Create(game::kCanvasWidth, game::kCanvasHeight, error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    renderer->Draw(won.game->scene());
-    // BENCH_SCREENSHOT=path saves the frame being measured, to look at it.
-    if (const char* path = std::getenv("BENCH_SCREENSHOT")) renderer->SavePng(path, error);
+    auto renderer = bench::FirstFrame(state, won.game->scene());
+    if (!renderer) return;
     for (auto _ : state) renderer->Draw(won.game->scene());
 }
 BENCHMARK(BM_LevelScreenRender)->Unit(benchmark::kMillisecond);

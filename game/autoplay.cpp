@@ -67,23 +67,30 @@ std::optional<engine::Vec2> Autoplay::BoardTap(engine::Scene& scene) {
     const LevelManager* level = LevelManager::instance;
     if (board == nullptr || level == nullptr || board->boardTrans == nullptr) return std::nullopt;
     if (!board->actionEnabled || !level->gameRunning || level->nbMoves <= 0) return std::nullopt;
-    // A bonus level has no goals of its own: the biggest blast is the best.
-    const GoalsLeft goals = level->bonusLevel()
-                                ? GoalsLeft{}
-                                : GoalsLeft{level->goals, level->goalSubUnits, level->nbByGoal, level->data.nbByGoal};
-    board_ = board->rules;
-    board_.LabelGroups();
-    const std::optional<MoveReach> tap = chooser_.Choose(policy_, board_, goals, choices_);
+    const std::optional<CellPos> tap = level->tutoRunning ? board->forcedMoveTile : ChooseCell(*board, *level);
     const engine::Camera* camera = engine::Camera::Main(scene);
     if (!tap || camera == nullptr) return std::nullopt;
     std::vector<TouchTile*> tiles;
     board->boardTrans->GetComponentsInChildren(tiles, false);
     for (const TouchTile* tile : tiles) {
-        if (tile->pos != tap->tapped) continue;
+        if (tile->pos != *tap) continue;
         const engine::Vec3 at = camera->WorldToScreenPoint(tile->node().WorldPosition());
         return engine::Vec2{at.x, at.y};
     }
     return std::nullopt;
+}
+
+// The lesson's one cell is the only tap it takes; elsewhere the policy picks from the board and the counters.
+std::optional<CellPos> Autoplay::ChooseCell(const BoardManager& board, const LevelManager& level) {
+    // A bonus level has no goals of its own: the biggest blast is the best.
+    const GoalsLeft goals = level.bonusLevel()
+                                ? GoalsLeft{}
+                                : GoalsLeft{level.goals, level.goalSubUnits, level.nbByGoal, level.data.nbByGoal};
+    board_ = board.rules;
+    board_.LabelGroups();
+    const std::optional<MoveReach> reach = chooser_.Choose(policy_, board_, goals, choices_);
+    if (!reach) return std::nullopt;
+    return reach->tapped;
 }
 
 std::optional<engine::Vec2> Autoplay::ButtonTap(engine::Scene& scene) const {
@@ -91,6 +98,8 @@ std::optional<engine::Vec2> Autoplay::ButtonTap(engine::Scene& scene) const {
     // Panels over a screen first: what lies under them waits.
     if (auto rank = ButtonOnScreen(scene, ButtonRole::CloseNewRank)) return rank;
     if (auto reward = ButtonOnScreen(scene, ButtonRole::CloseReward)) return reward;
+    // A panel of the tutorial, read: a tap anywhere goes on.
+    if (auto read = ButtonOnScreen(scene, ButtonRole::ReadPanel)) return read;
     if (auto next = ButtonOnScreen(scene, ButtonRole::Next)) return next;
     if (auto more = ButtonOnScreen(scene, ButtonRole::Continue); more && profile.coins >= kContinuePrice) return more;
     if (auto giveUp = ButtonOnScreen(scene, ButtonRole::GiveUp)) return giveUp;

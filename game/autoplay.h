@@ -14,9 +14,12 @@ class Scene;
 
 namespace game {
 
+class BoardManager;
+class LevelManager;
+
 // Plays the game as a player does, through taps on the screen: a board cell when the board takes one, chosen by a
 // bot policy from what the board and the goal counters show; else the button a player would press, found through
-// kButtonFinders: play (or a bonus level when the yellow stars buy one, or lives when coins buy them), next after a
+// kButtonFinders: the tutorial's panels tapped away and its one cell tapped, play (or a bonus level when the yellow stars buy one, or lives when coins buy them), next after a
 // win, three more moves when the coins pay for them, and giving up otherwise.
 class Autoplay {
 public:
@@ -36,6 +39,7 @@ private:
     std::int32_t taps_ = 0;
 
     std::optional<engine::Vec2> BoardTap(engine::Scene& scene);
+    std::optional<CellPos> ChooseCell(const BoardManager& board, const LevelManager& level);
     std::optional<engine::Vec2> ButtonTap(engine::Scene& scene) const;
 };
 

@@ -5,7 +5,7 @@
 namespace game {
 
 // What a player presses a button for, besides the board.
-enum class ButtonRole { DismissTip, Play, Bonus, RefillLives, Next, Continue, GiveUp, CloseReward, CloseNewRank };
+enum class ButtonRole { DismissTip, ReadPanel, Play, Bonus, RefillLives, Next, Continue, GiveUp, CloseReward, CloseNewRank };
 
 // How autoplay finds each button on the screen: the button's node name, and the text of its label when one node
 // serves several roles (empty: any label). The screens' builders name these nodes; when a screen is rebuilt, this
@@ -16,8 +16,9 @@ struct ButtonFinder {
     const char* label;
 };
 
-inline constexpr std::array<ButtonFinder, 9> kButtonFinders = {{
+inline constexpr std::array<ButtonFinder, 10> kButtonFinders = {{
     {ButtonRole::DismissTip, "Overlay", ""},  // the fade's overlay: a tap takes a tip away
+    {ButtonRole::ReadPanel, "TutoCatchTouch", ""},  // the lesson's panels and the information screens
     {ButtonRole::Play, "PlayButton", ""},
     {ButtonRole::Bonus, "BonusButton", ""},
     {ButtonRole::RefillLives, "BuyButton", "Refill"},

@@ -65,3 +65,10 @@ shot new-rank-panel "$(profile newrank level=30 lives=5 redStars=210 rankingLock
 almost='rankingRewardState=[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,0]'
 shot reward-panel-top-step "$(profile reward level=90 lives=5 redStars=2000 rankingLocked=false rankIndex=14 $almost)" --at 2.4 $(taps $ranks 900,1597@1.6)
 shot bonus-one-move-panel "$(profile bonus level=9 bonusLevel=1 yellowStars=60 lives=5 rankingLocked=false rankIndex=1 redStars=60)" --at 3.4 --tap 540,710@0.8
+# The lesson and the level's settings. The lesson's panels go on at a tap anywhere once they have been read.
+lesson="$(taps 540,300@1.2 540,300@3.4 540,300@5.6)"
+shot tutorial-first-panel "$(profile lesson1 level=1)" --at 1.3
+shot tutorial-prescribed-move "$(profile lesson2 level=1)" --at 7.0 $lesson
+shot info-screen-level-4 "$(profile info4 level=4 lives=5)" --at 2.0 $(taps 540,980@0.2)
+shot level-settings-panel "$(profile levelsettings level=6 lives=5)" --at 3.5 $(taps 540,980@0.2 540,95@3.0)
+shot level-rules-page "$(profile rules level=6 lives=5)" --at 3.8 $(taps 540,980@0.2 540,95@3.0 540,790@3.4)

@@ -404,6 +404,21 @@ void DrawReverse(Canvas& c) {
     c.Fill([](Vec2 p) { return std::max(Circle(p, {0, 0}, 0.18f), -p.x); }, kDeep);
 }
 
+// A hand pointing up, its fingertip at the top middle: the tutorial puts that tip on the stone to tap.
+void DrawHand(Canvas& c) {
+    c.Fill([](Vec2 p) {
+        const float finger = RoundedBox(p, {-0.08f, 0.36f}, {0.15f, 0.58f}, 0.15f);
+        const float palm = RoundedBox(p, {0.12f, -0.5f}, {0.46f, 0.44f}, 0.22f);
+        const float thumb = Segment(p, {-0.28f, -0.42f}, {-0.56f, -0.1f}, 0.13f);
+        return std::min({finger, palm, thumb});
+    });
+    // The folded fingers' creases.
+    c.Fill([](Vec2 p) {
+        return std::min({Segment(p, {0.1f, -0.12f}, {0.1f, -0.42f}, 0.025f),
+                         Segment(p, {0.32f, -0.14f}, {0.32f, -0.44f}, 0.025f)});
+    }, kDeep);
+}
+
 struct Drawing {
     std::string name;
     void (*draw)(Canvas&);
@@ -421,6 +436,7 @@ const std::vector<Drawing>& Drawings() {
         {"infinite_heart", DrawInfiniteHeart, 0}, {"house", DrawHouse, 0}, {"gear", DrawGear, 0},
         {"panel", DrawPanel, 0.1f},
         {"booster_flip", DrawFlip, 0}, {"booster_bomb", DrawBomb, 0}, {"booster_reverse", DrawReverse, 0},
+        {"hand", DrawHand, 0},
     };
     return drawings;
 }

@@ -33,7 +33,10 @@ void BoardManager::Awake() {
     SetConstants();
     LevelManager* level = LevelManager::instance;
     if (level == nullptr) return;
-    subscriptions_.push_back(level->started.Subscribe([this] { Init(); }));
+    // The lesson builds its board once its first panels have been read.
+    subscriptions_.push_back(level->started.Subscribe([this] {
+        if (!LevelManager::instance->tutoRunning) Init();
+    }));
     // A level is left at any point of a move: nothing of it may run on.
     subscriptions_.push_back(level->ended.Subscribe([this] {
         StopAllSequences();
@@ -208,7 +211,7 @@ void BoardManager::Update(float) {
         return;
     }
     const TouchTile* tile = hit.node->GetComponent<TouchTile>();
-    if (tile == nullptr) return;
+    if (tile == nullptr || (level.tutoRunning && tile->pos != forcedMoveTile)) return;
     actionEnabled = false;
     HideHint();
     Tap(tile->pos);

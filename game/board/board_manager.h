@@ -78,6 +78,10 @@ public:
     engine::Event<> outOfMoves;                // a move ended with none left
     engine::Event<> stuck;                     // no move is possible
     engine::Event<> bombed;                    // the bomb booster blasted its group
+    engine::Event<> tutoMoveAccepted;          // the lesson's prescribed move was accepted: it costs no move
+
+    // The one cell that takes a tap while the lesson runs; the lesson sets it for each prescribed move.
+    CellPos forcedMoveTile;
 
     void Awake() override;
     void Update(float dt) override;

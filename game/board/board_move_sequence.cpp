@@ -25,7 +25,11 @@ void BoardManager::Solve(CellPos touchPos) {
         StartSequence(WaitAndEnableActionDoubleFlip(timings.refusalWait));
         return;
     }
-    LevelManager::instance->SpendMove();
+    if (LevelManager::instance->tutoRunning) {
+        tutoMoveAccepted.Raise();
+    } else {
+        LevelManager::instance->SpendMove();
+    }
     StartSequence(AnimateSolution(touchPos, std::move(move)));
 }
 

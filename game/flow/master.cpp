@@ -8,6 +8,7 @@
 #include "game/interface/final_panel.h"
 #include "game/interface/in_game_ui.h"
 #include "game/interface/message_manager.h"
+#include "game/interface/settings_in_game_panel.h"
 #include "game/interface/stuck_panel.h"
 #include "game/level/level_manager.h"
 #include "game/menus/home_menu.h"
@@ -41,7 +42,7 @@ void Master::Listen() {
         subscriptions_.push_back(refill->buyRequested.Subscribe([this] { BuyLives(); }));
     }
     if (InGameUI* ui = InGameUI::instance) {
-        subscriptions_.push_back(ui->exitRequested.Subscribe([this] { ExitLevel(); }));
+        subscriptions_.push_back(ui->settingsPanel->exitRequested.Subscribe([this] { ExitLevel(); }));
         subscriptions_.push_back(ui->continuePanel->continueRequested.Subscribe([this] { ContinueCoins(); }));
         subscriptions_.push_back(ui->continuePanel->exitRequested.Subscribe([this] { ExitLevel(); }));
         subscriptions_.push_back(ui->stuckPanel->exitRequested.Subscribe([this] { ExitLevel(); }));

@@ -9,9 +9,11 @@
 #include "game/board/board_manager.h"
 #include "game/interface/continue_panel.h"
 #include "game/interface/final_panel.h"
+#include "game/interface/settings_in_game_panel.h"
 #include "game/interface/stuck_panel.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
+#include "game/rules/info_panel_levels.h"
 
 namespace game {
 namespace {
@@ -82,7 +84,7 @@ void InGameUI::Init() {
     yellowStarCounterGO->SetActive(false);
     topPanelRect->node().SetActive(false);
     levelTxt->text = bonus ? std::string("Bonus level") : "Level " + std::to_string(PlayDataSP::instance->data().level);
-    exitButtonGO->SetActive(!bonus);
+    settingsPanel->node().SetActive(false);
     // The header and dots of a one-move level come first, a survival level's second.
     const std::size_t bonusKind = level.traits().bonusScore == BonusScore::PawnsReached ? 0 : 1;
     for (std::size_t kind = 0; kind < bonusTopPanelContent.size(); ++kind) {
@@ -100,7 +102,7 @@ void InGameUI::Init() {
     }
     SetBoosters();
     UpdateFlipGauge(0, 0);
-    StartSequence(AnimateLevelStart());
+    if (!HasInfoPanel(PlayDataSP::instance->data().level)) StartSequence(AnimateLevelStart());
 }
 
 void InGameUI::ShowContinuePanel() { continuePanel->Show(); }
@@ -147,10 +149,6 @@ void InGameUI::BonusReward() {
     const auto steps = bumped == nullptr ? 0 : static_cast<std::size_t>(std::count(bumped->begin(), bumped->end(), true));
     LevelManager::instance->EndGame();
     bonusRewardEarned.Raise(bonusLevelRewards[steps]);
-}
-
-void InGameUI::ExitButton() {
-    if (LevelManager::instance->gameRunning) exitRequested.Raise();
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@ namespace game {
 class ContinuePanel;
 class FinalPanel;
 class StuckPanel;
+class SettingsInGamePanel;
 
 // Everything drawn over the board during a level: the top panel with the moves and the goal counters, the flip
 // gauge, comments, the yellow stars won, the booster bar, and the panels at the level's end. It shows what the
@@ -89,7 +90,8 @@ public:
     engine::Node* stuckGO = nullptr;
     std::array<bool, kBonusSteps> bonus1ShotRewardBumped{};
     std::array<bool, kBonusSteps> bonusSurvivalRewardBumped{};
-    engine::Node* exitButtonGO = nullptr;
+    engine::Node* settingsButtonGO = nullptr;
+    SettingsInGamePanel* settingsPanel = nullptr;
     ContinuePanel* continuePanel = nullptr;
     StuckPanel* stuckPanel = nullptr;
     FinalPanel* finalPanel = nullptr;
@@ -98,7 +100,6 @@ public:
     std::array<const char*, 4> comments{};
     float commentDuration = 0;
 
-    engine::Event<> exitRequested;
     engine::Event<> winCounted;  // the win sequence is over: every star of the level has landed
     engine::Event<const Reward&> bonusRewardEarned;  // a bonus level is over: its reward, by the steps reached
 
@@ -127,9 +128,13 @@ public:
     void Bonus1ShotFinished();
     void BonusSurvivalStuck();
     void BonusSurvivalWin();
+    // The tutorial's levels bring the top panel in themselves: shown low under a panel, then raised.
+    void ShowTopPanelFixed();
+    void TopPanelUp();
 
-    // Stands in for the exit of the in-game settings panel.
-    void ExitButton();
+    // The settings button: the level pauses under its settings panel, but only while the board waits for a tap.
+    void ShowInGameSettings();
+    void FlipIndicatorStatusChange();
 
 private:
     std::vector<engine::Subscription> subscriptions_;
@@ -141,6 +146,8 @@ private:
     engine::Sequence AnimateBonusLevelStart(std::size_t kind);
     engine::Sequence PanelBump();
     engine::Sequence RiseTopPanel();
+    engine::Sequence AnimatePanelUp();
+    engine::Sequence OpenLevel();
     engine::Sequence WaitAndAnimateWin();
     engine::Sequence TurnOffComment();
     engine::Sequence AnimateBonusEnd(bool particles, float wait);

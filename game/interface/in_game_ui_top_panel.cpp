@@ -6,7 +6,6 @@
 #include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
-#include "game/rules/info_panel_levels.h"
 
 namespace game {
 namespace {
@@ -23,13 +22,29 @@ void InGameUI::UpdateMovesCounter() { movesTxt->text = std::to_string(LevelManag
 engine::Sequence InGameUI::AnimateLevelStart() {
     topPanelRect->anchoredPosition = {0, topPanelInitialY};
     topPanelRect->node().SetActive(true);
-    // The tutorial's levels will bring the panel in themselves; until then they open as the early levels do.
-    const std::int32_t level = PlayDataSP::instance->data().level;
-    if (level >= topPanelLateBumpFromLevel && !HasInfoPanel(level)) co_await engine::Wait(topPanelLateBumpWait);
+    if (PlayDataSP::instance->data().level >= topPanelLateBumpFromLevel) co_await engine::Wait(topPanelLateBumpWait);
     StartSequence(PanelBump());
     co_await engine::Wait(topPanelAnimInitialWait);
     co_await RiseTopPanel();
+    co_await OpenLevel();
+}
 
+void InGameUI::ShowTopPanelFixed() {
+    topPanelRect->anchoredPosition = {0, topPanelInitialY};
+    topPanelRect->node().SetActive(true);
+    StartSequence(PanelBump());
+}
+
+void InGameUI::TopPanelUp() { StartSequence(AnimatePanelUp()); }
+
+engine::Sequence InGameUI::AnimatePanelUp() {
+    co_await RiseTopPanel();
+    LevelManager::instance->LeaveTutorial();
+    co_await OpenLevel();
+}
+
+// The top panel stands: the level's controls come and the board takes taps.
+engine::Sequence InGameUI::OpenLevel() {
     boostersGO->SetActive(true);
     flipGaugeGO->SetActive(PlayDataSP::instance->data().flipIndicatorOn);
     BoardManager::instance->EnableAction();

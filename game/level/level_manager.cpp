@@ -46,8 +46,8 @@ void LevelManager::StartGame() {
     redStarReward = 1;
     initialRedStars = profile.data().redStars;
     boosterActivated = kNoBooster;
-    // The first level is played as an ordinary level on its fixed layout: no script guides it yet.
-    tutoRunning = false;
+    // The first level is the lesson: it sets up its board itself.
+    tutoRunning = kind == LevelKind::FirstLevel;
     started.Raise();
 }
 
@@ -67,9 +67,7 @@ void LevelManager::ExitGame() {
     ended.Raise();
 }
 
-// A tutorial move is free.
 void LevelManager::SpendMove() {
-    if (tutoRunning) return;
     --nbMoves;
     movesChanged.Raise();
 }
@@ -112,6 +110,8 @@ void LevelManager::TutoEnd() {
     tutoRunning = false;
     tutorialEnded.Raise();
 }
+
+void LevelManager::LeaveTutorial() { tutoRunning = false; }
 
 void LevelManager::OneShotLevelFinished() { bonusFinished.Raise(BonusEnd::OneMovePlayed); }
 

@@ -75,6 +75,8 @@ public:
     void EndGame();
     void ResumeGame();
     void TutoEnd();
+    // The lesson is over: the level goes on as a normal one, on the board it has.
+    void LeaveTutorial();
     void OneShotLevelFinished();
     void SurvivalLevelFinished();
 

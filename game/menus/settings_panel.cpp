@@ -4,15 +4,6 @@
 #include "game/profile/play_data_sp.h"
 
 namespace game {
-namespace {
-
-void ShowFlag(bool on, engine::Node& onGO, engine::Node& offGO) {
-    onGO.SetActive(on);
-    offGO.SetActive(!on);
-}
-
-}  // namespace
-
 void SettingsPanel::Show() {
     Refresh();
     panelGO->SetActive(true);
@@ -36,10 +27,7 @@ void SettingsPanel::LEDsButton() {
 void SettingsPanel::Close() { panelGO->SetActive(false); }
 
 void SettingsPanel::Refresh() {
-    const PlayerData& profile = PlayDataSP::instance->data();
-    ShowFlag(profile.hapticsOn, *hapticOnGO, *hapticOffGO);
-    ShowFlag(profile.hintOn, *hintOnGO, *hintOffGO);
-    ShowFlag(profile.flipIndicatorOn, *lEDsOnGO, *lEDsOffGO);
+    ShowSwitches(PlayDataSP::instance->data());
 }
 
 }  // namespace game

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "engine/core/single_instance.h"
+#include "game/interface/setting_switches.h"
 
 namespace game {
 
 // The home tab's settings: haptics, the hint and the flip indicator, each an on and an off look of the profile's
 // flag, saved as it is switched.
-class SettingsPanel : public engine::SingleInstance<SettingsPanel> {
+class SettingsPanel : public engine::SingleInstance<SettingsPanel>, public SettingSwitches {
 public:
     // Set in the scene.
     engine::Node* panelGO = nullptr;
-    engine::Node* hapticOnGO = nullptr;
-    engine::Node* hapticOffGO = nullptr;
-    engine::Node* hintOnGO = nullptr;
-    engine::Node* hintOffGO = nullptr;
-    engine::Node* lEDsOnGO = nullptr;
-    engine::Node* lEDsOffGO = nullptr;
 
     void Awake() override { RegisterInstance(); }
 

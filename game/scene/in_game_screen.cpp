@@ -16,6 +16,8 @@
 #include "game/scene/flight_values.h"
 #include "game/scene/move_values.h"
 #include "game/scene/screen_values.h"
+#include "game/scene/settings_in_game_screen.h"
+#include "game/scene/tutorial_screen.h"
 #include "game/scene/ui_builders.h"
 
 namespace game::scene {
@@ -254,14 +256,14 @@ engine::Node& BuildInGame(engine::Node& canvas, InGameUI& ui) {
     BuildFlipGauge(root, ui);
     BuildComment(root, ui);
     BuildBoosterBar(root, ui);
-    LabelledButton exit = CreateButton(root, "ExitButton", kBottom, {0, kControlsY}, kSmallButtonSize, "Exit");
-    exit.button.Bind(ui, &InGameUI::ExitButton);
-    exit.label.fontSize = kSmallFontSize;
-    ui.exitButtonGO = &exit.button.node();
+    BuildSettingsButton(root, ui);
     ui.winParticles = &BuildWinParticles(canvas.scene().root());
+    // Over the level's controls, under the panels that open over the level.
+    BuildTutorial(root, *canvas.scene().root().Find("Managers"));
     BuildContinuePanel(root, ui);
     BuildStuckPanel(root, ui);
     BuildFinalPanel(root, ui);
+    BuildSettingsInGame(root, ui);
     return root;
 }
 

@@ -152,7 +152,7 @@ TEST_F(BackToSleepTest, EveryKindOfActivityEndsInSleep) {
         {"leaving a level for the menu",
          [this] {
              StartLevelWithBoosters(kMixed);
-             TapOn(*Ui().exitButtonGO);
+             ExitThroughSettings();
          }},
     };
     for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 #include "game/menus/main_ui.h"
 #include "game/menus/reward_manager.h"
 #include "game/rules/board_rows.h"
+#include "game/tutorial/tuto_manager.h"
 #include "tests/flows/flow_fixture.h"
 
 namespace game {
@@ -39,13 +40,22 @@ protected:
         AwaitBoardOpen();
     }
 
+    // Frames until the board takes taps for play: an information screen is tapped away and the lesson played
+    // through, panel by panel and move by move, as a player would.
     void AwaitBoardOpen() {
-        for (float t = 0; !Board().actionEnabled && !PanelShown(); t += kFrame) {
-            ASSERT_LT(t, 3) << "the level never opened";
-            game->Frame(kFrame);
+        for (float t = 0; !(Board().actionEnabled && !Level().tutoRunning) && !PanelShown(); t += kFrame) {
+            ASSERT_LT(t, kLessonLimit) << "the level never opened";
+            if (TutoManager::instance->panelCatchTouch->activeInHierarchy()) {
+                TapOn(*TutoManager::instance->panelCatchTouch);
+            } else if (Level().tutoRunning && Board().actionEnabled) {
+                TapCell(Board().forcedMoveTile);
+            } else {
+                game->Frame(kFrame);
+            }
         }
         game->Frame(kFrame);
     }
+    static constexpr float kLessonLimit = 60;
 
     // A panel button acts a moment after its press.
     void TapButtonAndWait(const engine::Node& button) {

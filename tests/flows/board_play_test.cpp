@@ -294,9 +294,6 @@ TEST_F(BoardFlowTest, EachKindOfLevelGetsItsBoard) {
             for (int col = 0; col < c.size; ++col) {
                 const PawnState cell = Board().rules.boardState[r][col];
                 EXPECT_LT(cell.x, c.pawnTypes);
-                if (c.level == 1) {
-                    EXPECT_EQ(static_cast<int>(cell.Color()), kTutoBoard5[r][col]);
-                }
             }
         }
     }

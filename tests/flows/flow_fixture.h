@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/interface/in_game_ui.h"
 #include "game/interface/message_manager.h"
+#include "game/interface/settings_in_game_panel.h"
 #include "game/menus/fade_manager.h"
 #include "game/menus/home_menu.h"
 #include "game/level/level_manager.h"
@@ -97,6 +98,19 @@ protected:
         AwaitLevelStart();
         AwaitFadeEnd();
         for (float t = 0; t < 3 && InLevel() && !BoardManager::instance->actionEnabled; t += kFrame) game->Frame(kFrame);
+    }
+
+    // The level left as a player leaves it: once the board waits for a tap, the settings button, then the panel's
+    // exit, and the moment the exit waits after its press.
+    void ExitThroughSettings() {
+        for (float t = 0; !BoardManager::instance->isActionEnabled(); t += kFrame) {
+            ASSERT_LT(t, 5) << "the board never waited for a tap";
+            game->Frame(kFrame);
+        }
+        TapOn(*InGameUI::instance->settingsButtonGO);
+        ASSERT_TRUE(InGameUI::instance->settingsPanel->node().activeSelf());
+        TapOn(*InGameUI::instance->settingsPanel->buttonExitLevelRect);
+        for (int frame = 0; frame < 12; ++frame) game->Frame(kFrame);
     }
 
     PlayerData Saved() const {

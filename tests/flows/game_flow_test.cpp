@@ -25,7 +25,7 @@ TEST_F(FlowTest, ANewProfileGoesStraightIntoTheFirstLevel) {
     EXPECT_FALSE(MainUI::instance->titleGO->activeSelf());
     EXPECT_TRUE(LevelManager::instance->gameRunning);
     EXPECT_TRUE(LevelManager::instance->firstTry);
-    EXPECT_EQ(BoardManager::instance->pawnsTrans.size(), 5u);  // the first level's board
+    EXPECT_TRUE(LevelManager::instance->tutoRunning);  // the lesson builds its board after its first panels
 
     // The start has already been saved: a life spent from a full stock starts the refill clock.
     const PlayerData saved = Saved();
@@ -161,7 +161,7 @@ TEST_F(FlowTest, AnExitKeepsTheLifeSpentUnlessLivesAreInfiniteAndReloadsTheSameL
         PressPlay();
         LevelManager::instance->CollectToken(0, 1);
         LevelManager::instance->nbMoves = 1;
-        InGameUI::instance->ExitButton();
+        ExitThroughSettings();
 
         EXPECT_TRUE(OnMainMenu());
         EXPECT_EQ(Saved().lives, infinite ? 3 : 2);

@@ -105,7 +105,7 @@ TEST_F(HostileSaveTest, ImpossibleValuesAreBroughtIntoRangeAndTheLevelPlays) {
         EXPECT_GE(profile.redStars, 0);
         EXPECT_FALSE(MessageManager::instance->IsShowing());
         if (save.level != 1) PressPlay();
-        game->Frame(kFrame);
+        AwaitBoardOpen();
         ASSERT_TRUE(Level().gameRunning);
         EXPECT_EQ(Board().pawnsTrans.size(), save.level == 1 ? 5u : 6u);
         TapEveryCell();

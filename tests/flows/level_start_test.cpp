@@ -33,13 +33,12 @@ protected:
     }
 };
 
-// The levels of the information panels open as level 2 does until their tutorial exists.
 TEST_F(LevelStartTest, TheBumpStartsAtOnceBeforeLevelFiveAndASecondLaterFromThere) {
     struct Case {
         int level;
         float bumpWait;
     };
-    const Case cases[] = {{2, 0}, {3, 0}, {4, 0}, {5, 1}, {6, 1}, {7, 0}, {11, 0}, {12, 1}};
+    const Case cases[] = {{2, 0}, {3, 0}, {5, 1}, {6, 1}, {12, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         const Opening seen = Open(c.level);

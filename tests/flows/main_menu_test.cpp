@@ -299,7 +299,7 @@ TEST_F(MenuTest, ALevelPaintsTheBackgroundOfItsKind) {
     PressPlay();
     EXPECT_EQ(background.GetColor("_Color1"), scene::kInGameColor);
     EXPECT_EQ(background.GetColor("_Color2"), scene::kInGameColor);
-    InGameUI::instance->ExitButton();
+    ExitThroughSettings();
     EXPECT_EQ(background.GetColor("_Color1"), scene::kHomeColor1);
     PressBonus();
     EXPECT_EQ(background.GetColor("_Color1"), scene::kBonusColor1);

@@ -95,7 +95,7 @@ TEST_F(ScreenShapeTest, ATallScreenKeepsTheBoardAsWideAsOn16By9) {
     };
     StartLevel(6);
     const auto [wideWidth, wideOffset] = boardOnScreen();
-    InGameUI::instance->ExitButton();
+    ExitThroughSettings();
     game->FitScreen(1000, 2200);
     Advance(0.1f);
     EXPECT_FLOAT_EQ(engine::Camera::Main(game->scene())->node().localPosition.z, scene::kCamZ.tall);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/master.h"
 #include "tests/flows/board_fixture.h"
 
 namespace game {
@@ -85,7 +86,8 @@ TEST_F(WinSequenceTest, TheLevelsYellowStarsAreTheChainsStarsAndTheMovesLeft) {
     EXPECT_EQ(Saved().yellowStars, 3);
 }
 
-// A star in flight when the level is left goes with the level's container, uncounted and unsaved.
+// A star in flight when the level is left goes with the level's container, uncounted and unsaved. The screen's
+// exit waits for the board to wait for a tap, by when the stars have landed, so the flow is asked directly.
 TEST_F(WinSequenceTest, AStarStillFlyingWhenTheLevelIsLeftAddsNothing) {
     StartWith([](PlayerData& p) { p.level = 3; });
     Play();
@@ -95,7 +97,7 @@ TEST_F(WinSequenceTest, AStarStillFlyingWhenTheLevelIsLeftAddsNothing) {
         ASSERT_LT(game->scene().clock.time, 10);
         game->Frame(kFrame);
     }
-    TapOn(*Ui().exitButtonGO);
+    Master::instance->ExitLevel();
     Advance(2);
     EXPECT_EQ(Level().newYellowStars, 0);
     EXPECT_EQ(Saved().newYellowStars, 0);

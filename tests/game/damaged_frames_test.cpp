@@ -60,7 +60,9 @@ TEST_F(DamagedFramesTest, RedrawingWhatChangedShowsWhatDrawingEverythingShows) {
     Step(1);
     Advance(Board().timings.hintDelay);
     Step(1);  // the hint's pawn shaking
-    TapOn(*Ui().exitButtonGO);
+    TapOn(*Ui().settingsButtonGO);
+    Step(0.5f);  // the level's settings over the paused board
+    TapOn(*Ui().settingsPanel->buttonExitLevelRect);
     Step(1);  // back to the menu
     EXPECT_GT(unchanged, 0);
     EXPECT_LT(redrawnWhole, frames / 2);

@@ -40,12 +40,16 @@ int TitlePixels(const engine::OffscreenRenderer& renderer) {
     return count;
 }
 
-// A new player's first screen is the first level: every stone in its cell with the colour of its face, the
-// plate between them, and no title over the level.
+// A new player's first screen is the first level: once the lesson's first panels are tapped away, every stone in
+// its cell with the colour of its face, the plate between them, and no title over the level.
 TEST(StartScreen, ShowsEachStoneWhereItsCellIsInTheColourOfItsFace) {
     Game g(GameConfig{.seed = 11, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}});
-    // The level opens as its top panel, rising over the board, comes to rest above it.
-    for (int frame = 0; frame < 60; ++frame) g.Frame(1.0f / 60);
+    for (int panel = 0; panel < 2; ++panel) {
+        for (int frame = 0; frame < 130; ++frame) g.Frame(1.0f / 60);
+        g.scene().input.Tap({540, 1700});
+        g.Frame(1.0f / 60);
+    }
+    ASSERT_FALSE(BoardManager::instance->pawnsTrans.empty());
     auto renderer = Render(g);
     ASSERT_TRUE(renderer);
 

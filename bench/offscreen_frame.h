@@ -1,0 +1,29 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/render/offscreen_renderer.h"
+#include "game/shared/app_identity.h"
+
+namespace bench {
+
+// An offscreen renderer at the canvas's full size that has drawn the scene once; BENCH_SCREENSHOT=path saves that
+// frame, to look at what is measured. Nothing, and the benchmark skipped, when no renderer can be made.
+inline std::unique_ptr<engine::OffscreenRenderer> FirstFrame(benchmark::State& state, engine::Scene& scene) {
+    std::string error;
+    auto renderer = engine::OffscreenRenderer::Create(game::kCanvasWidth, game::kCanvasHeight, error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return nullptr;
+    }
+    renderer->Draw(scene);
+    if (const char* path = std::getenv("BENCH_SCREENSHOT")) renderer->SavePng(path, error);
+    return renderer;
+}
+
+}  // namespace bench

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/node.h"
+#include "game/profile/player_data.h"
+
+namespace game {
+
+// The switches of the three settings a player may change, each an on and an off look of the profile's flag, as
+// the home tab's and the level's settings panels both show them.
+struct SettingSwitches {
+    // Set in the scene.
+    engine::Node* hapticOnGO = nullptr;
+    engine::Node* hapticOffGO = nullptr;
+    engine::Node* hintOnGO = nullptr;
+    engine::Node* hintOffGO = nullptr;
+    engine::Node* lEDsOnGO = nullptr;
+    engine::Node* lEDsOffGO = nullptr;
+
+    void ShowSwitches(const PlayerData& profile) const {
+        const auto show = [](bool on, engine::Node* onGO, engine::Node* offGO) {
+            onGO->SetActive(on);
+            offGO->SetActive(!on);
+        };
+        show(profile.hapticsOn, hapticOnGO, hapticOffGO);
+        show(profile.hintOn, hintOnGO, hintOffGO);
+        show(profile.flipIndicatorOn, lEDsOnGO, lEDsOffGO);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/node.h"
+#include "game/interface/level_panel.h"
+#include "game/interface/setting_switches.h"
+
+namespace game {
+
+// The level's settings, opened over the paused level: haptics, the hint and the flip indicator switched on and
+// off (each an on and an off look of the profile's flag, saved as it is switched), the rules to read, back to the
+// level as it was, or out of it by the standard exit.
+class SettingsInGamePanel : public LevelPanel, public SettingSwitches {
+public:
+    // Set in the scene.
+    engine::Node* rulesGO = nullptr;
+
+    void Show();
+    void HapticButton();
+    void HintButton();
+    void LEDsButton();
+    void OpenRules();
+    void CloseRules();
+    void Close();
+
+private:
+    void SetPanel();
+};
+
+}  // namespace game

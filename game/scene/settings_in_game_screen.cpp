@@ -1,0 +1,125 @@
+#include "game/scene/settings_in_game_screen.h"
+
+#include <string>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/interface/settings_in_game_panel.h"
+#include "game/scene/settings_in_game_values.h"
+#include "game/scene/ui_builders.h"
+
+namespace game::scene {
+namespace {
+
+constexpr engine::Vec2 kTopRight{1, 1};
+
+engine::Node& Plate(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 at,
+                    engine::Vec2 size, Color color) {
+    return CreateImage(parent, name, anchor, at, size, "rounded", color).node();
+}
+
+// A picture button over the whole of its plate.
+engine::Button& IconButton(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 at,
+                           engine::Vec2 size, Color color, const char* icon) {
+    engine::Node& plate = Plate(parent, name, anchor, at, size, color);
+    CreateImage(plate, "Icon", kCentre, {0, 0}, size * 0.6f, icon, kScreenTextColor);
+    return plate.AddComponent<engine::Button>();
+}
+
+// A named row whose switch shows the flag on (green, knob right) or off (grey, knob left); the whole row toggles.
+engine::Button& SwitchRow(engine::Node& plate, const std::string& name, const char* label, float y,
+                          engine::Node*& onGO, engine::Node*& offGO) {
+    engine::Node& row = Plate(plate, name, kCentre, {0, y}, kSwitchRowSize, kSwitchRowColor);
+    CreateLabel(row, "Label", kCentre, {-110, 0}, {500, 100}, kScreenFontSize, label).alignment =
+        engine::TextAlign::Left;
+    const engine::Vec2 at{kSwitchRowSize.x * 0.5f - kSwitchSize.x * 0.5f - 30, 0};
+    const float knob = (kSwitchSize.x - kSwitchKnobSize.x) * 0.5f - 9;
+    onGO = &Plate(row, "On", kCentre, at, kSwitchSize, kSwitchOnColor);
+    CreateImage(*onGO, "Knob", kCentre, {knob, 0}, kSwitchKnobSize, "circle", kScreenTextColor);
+    offGO = &Plate(row, "Off", kCentre, at, kSwitchSize, kSwitchOffColor);
+    CreateImage(*offGO, "Knob", kCentre, {-knob, 0}, kSwitchKnobSize, "circle", kSwitchOffKnobColor);
+    return row.AddComponent<engine::Button>();
+}
+
+// A cover over the whole screen that takes every press, with its plate and title; returns the plate.
+engine::Node& Cover(engine::Node& parent, const std::string& name, engine::Vec2 size, const char* title,
+                    engine::Node*& cover) {
+    engine::Node& dim = CreateFullScreenRoot(parent, name);
+    auto& shade = dim.AddComponent<engine::Image>();
+    shade.sprite = "square";
+    shade.color = kLevelSettingsDim;
+    dim.AddComponent<engine::CanvasGroup>();
+    cover = &dim;
+    engine::Node& plate = Plate(dim, "Plate", kCentre, {0, 0}, size, kLevelSettingsColor);
+    CreateLabel(plate, "Title", kTop, {0, kLevelSettingsTitleY}, {size.x - 300, 110}, kHeadingFontSize, title).bold =
+        true;
+    return plate;
+}
+
+void BuildRules(engine::Node& panel, SettingsInGamePanel& settings) {
+    engine::Node& plate = Cover(panel, "Rules", kRulesSize, "How to play", settings.rulesGO);
+    IconButton(plate, "CloseRules", kTopRight, kLevelSettingsClosePosition, kLevelSettingsCloseSize,
+               kSettingsButtonColor, "cross")
+        .Bind(settings, &SettingsInGamePanel::CloseRules);
+    engine::Node& view = CreateUiChild(plate, "View", kCentre, {0, kRulesViewY}, kRulesViewSize);
+    const float height = kRuleHeight * static_cast<float>(kRules.size());
+    engine::Node& content = CreateUiChild(view, "Content", kTop, {0, 0}, {kRulesViewSize.x, height});
+    auto* contentRect = content.GetComponent<engine::RectTransform>();
+    contentRect->pivot = {0.5f, 1};
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.content = contentRect;
+    for (std::size_t i = 0; i < kRules.size(); ++i) {
+        const float top = -kRuleHeight * static_cast<float>(i);
+        engine::Text& head = CreateLabel(content, "Head" + std::to_string(i), kTop, {0, top + kRuleHeadY},
+                                         {kRulesViewSize.x, kRuleHeadHeight}, kScreenFontSize, kRules[i].head);
+        head.bold = true;
+        head.color = kRuleHeadColor;
+        head.alignment = engine::TextAlign::Left;
+        CreateLabel(content, "Rule" + std::to_string(i), kTop, {0, top + kRuleTextY},
+                    {kRulesViewSize.x, kRuleTextHeight},
+                    kRuleFontSize, kRules[i].text)
+            .alignment = engine::TextAlign::Left;
+    }
+    settings.rulesGO->SetActive(false);
+}
+
+}  // namespace
+
+void BuildSettingsButton(engine::Node& root, InGameUI& ui) {
+    engine::Button& button =
+        IconButton(root, "SettingsButton", kBottom, {0, kControlsY}, kSettingsButtonSize, kSettingsButtonColor, "gear");
+    button.Bind(ui, &InGameUI::ShowInGameSettings);
+    ui.settingsButtonGO = &button.node();
+}
+
+void BuildSettingsInGame(engine::Node& root, InGameUI& ui) {
+    engine::Node* cover = nullptr;
+    engine::Node& plate = Cover(root, "SettingsInGamePanel", kLevelSettingsSize, "Paused", cover);
+    auto& panel = cover->AddComponent<SettingsInGamePanel>();
+    ui.settingsPanel = &panel;
+    IconButton(plate, "Close", kTopRight, kLevelSettingsClosePosition, kLevelSettingsCloseSize, kSettingsButtonColor,
+               "cross")
+        .Bind(panel, &SettingsInGamePanel::Close);
+    SwitchRow(plate, "Haptics", "Vibration", kSwitchRowsY, panel.hapticOnGO, panel.hapticOffGO)
+        .Bind(panel, &SettingsInGamePanel::HapticButton);
+    SwitchRow(plate, "Hint", "Hint", kSwitchRowsY - kSwitchRowSpacing, panel.hintOnGO, panel.hintOffGO)
+        .Bind(panel, &SettingsInGamePanel::HintButton);
+    SwitchRow(plate, "FlipIndicator", "Flip indicator", kSwitchRowsY - 2 * kSwitchRowSpacing, panel.lEDsOnGO,
+              panel.lEDsOffGO)
+        .Bind(panel, &SettingsInGamePanel::LEDsButton);
+    CreateButton(plate, "RulesButton", kCentre, {0, kRulesButtonY}, kLevelSettingsButtonSize, "Rules")
+        .button.Bind(panel, &SettingsInGamePanel::OpenRules);
+    CreateButton(plate, "Resume", kCentre, {0, kResumeButtonY}, kLevelSettingsButtonSize, "Resume")
+        .button.Bind(panel, &SettingsInGamePanel::Close);
+    LabelledButton exit =
+        CreateButton(plate, "SettingsExitLevel", kCentre, {0, kExitLevelButtonY}, kLevelSettingsButtonSize, "Exit level");
+    exit.button.node().GetComponent<engine::Image>()->color = kExitLevelColor;
+    exit.label.color = kScreenTextColor;
+    exit.button.Bind(static_cast<LevelPanel&>(panel), &LevelPanel::ButtonExitLevel);
+    panel.buttonExitLevelRect = &exit.button.node();
+    panel.buttonDelay = kPanelButtonDelay;
+    BuildRules(*cover, panel);
+    cover->SetActive(false);
+}
+
+}  // namespace game::scene

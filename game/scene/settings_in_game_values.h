@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/math.h"
+#include "game/scene/screen_values.h"
+
+// Looks of the level's settings button, its settings panel and the rules page.
+namespace game::scene {
+
+// Where the level's exit stood: under the board, out of the way of the boosters, a thumb's size.
+inline constexpr engine::Vec2 kSettingsButtonSize{150, 150};
+inline constexpr Color kSettingsButtonColor = Rgb(0x2a3b4f);
+inline constexpr engine::Vec2 kLevelSettingsSize{900, 1340};
+inline constexpr Color kLevelSettingsDim = Color{0, 0, 0, 0.62f};
+inline constexpr Color kLevelSettingsColor = Rgb(0x1f3347);
+inline constexpr float kLevelSettingsTitleY = -100;  // from the plate's top edge
+inline constexpr engine::Vec2 kLevelSettingsCloseSize{120, 120};
+inline constexpr engine::Vec2 kLevelSettingsClosePosition{-80, -80};  // from the plate's upper right
+// The switches, from the plate's centre, the first one highest.
+inline constexpr float kSwitchRowsY = 400;
+inline constexpr float kSwitchRowSpacing = 165;
+inline constexpr engine::Vec2 kSwitchRowSize{780, 140};
+inline constexpr Color kSwitchRowColor = Color{0, 0, 0, 0.35f};
+inline constexpr engine::Vec2 kSwitchSize{150, 80};
+inline constexpr engine::Vec2 kSwitchKnobSize{62, 62};
+inline constexpr Color kSwitchOnColor = Rgb(0x5fbf5a);
+inline constexpr Color kSwitchOffColor = Rgb(0x55606c);
+inline constexpr Color kSwitchOffKnobColor = Rgb(0xa9b4c0);
+// The three buttons under the switches: the rules, back to the level, out of it.
+inline constexpr float kRulesButtonY = -170;
+inline constexpr float kResumeButtonY = -345;
+inline constexpr float kExitLevelButtonY = -520;
+inline constexpr engine::Vec2 kLevelSettingsButtonSize{600, 150};
+inline constexpr Color kExitLevelColor = Rgb(0xc9544a);
+
+// The rules page: a plate as big as the panel's, its text in a view that scrolls under the thumb.
+inline constexpr engine::Vec2 kRulesSize{960, 1640};
+inline constexpr engine::Vec2 kRulesViewSize{880, 1330};
+inline constexpr float kRulesViewY = -60;  // from the plate's centre: under the title
+inline constexpr float kRuleHeight = 330;  // the head, up to four lines of text, and a gap
+inline constexpr float kRuleHeadY = -35;   // from the rule's top
+inline constexpr float kRuleHeadHeight = 70;
+inline constexpr float kRuleTextY = -190;
+inline constexpr float kRuleTextHeight = 240;
+inline constexpr float kRuleFontSize = 46;
+inline constexpr Color kRuleHeadColor = Rgb(0xf7c948);
+
+// Each rule a player meets, in the order they meet it: its name and a few sentences.
+struct Rule {
+    const char* head;
+    const char* text;
+};
+inline constexpr std::array<Rule, 11> kRules = {{
+    {"Turn a stone", "Tap a stone to turn it over. If it then touches stones of its new colour, they form a group."},
+    {"Blast", "A group of at least three turns over and blasts. A smaller one is refused: the stone turns back, "
+              "and no move is spent."},
+    {"Chains", "A group that turns over takes in the stones beside it that show its new face, again and again, "
+               "before it blasts."},
+    {"Refill", "The stones above a blast fall into the gaps, and new stones drop in from the top."},
+    {"Goals", "A goal counts the blasted stones of its colours. A goal with a badge counts each blast at least "
+              "that big."},
+    {"Moves", "Meet every goal before the moves run out. Out of moves, 3 more can be bought with coins."},
+    {"Yellow stars", "Every further turn of a chain wins one, and so does each move left when the level is won. "
+                     "50 buy a bonus level."},
+    {"Red stars", "Won with each level and with every clean blast; they climb the ranks and unlock the boosters."},
+    {"Boosters", "Flip turns one stone over, Bomb blasts the group of a stone, Reverse turns every stone. None "
+                 "costs a move."},
+    {"Stuck", "When no stone can start a blast, look again or leave the level."},
+    {"Lives", "Each level takes a life, given back when it is won. One comes back every 30 minutes, up to 5. "
+              "Leaving a level loses it."},
+}};
+
+}  // namespace game::scene

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/rules/board_rules.h"
+#include "game/scene/screen_values.h"
+#include "tests/flows/board_fixture.h"
+
+namespace game {
+namespace {
+
+class TutorialTest : public BoardFlowTest {
+protected:
+    TutoManager& Tuto() { return *TutoManager::instance; }
+    bool Shown(const engine::Node* node) const { return node->activeInHierarchy(); }
+    bool PanelOn(std::size_t i) { return Shown(Tuto().infoPanels[i]); }
+
+    // Frames until the panel may be tapped away, then the tap anywhere on the screen.
+    void ReadAndTap() {
+        for (float t = 0; !Shown(Tuto().panelCatchTouch); t += kFrame) {
+            ASSERT_LT(t, 6) << "the panel never took a tap";
+            game->Frame(kFrame);
+        }
+        EXPECT_TRUE(Shown(Tuto().tapToContinue));
+        game->scene().input.Tap({540, 1500});
+        game->Frame(kFrame);
+    }
+
+    // Frames until the board takes the lesson's tap.
+    void AwaitForcedCell() {
+        for (float t = 0; !Board().actionEnabled; t += kFrame) {
+            ASSERT_LT(t, 8) << "the lesson never opened the board";
+            game->Frame(kFrame);
+        }
+    }
+
+    // A new player, past the three explanation panels: the board waits for the first prescribed move.
+    void StartLesson() {
+        Start();
+        for (int panel = 0; panel < 3; ++panel) ReadAndTap();
+        AwaitForcedCell();
+    }
+
+    std::vector<CellPos> CoveredCells() {
+        std::vector<CellPos> covered;
+        for (int r = 0; r < TutoManager::kMaskSide; ++r) {
+            for (int c = 0; c < TutoManager::kMaskSide; ++c) {
+                if (Shown(Tuto().maskCells[static_cast<std::size_t>(r * TutoManager::kMaskSide + c)])) {
+                    covered.push_back({r, c});
+                }
+            }
+        }
+        return covered;
+    }
+};
+
+// A new player reads the first panel, then the second beside it; the board is built with the third.
+TEST_F(TutorialTest, TheExplanationPanelsComeOneTapAtATimeAndTheFirstStaysBesideTheSecond) {
+    Start();
+    EXPECT_TRUE(PanelOn(0));
+    EXPECT_FALSE(Shown(Tuto().panelCatchTouch)) << "a tap may not skip a panel before it is read";
+    EXPECT_TRUE(Board().pawnsTrans.empty());
+    ReadAndTap();
+    EXPECT_TRUE(PanelOn(0));
+    EXPECT_TRUE(PanelOn(1));
+    EXPECT_TRUE(Shown(Tuto().flippingStones));
+    EXPECT_TRUE(Board().pawnsTrans.empty());
+    ReadAndTap();
+    EXPECT_FALSE(PanelOn(0));
+    EXPECT_FALSE(PanelOn(1));
+    EXPECT_TRUE(PanelOn(2));
+    ASSERT_EQ(Board().rules.nbRows, 5);
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(static_cast<int>(Board().rules.boardState[r][c].Color()), kTutoBoard5[r][c]);
+    }
+    EXPECT_FALSE(Board().actionEnabled);
+    ReadAndTap();
+    EXPECT_TRUE(PanelOn(3));
+    EXPECT_TRUE(Shown(Tuto().maskGO));
+    EXPECT_TRUE(Shown(Tuto().handGO));
+    EXPECT_FALSE(Board().actionEnabled) << "the panel is read for a second first";
+    const engine::Node& finger = *Tuto().handGO->Find("Finger");
+    const float y = finger.WorldPosition().y;
+    Advance(0.4f);
+    EXPECT_NE(finger.WorldPosition().y, y) << "the hand taps on its cell";
+}
+
+// Only the forced cell takes a tap, even where the rules would accept one; nothing else moves or counts.
+TEST_F(TutorialTest, ATapOffTheForcedCellDoesNothingAndCountsNothing) {
+    StartLesson();
+    const auto before = Board().rules.boardState;
+    const int phase = Tuto().tutoPhase;
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            if (CellPos{r, c} != Board().forcedMoveTile) TapCell({r, c});
+        }
+    }
+    Advance(0.5f);
+    EXPECT_EQ(Board().rules.boardState, before);
+    EXPECT_TRUE(Board().actionEnabled);
+    EXPECT_EQ(Tuto().tutoPhase, phase);
+    EXPECT_EQ(Level().nbMoves, Level().data.nbMoves);
+    TapCell(Board().forcedMoveTile);
+    EXPECT_NE(Board().rules.boardState, before);
+    EXPECT_EQ(Tuto().tutoPhase, phase + 1);
+    EXPECT_FALSE(Shown(Tuto().maskGO)) << "the mask and hand go at the tap";
+    EXPECT_FALSE(Shown(Tuto().handGO));
+}
+
+// The six prescribed moves, each with its open region, its hand and its one cell, cost nothing; after the
+// hand-over the top panel rises from under the last panel and the moves count down.
+TEST_F(TutorialTest, TheWholeLessonPlaysThroughScreenTapsToItsHandOver) {
+    StartLesson();
+    const std::int32_t budget = Level().data.nbMoves;
+    for (std::size_t move = 0; move < TutoManager::kLessonMoves; ++move) {
+        SCOPED_TRACE(move);
+        AwaitForcedCell();
+        const CellPos forced = Tuto().forcedMoveTiles[move];
+        EXPECT_EQ(Board().forcedMoveTile, forced);
+        const auto& open = Tuto().openCells[move];
+        const std::vector<CellPos> covered = CoveredCells();
+        EXPECT_EQ(covered.size(), 25 - open.size());
+        for (const CellPos cell : open) EXPECT_EQ(std::count(covered.begin(), covered.end(), cell), 0);
+        EXPECT_TRUE(Shown(Tuto().handGO));
+        ASSERT_TRUE(Probe(forced).accepted) << "each prescribed move blasts";
+        TapCell(forced);
+        EXPECT_FALSE(Board().actionEnabled);
+        EXPECT_EQ(Level().nbMoves, budget);
+        EXPECT_FALSE(Ui().movesTxt->node().activeInHierarchy());
+    }
+    // The hand-over: the last panel over the covered board, the top panel low under it, the board shut.
+    for (float t = 0; !PanelOn(6); t += kFrame) {
+        ASSERT_LT(t, 8);
+        game->Frame(kFrame);
+        EXPECT_FALSE(Board().actionEnabled);
+    }
+    EXPECT_FALSE(Level().tutoRunning);
+    EXPECT_EQ(CoveredCells().size(), 25u);
+    EXPECT_TRUE(Shown(&Ui().topPanelRect->node()));
+    EXPECT_FLOAT_EQ(Ui().topPanelRect->anchoredPosition.y, scene::kTopPanelInitialY);
+    EXPECT_EQ(Ui().movesTxt->text, std::to_string(budget));
+    ReadAndTap();
+    EXPECT_FALSE(PanelOn(6));
+    EXPECT_FALSE(Shown(Tuto().maskGO));
+    for (float t = 0; !Board().actionEnabled; t += kFrame) {
+        ASSERT_LT(t, 2) << "the rise opens the board";
+        game->Frame(kFrame);
+    }
+    EXPECT_FLOAT_EQ(Ui().topPanelRect->anchoredPosition.y, InGameUI::kTopPanelFinalY);
+    EXPECT_TRUE(Ui().boostersGO->activeSelf());
+    const std::vector<CellPos> cells = AcceptedCells();
+    ASSERT_FALSE(cells.empty());
+    TapCell(cells.front());
+    EXPECT_EQ(Level().nbMoves, budget - 1);
+    EXPECT_EQ(Ui().movesTxt->text, std::to_string(budget - 1));
+}
+
+// Each information screen covers the whole board; the top panel stands low under it one frame later, and a tap
+// takes the screen away and raises the panel.
+TEST_F(TutorialTest, LevelsFourSevenAndElevenOpenWithTheirInformationScreen) {
+    const std::pair<int, std::size_t> cases[] = {{4, 7}, {7, 8}, {11, 9}};
+    for (const auto& [level, panel] : cases) {
+        SCOPED_TRACE(level);
+        StartWith([level](PlayerData& p) { p.level = level; });
+        TapPlay();
+        for (float t = 0; !InLevel(); t += kFrame) {
+            ASSERT_LT(t, 1);
+            game->Frame(kFrame);
+        }
+        EXPECT_TRUE(PanelOn(panel));
+        EXPECT_EQ(CoveredCells().size(), 36u) << "every cell of the level's board";
+        EXPECT_FALSE(Shown(&Ui().topPanelRect->node()));
+        game->Frame(kFrame);
+        EXPECT_TRUE(Shown(&Ui().topPanelRect->node()));
+        EXPECT_FLOAT_EQ(Ui().topPanelRect->anchoredPosition.y, scene::kTopPanelInitialY);
+        AwaitFadeEnd();
+        Advance(2);
+        EXPECT_FALSE(Board().actionEnabled) << "the board stays shut under the screen";
+        EXPECT_FLOAT_EQ(Ui().topPanelRect->anchoredPosition.y, scene::kTopPanelInitialY);
+        ReadAndTap();
+        EXPECT_FALSE(Shown(Tuto().canvasGO));
+        for (float t = 0; !Board().actionEnabled; t += kFrame) {
+            ASSERT_LT(t, 2);
+            game->Frame(kFrame);
+        }
+        EXPECT_FLOAT_EQ(Ui().topPanelRect->anchoredPosition.y, InGameUI::kTopPanelFinalY);
+        EXPECT_EQ(Level().nbMoves, Level().data.nbMoves);
+    }
+}
+
+TEST_F(TutorialTest, OtherLevelsShowNothingOfTheTutorial) {
+    for (const int level : {2, 5, 12}) {
+        SCOPED_TRACE(level);
+        StartLevel(level);
+        EXPECT_FALSE(Shown(Tuto().canvasGO));
+        EXPECT_FALSE(Shown(Tuto().maskGO));
+    }
+    StartWith([](PlayerData& p) {
+        p.level = 4;
+        p.yellowStars = 50;
+    });
+    PressBonus();
+    AwaitBoardOpen();
+    EXPECT_FALSE(Shown(Tuto().canvasGO)) << "a bonus level played from level 4 shows no screen";
+}
+
+// Left in the middle of the lesson, it stops there and hides everything; the next start of the first level begins
+// it again from its first panel.
+TEST_F(TutorialTest, LeavingMidLessonStopsItAndANewStartBeginsItAgain) {
+    StartLesson();
+    TapCell(Board().forcedMoveTile);
+    ExitThroughSettings();
+    EXPECT_FALSE(InLevel());
+    EXPECT_FALSE(Shown(Tuto().canvasGO));
+    EXPECT_FALSE(Tuto().canvasGO->activeSelf());
+    EXPECT_FALSE(Tuto().maskGO->activeSelf());
+    Advance(6);
+    EXPECT_FALSE(Tuto().maskGO->activeSelf()) << "no step of the lesson runs on";
+    EXPECT_TRUE(Board().pawnsTrans.empty());
+
+    PressPlay();
+    EXPECT_TRUE(Level().tutoRunning);
+    EXPECT_TRUE(PanelOn(0));
+    EXPECT_EQ(Tuto().tutoPhase, TutoManager::kInitPhase + 1);
+    EXPECT_TRUE(Board().pawnsTrans.empty());
+    AwaitBoardOpen();
+    EXPECT_FALSE(Level().tutoRunning);
+    EXPECT_EQ(Level().nbMoves, Level().data.nbMoves);
+}
+
+}  // namespace
+}  // namespace game
