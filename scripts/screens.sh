@@ -43,7 +43,7 @@ shot landscape_window "$(profile landscape level=27 lives=5 yellowStars=62 coins
 shot tall_phone "$(profile tall level=27 lives=2 lifeRefTime=now-600 yellowStars=62 infiniteLifeOn=false rankingLocked=false achievementsLocked=false)" --size 1080x2592 --at 1.2
 
 # Level 6 with every booster in stock, started by the home tab's play button; its cell (1,3) is a move.
-boosters="level=6 lives=5 redStars=80 boostersLocked=[false,false,false] boosters=[3,2,1]"
+boosters="level=6 lives=5 redStars=80 rankIndex=1 boostersLocked=[false,false,false] boosters=[3,2,1]"
 play=540,980@0.2
 move=611,1259@2.3333
 shot level-mid-move "$(profile mid $boosters)" --content-dir "$(content shipped)" --at 2.7833 $(taps $play $move)
