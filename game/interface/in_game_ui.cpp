@@ -6,6 +6,8 @@
 
 #include "engine/core/node.h"
 #include "game/board/board_manager.h"
+#include "game/haptics/haptic_manager.h"
+#include "game/haptics/local_haptic_manager.h"
 #include "game/interface/continue_panel.h"
 #include "game/interface/stuck_panel.h"
 #include "game/level/level_manager.h"
@@ -104,9 +106,20 @@ void InGameUI::SetFinalPanel() {
                   {"Ranks", [this] { nextRequested.Raise(ScreenIndex::Ranks); }}});
 }
 
-void InGameUI::Bonus1ShotFinished() { BonusOver(); }
-void InGameUI::BonusSurvivalStuck() { BonusOver(); }
-void InGameUI::BonusSurvivalWin() { BonusOver(); }
+void InGameUI::Bonus1ShotFinished() {
+    HapticManager::instance->Success();
+    BonusOver();
+}
+
+void InGameUI::BonusSurvivalStuck() {
+    HapticManager::instance->Medium();
+    BonusOver();
+}
+
+void InGameUI::BonusSurvivalWin() {
+    HapticManager::instance->Success();
+    BonusOver();
+}
 
 void InGameUI::BonusOver() {
     LevelManager::instance->EndGame();
@@ -127,7 +140,10 @@ void InGameUI::ShowEndPanel(const std::string& text, const std::string& detail, 
         endPanelButtons[i]->node().SetActive(used);
         if (!used) continue;
         endPanelButtonTxt[i]->text = choices[i].label;
-        endPanelButtons[i]->onClick = choices[i].action;
+        endPanelButtons[i]->onClick = [action = choices[i].action] {
+            LocalHapticManager::instance->ButtonPressed();
+            action();
+        };
     }
     endPanel->SetActive(true);
 }

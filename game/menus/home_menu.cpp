@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "engine/ui/rect_transform.h"
+#include "game/haptics/haptic_manager.h"
 #include "game/interface/animation_manager.h"
 #include "game/interface/message_manager.h"
 #include "game/level/level_manager.h"
@@ -98,6 +99,7 @@ engine::Sequence HomeMenu::AnimateMenu() {
 
 void HomeMenu::YellowStarAcquired(int increment) {
     yellowStars += increment;
+    HapticManager::instance->Soft();
     bonusStarAnim->Play("bonusstar_bump");
     UpdateBonusButton();
 }
@@ -115,6 +117,7 @@ void HomeMenu::UpdateBonusButton() {
 
 void HomeMenu::PlayButton() {
     if (buttonAlreadyPressed) return;
+    HapticManager::instance->Light();
     AnimationManager::instance->ButtonBump(*playButtonRect);
     // A level whose record did not load could never be won: it is not started, and costs nothing.
     if (!LevelManager::instance->dataProblem.empty()) {
@@ -142,6 +145,7 @@ engine::Sequence HomeMenu::WaitAndPlay() {
 
 void HomeMenu::BonusButton() {
     if (buttonAlreadyPressed) return;
+    HapticManager::instance->Light();
     AnimationManager& bumps = *AnimationManager::instance;
     bumps.ButtonBump(*bonusButtonSharedRect);
     if (yellowStars < kBonusLevelPrice) {

@@ -10,12 +10,15 @@
 #include "engine/world/camera.h"
 #include "game/board/board_config_generator.h"
 #include "game/board/board_manager.h"
+#include "game/haptics/haptic_manager.h"
+#include "game/haptics/local_haptic_manager.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/scene/board_plate.h"
 #include "game/scene/board_templates.h"
 #include "game/scene/economy_values.h"
 #include "game/scene/flow_screens.h"
+#include "game/scene/haptic_values.h"
 #include "game/scene/level_kinds.h"
 #include "game/scene/move_values.h"
 #include "game/scene/scene_values.h"
@@ -128,6 +131,10 @@ void BuildMainScene(engine::Scene& scene) {
     // Lowest layer first: each manager listens to the ones below it as it is created.
     managers.AddComponent<PlayDataSP>().unlocks = kRedStarUnlocks;
     managers.AddComponent<LevelManager>().levelKinds = kLevelKinds;
+    managers.AddComponent<HapticManager>();
+    auto& haptics = managers.AddComponent<LocalHapticManager>();
+    haptics.flipWFSLong = kFlipPulseGapFirstLevel;
+    haptics.flipWFSShort = kFlipPulseGap;
     BuildBoard(scene, managers);
     engine::Node& canvas = BuildCanvas(scene);
     BuildFlow(managers, canvas, *canvas.Find("Title"));
