@@ -12,6 +12,7 @@
 #include "game/level/level_manager.h"
 #include "game/menus/fade_manager.h"
 #include "game/menus/flying_item.h"
+#include "game/menus/letters_anim.h"
 #include "game/menus/main_ui.h"
 #include "game/profile/play_data_sp.h"
 #include "game/rules/prices.h"
@@ -55,6 +56,7 @@ void HomeMenu::Init() {
     const DifficultyLevel difficulty = LevelManager::instance->difficulty;
     hardGO->SetActive(difficulty == DifficultyLevel::Hard);
     superHardGO->SetActive(difficulty == DifficultyLevel::SuperHard);
+    if (LettersAnim* title = LettersAnim::instance) title->Init();
     StartSequence(AnimateMenu());
 }
 
@@ -74,9 +76,14 @@ bool HomeMenu::CheckMenuWarning() const {
     return profile.newYellowStars > 0 || profile.newLevel;
 }
 
+// The title comes alive once the stars are home.
 engine::Sequence HomeMenu::AnimateMenu() {
     co_await engine::Wait(menuAnimationDelay);
-    if (newYellowStars <= 0) co_return;
+    if (newYellowStars > 0) co_await DeliverYellowStars();
+    if (LettersAnim* title = LettersAnim::instance) title->StartAnim();
+}
+
+engine::Sequence HomeMenu::DeliverYellowStars() {
     yellowStarCounterAnim->Play("yellowstarcounter_comein");
     co_await engine::Wait(counterMoveDuration);
     const engine::Vec2 from = CentreOf(*yellowStarCounterTrans);

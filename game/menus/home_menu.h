@@ -68,6 +68,7 @@ public:
 
 private:
     engine::Sequence AnimateMenu();
+    engine::Sequence DeliverYellowStars();
     engine::Sequence WaitAndPlay();
     engine::Sequence WaitAndBonus();
     void UpdateBonusButton();

@@ -6,7 +6,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "game/board/board_config_generator.h"
 #include "game/board/board_manager.h"
@@ -22,6 +21,7 @@
 #include "game/scene/level_kinds.h"
 #include "game/scene/move_values.h"
 #include "game/scene/scene_values.h"
+#include "game/scene/title_screen.h"
 #include "game/scene/token_templates.h"
 
 namespace game::scene {
@@ -55,19 +55,6 @@ engine::Node& BuildCanvas(engine::Scene& scene) {
     full.anchorMin = {0, 0};
     full.anchorMax = {1, 1};
     full.sizeDelta = {0, 0};
-
-    engine::Node& title = canvas.CreateChild("Title");
-    title.layer = engine::Layers::kUi;
-    auto& rect = title.AddComponent<engine::RectTransform>();
-    rect.anchorMin = {0, 1};
-    rect.anchorMax = {1, 1};
-    rect.anchoredPosition = {0, kTitleY};
-    rect.sizeDelta = {0, kTitleFontSize * 1.5f};
-    auto& text = title.AddComponent<engine::Text>();
-    text.text = kTitleText;
-    text.fontSize = kTitleFontSize;
-    text.bold = true;
-    text.color = kTitleColor;
     return canvas;
 }
 
@@ -137,7 +124,7 @@ void BuildMainScene(engine::Scene& scene) {
     haptics.flipWFSShort = kFlipPulseGap;
     BuildBoard(scene, managers);
     engine::Node& canvas = BuildCanvas(scene);
-    BuildFlow(managers, canvas, *canvas.Find("Title"));
+    BuildFlow(managers, canvas, BuildTitle(canvas, managers));
 }
 
 }  // namespace game::scene
