@@ -3,31 +3,11 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "game/board/pawn.h"
-#include "game/board/ui_world_point.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
 
 void LettersAnim::Awake() { RegisterInstance(); }
-
-// The scene sets the pawns' node after the title's first enabling.
-void LettersAnim::OnEnable() {
-    if (lettersTrans == nullptr) return;
-    lettersTrans->SetActive(true);
-    Place();
-}
-
-void LettersAnim::OnDisable() {
-    if (lettersTrans != nullptr) lettersTrans->SetActive(false);
-}
-
-// Follows its interface node, which moves with the screen's shape.
-void LettersAnim::LateUpdate(float) { Place(); }
-
-void LettersAnim::Place() {
-    const engine::Vec3 at = UiWorldPoint(node(), lettersZ);
-    lettersTrans->localPosition = {at.x, at.y, lettersZ};
-}
 
 void LettersAnim::Init() {
     StopAllSequences();

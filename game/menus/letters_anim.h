@@ -11,8 +11,8 @@ namespace game {
 
 class Pawn;
 
-// The home tab's title spelled in pawns, and its flip animations. It sits on the title's interface node, which
-// marks where the title stands; the pawns live in the world, under `lettersTrans`, shown and hidden with it.
+// The home tab's title spelled in pawns, and its flip animations. It sits on the title's interface node; the
+// pawns live in the world, under `lettersTrans`, which the node's world anchor places and shows.
 class LettersAnim : public engine::SingleInstance<LettersAnim> {
 public:
     // Set in the scene.
@@ -21,12 +21,8 @@ public:
     std::array<TitleTiming, kTitleVariants> variantTimings{};
     float wFSRound = 0;
     engine::Node* lettersTrans = nullptr;
-    float lettersZ = 0;
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void LateUpdate(float dt) override;
 
     void Init();
     void StartAnim();
@@ -35,7 +31,6 @@ public:
 
 private:
     engine::Sequence Play(TitleVariant variant);
-    void Place();
 
     int playing_ = 0;
 };

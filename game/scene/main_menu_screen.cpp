@@ -14,6 +14,7 @@
 #include "game/menus/refill_lives_panel.h"
 #include "game/menus/settings_panel.h"
 #include "game/scene/animation_states.h"
+#include "game/scene/decor_screen.h"
 #include "game/scene/menu_values.h"
 #include "game/scene/screen_values.h"
 #include "game/scene/ui_builders.h"
@@ -134,13 +135,15 @@ engine::Node& BuildHomeTab(engine::Node& root, HomeMenu& home) {
     play.button.Bind(home, &HomeMenu::PlayButton);
     home.playButtonRect = &play.button.node();
     BuildBonusButton(tab, home);
+    BuildHomeDecor(tab);
     return tab;
 }
 
 // A tab still to be filled: its heading and the plate its content goes on.
 engine::Node& BuildTabFrame(engine::Node& root, const std::string& name, const std::string& heading) {
     engine::Node& tab = CreateFullScreenRoot(root, name);
-    CreateBoldLabel(tab, "Heading", kTop, {0, kTitleY}, {900, 160}, kTitleFontSize * 0.7f, heading);
+    engine::Text& title = CreateBoldLabel(tab, "Heading", kTop, {0, kTitleY}, {900, 160}, kTitleFontSize * 0.7f, heading);
+    BuildTurningStones(title.node(), (name + "Stones").c_str());
     engine::Node& plate = CreateImage(tab, "Content", {0, 0}, {0, 0}, {0, 0}, "panel", kPillColor).node();
     auto* rect = plate.GetComponent<engine::RectTransform>();
     rect->anchorMax = {1, 1};

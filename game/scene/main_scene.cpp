@@ -98,12 +98,14 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     board.rules.thresholds = {kNbMinForExplosion, kNbMinFirstFlip, kNbMinNextFlip};
     board.rules.tutoPredefinedSpawn.assign(std::begin(kTutoPredefinedSpawn), std::end(kTutoPredefinedSpawn));
     board.developmentKeys = kDevelopmentKeys;
+    board.keys = kDevelopmentKeyMap;
     board.globalYOffset = kGlobalYOffset;
     BuildPlane(scene, board.colorScheme.planeMat, board.rules.nbColumns);
 
     auto& generator = managers.AddComponent<BoardConfigGenerator>();
-    // Off: its R would also rebuild the board. A developer designing layouts switches it on here.
+    // Off: a developer designing layouts switches it on here.
     generator.active = false;
+    generator.keys = kDevelopmentKeyMap;
     generator.reloadBoardConfig = [&board](const auto& config) { board.ReloadBoardConfig(config); };
     generator.newBoardConfig = [&board] { board.NewBoardConfigFromGenerator(); };
 }

@@ -8,7 +8,9 @@
 #include "engine/ui/rect_transform.h"
 #include "game/board/pawn.h"
 #include "game/menus/letters_anim.h"
+#include "game/menus/world_anchor.h"
 #include "game/scene/animation_states.h"
+#include "game/scene/board_templates.h"
 #include "game/scene/title_values.h"
 
 namespace game::scene {
@@ -19,13 +21,7 @@ Pawn& BuildTitlePawn(engine::Node& letters, const TitleSpot& spot, int index,
     engine::Node& pawn = letters.CreateChild("Pawn" + std::to_string(index));
     pawn.localPosition = {static_cast<float>(spot.column) - (kTitleColumns - 1) * 0.5f,
                           (kTitleLines - 1) * 0.5f - static_cast<float>(spot.line), 0};
-    engine::Node& mesh = pawn.CreateChild("mesh");
-    mesh.localEulerAngles = {-90, 0, 0};  // at rest on face 0
-    auto& body = mesh.AddComponent<engine::MeshRenderer>();
-    body.shape = engine::MeshShape::Disc;
-    body.radius = kPawnRadius;
-    body.thickness = kPawnThickness;
-    body.sharedMaterials = {faces[0], faces[1]};
+    AddPawnMesh(pawn).sharedMaterials = {faces[0], faces[1]};
     auto& turn = pawn.AddComponent<Pawn>();
     turn.zCurve = PawnLiftCurve();
     return turn;
@@ -56,7 +52,9 @@ engine::Node& BuildTitle(engine::Node& canvas, engine::Node& managers) {
     anim.variantTimings = kTitleTimings;
     anim.wFSRound = kTitleRoundPause;
     anim.lettersTrans = &letters;
-    anim.lettersZ = kTitleZ;
+    auto& anchor = title.AddComponent<WorldAnchor>();
+    anchor.world = &letters;
+    anchor.worldZ = kTitleZ;
     return title;
 }
 

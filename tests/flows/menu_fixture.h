@@ -26,11 +26,13 @@ protected:
     void TapLivesCounter() { TapOn(*LifeCounter::instance->heartImg->node().parent()); }
     void TapBuy() { TapOn(*RefillLivesPanel::instance->buttonRect); }
 
-    // The home tab's title plays once it has opened, then stands still.
-    void AwaitStillTitle() {
+    // The home tab's title and its shower play once it has opened, then everything stands still.
+    void AwaitStillHome() {
         Advance(1);
-        while (LettersAnim::instance->playing() != 0) game->Frame(kFrame);
-        Advance(1);
+        for (float t = 0; LettersAnim::instance->playing() != 0 || !game->Frame(kFrame).Idle(); t += kFrame) {
+            ASSERT_LT(t, 120) << "the home tab never came to rest";
+            game->Frame(kFrame);
+        }
     }
 
     bool OnMainMenu() const { return UIManager::instance->mainUI->activeSelf() && !InLevel(); }
