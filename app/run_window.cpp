@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/runs.h"
+#include "app/sdl_audio.h"
 #include "app/sdl_keys.h"
 #include "app/tap_script.h"
 #include "app/window_placement.h"
@@ -132,6 +133,9 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
             std::fprintf(stderr, "turnstone: %s\n", error.c_str());
             status = 1;
         } else {
+            // Only a window plays sound: headless and screenshot runs never open a device.
+            SdlAudioOut audio;
+            if (config.platform != nullptr) config.platform->audio = &audio;
             game::Game game(config);
             engine::Scene& scene = game.scene();
             int width = 0, height = 0;

@@ -16,6 +16,7 @@ void HapticManager::InitVibration() {
 }
 
 void HapticManager::Pulse(HapticIntensity intensity) {
+    pulsed.Raise(intensity);
     if (!PlayDataSP::instance->data().hapticsOn) return;
     const HapticPulse& pulse = kHapticPulses[static_cast<std::size_t>(intensity)];
     if (vibration_) vibration_->Vibrate(pulse.milliseconds);

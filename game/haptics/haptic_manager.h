@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/event.h"
 #include "engine/core/single_instance.h"
 #include "game/haptics/vibration_android.h"
 
@@ -30,6 +31,9 @@ inline constexpr const char* kHapticEvent = "haptic";
 // phone a pulse goes to the vibrator; on a desktop, which has none, it goes to the analytics sink.
 class HapticManager : public engine::SingleInstance<HapticManager> {
 public:
+    // Every intensity asked for, whatever the haptics setting: the sounds follow the same moments.
+    engine::Event<HapticIntensity> pulsed;
+
     void Awake() override { RegisterInstance(); }
 
     // Not gated: the vibrator is looked up once, before the first pulse.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/core/single_instance.h"
 
 namespace game {
@@ -11,12 +12,15 @@ public:
     float flipWFSLong = 0;
     float flipWFSShort = 0;
 
+    engine::Event<> propagated;
+
     void Awake() override { RegisterInstance(); }
 
     void Flip();
     void DoubleFlip();
     void BoosterSelectPawn();
-    void Propagate() {}
+    // Vibrates nothing; a chain step is heard.
+    void Propagate() { propagated.Raise(); }
     void ButtonPressed();
     void PanelClosed();
     void Confettis();

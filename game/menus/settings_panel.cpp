@@ -25,6 +25,12 @@ void SettingsPanel::HapticButton() {
     Refresh();
 }
 
+void SettingsPanel::SoundButton() {
+    LocalHapticManager::instance->ButtonPressed();
+    PlayDataSP::instance->ToggleSetting(Setting::Sound);
+    Refresh();
+}
+
 void SettingsPanel::HintButton() {
     LocalHapticManager::instance->ButtonPressed();
     PlayDataSP::instance->ToggleSetting(Setting::Hint);
@@ -45,6 +51,7 @@ void SettingsPanel::Close() {
 void SettingsPanel::Refresh() {
     const PlayerData& profile = PlayDataSP::instance->data();
     ShowFlag(profile.hapticsOn, *hapticOnGO, *hapticOffGO);
+    ShowFlag(profile.soundOn, *soundOnGO, *soundOffGO);
     ShowFlag(profile.hintOn, *hintOnGO, *hintOffGO);
     ShowFlag(profile.flipIndicatorOn, *lEDsOnGO, *lEDsOffGO);
 }

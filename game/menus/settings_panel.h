@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The home tab's settings: haptics, the hint and the flip indicator, each an on and an off look of the profile's
+// The home tab's settings: haptics, sound, the hint and the flip indicator, each an on and an off look of the profile's
 // flag, saved as it is switched.
 class SettingsPanel : public engine::SingleInstance<SettingsPanel> {
 public:
@@ -12,6 +12,8 @@ public:
     engine::Node* panelGO = nullptr;
     engine::Node* hapticOnGO = nullptr;
     engine::Node* hapticOffGO = nullptr;
+    engine::Node* soundOnGO = nullptr;
+    engine::Node* soundOffGO = nullptr;
     engine::Node* hintOnGO = nullptr;
     engine::Node* hintOffGO = nullptr;
     engine::Node* lEDsOnGO = nullptr;
@@ -21,6 +23,7 @@ public:
 
     void Show();
     void HapticButton();
+    void SoundButton();
     void HintButton();
     void LEDsButton();
     void Close();

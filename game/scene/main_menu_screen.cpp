@@ -228,12 +228,14 @@ void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu
     engine::Node& card = CreatePanel(root, "SettingsPanel", "Settings", kCardSize, settings.panelGO);
     menu.settingsPanel = settings.panelGO;
     CreateCloseButton(card).Bind(settings, &SettingsPanel::Close);
-    BuildToggleRow(card, "Haptics", "Vibration", kSettingsRowsY + kSettingsRowSpacing, settings.hapticOnGO,
+    BuildToggleRow(card, "Haptics", "Vibration", kSettingsRowsY + 1.5f * kSettingsRowSpacing, settings.hapticOnGO,
                    settings.hapticOffGO, settings, &SettingsPanel::HapticButton);
-    BuildToggleRow(card, "Hint", "Hint", kSettingsRowsY, settings.hintOnGO, settings.hintOffGO, settings,
-                   &SettingsPanel::HintButton);
-    BuildToggleRow(card, "FlipIndicator", "Flip indicator", kSettingsRowsY - kSettingsRowSpacing, settings.lEDsOnGO,
-                   settings.lEDsOffGO, settings, &SettingsPanel::LEDsButton);
+    BuildToggleRow(card, "Sound", "Sound", kSettingsRowsY + 0.5f * kSettingsRowSpacing, settings.soundOnGO,
+                   settings.soundOffGO, settings, &SettingsPanel::SoundButton);
+    BuildToggleRow(card, "Hint", "Hint", kSettingsRowsY - 0.5f * kSettingsRowSpacing, settings.hintOnGO,
+                   settings.hintOffGO, settings, &SettingsPanel::HintButton);
+    BuildToggleRow(card, "FlipIndicator", "Flip indicator", kSettingsRowsY - 1.5f * kSettingsRowSpacing,
+                   settings.lEDsOnGO, settings.lEDsOffGO, settings, &SettingsPanel::LEDsButton);
     CreateButton(card, "Done", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Done")
         .button.Bind(settings, &SettingsPanel::Close);
 }

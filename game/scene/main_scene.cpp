@@ -11,6 +11,7 @@
 #include "game/board/board_manager.h"
 #include "game/haptics/haptic_manager.h"
 #include "game/haptics/local_haptic_manager.h"
+#include "game/haptics/sound_manager.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/scene/board_plate.h"
@@ -21,6 +22,7 @@
 #include "game/scene/level_kinds.h"
 #include "game/scene/move_values.h"
 #include "game/scene/scene_values.h"
+#include "game/scene/sound_values.h"
 #include "game/scene/title_screen.h"
 #include "game/scene/token_templates.h"
 
@@ -124,6 +126,13 @@ void BuildMainScene(engine::Scene& scene) {
     auto& haptics = managers.AddComponent<LocalHapticManager>();
     haptics.flipWFSLong = kFlipPulseGapFirstLevel;
     haptics.flipWFSShort = kFlipPulseGap;
+    auto& sounds = managers.AddComponent<SoundManager>();
+    // By intensity: Soft ticks, Light taps, Medium tocks, Rigid buzzes twice, Heavy blasts, Success chimes.
+    sounds.pulseSounds = {engine::Synthesize(kTickTones), engine::Synthesize(kTapTones),
+                          engine::Synthesize(kTockTones), engine::Synthesize(kBuzzTones),
+                          engine::Synthesize(kBlastTones), engine::Synthesize(kWinTones),
+                          engine::Synthesize(kWarningTones)};
+    sounds.chainStepSound = engine::Synthesize(kChainStepTones);
     BuildBoard(scene, managers);
     engine::Node& canvas = BuildCanvas(scene);
     BuildFlow(managers, canvas, BuildTitle(canvas, managers));
