@@ -186,6 +186,7 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
                     SDL_WaitEventTimeout(nullptr, static_cast<int>(kMaxSleep * 1000));
                 }
             }
+            if (config.platform != nullptr) config.platform->audio = nullptr;  // the device closes with this block
         }
     }
     RememberPlacement(window, settings);

@@ -31,11 +31,18 @@ inline constexpr float kTitleZ = 0;
 // The resting face reads as the menu's type; the far face flashes in the orange of the stones.
 inline constexpr Color kTitleFaceColors[2] = {kTitleColor, kPawnColors[3]};
 
+// A variant's lift of 10 is one grid step toward the camera here: enough to pass over the neighbours, as the
+// board's stones do, without the title's far-off-centre stones leaping out of their lines.
+inline constexpr float kTitleLift = 0.1f;
+
 // Each variant's step wait, and its pawns' turn and lift (in grid steps).
 inline constexpr std::array<TitleTiming, kTitleVariants> kTitleTimings = {{
-    {0.5f, 0.5f, 10},  {0.05f, 0.5f, 2}, {0.5f, 0.5f, 10}, {0.25f, 0.5f, 4}, {0.05f, 0.5f, 4}, {0.25f, 0.25f, 2},
-    {0.5f, 0.5f, 10},  {0.1f, 0.5f, 2},  {0.5f, 0.5f, 10}, {0.5f, 0.5f, 10}, {0.1f, 0.5f, 2}, {0.5f, 0.5f, 10},
-    {0.5f, 0.5f, 10},  {0.5f, 0.5f, 10}, {0.5f, 0.5f, 10}, {0.5f, 0.5f, 10}, {0.5f, 0.5f, 10}, {0.5f, 0.5f, 10},
+    {0.5f, 0.5f, 10 * kTitleLift}, {0.05f, 0.5f, 2 * kTitleLift}, {0.5f, 0.5f, 10 * kTitleLift},  // Anim_1 to Anim_3
+    {0.25f, 0.5f, 4 * kTitleLift}, {0.05f, 0.5f, 4 * kTitleLift}, {0.25f, 0.25f, 2 * kTitleLift},  // Anim_4 to Anim_6
+    {0.5f, 0.5f, 10 * kTitleLift}, {0.1f, 0.5f, 2 * kTitleLift}, {0.5f, 0.5f, 10 * kTitleLift},  // Anim_7 to Anim_9
+    {0.5f, 0.5f, 10 * kTitleLift}, {0.1f, 0.5f, 2 * kTitleLift}, {0.5f, 0.5f, 10 * kTitleLift},  // Anim_10 to Anim_12
+    {0.5f, 0.5f, 10 * kTitleLift}, {0.5f, 0.5f, 10 * kTitleLift}, {0.5f, 0.5f, 10 * kTitleLift},  // Anim_13 to Anim_15
+    {0.5f, 0.5f, 10 * kTitleLift}, {0.5f, 0.5f, 10 * kTitleLift}, {0.5f, 0.5f, 10 * kTitleLift},  // Anim_16 to Anim_18
 }};
 inline constexpr float kTitleRoundPause = 2;
 
