@@ -4,7 +4,8 @@ namespace app {
 
 std::vector<std::filesystem::path> ContentCandidates(const std::filesystem::path& executable) {
     const std::filesystem::path dir = executable.parent_path();
-    return {dir / "content", dir.parent_path() / "content", std::filesystem::path(TURNSTONE_SOURCE_DIR) / "content"};
+    return {dir / "content", dir.parent_path() / "content", dir.parent_path() / kInstalledContent,
+            std::filesystem::path(TURNSTONE_SOURCE_DIR) / "content"};
 }
 
 std::string LookedIn(const std::vector<std::filesystem::path>& candidates) {

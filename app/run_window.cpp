@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/runs.h"
+#include "app/sdl_audio.h"
 #include "app/sdl_keys.h"
 #include "app/tap_script.h"
 #include "app/window_placement.h"
@@ -34,6 +35,13 @@ bool Dispatch(const SDL_Event& e, engine::WindowRenderer& renderer, game::Game& 
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) game.FitScreen(e.window.data1, e.window.data2);
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) renderer.Invalidate();
+            if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                scene.shown = false;
+            }
+            if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                scene.shown = true;
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) input.Press(renderer.WindowToScreenPoint(scene, e.button.x, e.button.y));
@@ -126,6 +134,9 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
             std::fprintf(stderr, "turnstone: %s\n", error.c_str());
             status = 1;
         } else {
+            // Only a window plays sound: headless and screenshot runs never open a device.
+            SdlAudioOut audio;
+            if (config.platform != nullptr) config.platform->audio = &audio;
             game::Game game(config);
             engine::Scene& scene = game.scene();
             int width = 0, height = 0;
@@ -176,6 +187,7 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
                     SDL_WaitEventTimeout(nullptr, static_cast<int>(kMaxSleep * 1000));
                 }
             }
+            if (config.platform != nullptr) config.platform->audio = nullptr;  // the device closes with this block
         }
     }
     RememberPlacement(window, settings);

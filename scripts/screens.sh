@@ -49,7 +49,7 @@ move=611,1259@2.3333
 shot level-mid-move "$(profile mid $boosters)" --content-dir "$(content shipped)" --at 2.7833 $(taps $play $move)
 shot level-win-stars "$(profile win $boosters)" --content-dir "$(content any '{"goals":[6],"goalSubUnits":[0],"nbByGoal":[3],"difficulty":0,"nbMoves":12}')" --at 6.6333 $(taps $play $move)
 shot level-continue-panel "$(profile continue $boosters)" --content-dir "$(content short '{"goals":[6,0],"goalSubUnits":[0,0],"nbByGoal":[3,60],"difficulty":0,"nbMoves":1}')" --at 5.3333 $(taps $play $move)
-shot level-booster-selected "$(profile booster $boosters)" --content-dir "$(content booster)" --at 3.2333 $(taps $play 540,280@2.5333)
+shot level-booster-selected "$(profile booster $boosters)" --content-dir "$(content booster-content)" --at 3.2333 $(taps $play 540,280@2.5333)
 # With seed 16 these moves leave the endless level's board without a move after the last one.
 stuck="540,980@0.2000 327,832@2.1499 753,1259@4.3665 469,1259@6.6665 896,974@8.9665 611,1259@11.2665 896,1401@13.5665 896,690@15.7832 469,690@18.1665 611,832@21.8832 327,974@24.2665 327,1401@26.7832 469,1259@28.9999 753,1117@32.4832 469,832@34.9332 327,690@37.1499 753,974@39.6665 896,1401@41.9665 896,1117@44.4165 753,690@46.7165 327,1259@49.0165 469,832@51.4665 327,1117@55.0165 327,832@59.7665 327,974@61.9832 611,974@64.2832 611,1259@66.7332 611,832@69.0332 896,690@71.3332 896,974@73.6332 327,690@75.9332 184,690@80.7665 896,1117@83.1499 611,974@85.4499 753,832@87.8999 611,690@90.1999 469,1117@94.5165 753,1259@96.8165 753,1401@99.0332 327,690@104.0499 469,1401@106.3499 184,832@108.6499 469,1401@111.0332 611,1259@113.3332 327,1117@115.9665 896,974@118.1832 896,1117@120.5665 327,832@122.8665 327,832@125.1665 896,1117@127.5499 327,1401@129.8499 327,1401@132.0665 611,1117@134.3665 327,690@136.5832 469,1117@138.8832 469,974@141.2665 469,1401@146.0165 896,690@148.3165 469,690@150.5332 896,1401@152.7499 184,1117@154.9665 469,1259@157.2665 327,1117@159.5665 469,1401@162.0165"
 SEED=16 shot level-stuck-panel "$(profile stuck $boosters)" --content-dir "$(content endless '{"goals":[1],"goalSubUnits":[0],"nbByGoal":[999],"difficulty":0,"nbMoves":99}')" --at 165.3333 $(taps $stuck)
@@ -72,3 +72,5 @@ shot tutorial-prescribed-move "$(profile lesson2 level=1)" --at 7.0 $lesson
 shot info-screen-level-4 "$(profile info4 level=4 lives=5)" --at 2.0 $(taps 540,980@0.2)
 shot level-settings-panel "$(profile levelsettings level=6 lives=5)" --at 3.5 $(taps 540,980@0.2 540,95@3.0)
 shot level-rules-page "$(profile rules level=6 lives=5)" --at 3.8 $(taps 540,980@0.2 540,95@3.0 540,790@3.4)
+# The title mid-wave: level 2 plays the pawn wave, here on its way back.
+shot home_title_wave "$(profile title level=2 lives=5 yellowStars=20 coins=640)" --at 4.9

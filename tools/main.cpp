@@ -5,6 +5,7 @@
 
 #include "tools/board_commands.h"
 #include "tools/bot_command.h"
+#include "tools/icon_command.h"
 #include "tools/layout_commands.h"
 #include "tools/level_command.h"
 #include "tools/save_command.h"
@@ -25,6 +26,7 @@ constexpr Command kCommands[] = {
     {"scene-values", SceneValuesCommand, "print the shipped scene values of the board"},
     {"layouts", LayoutsCommand, "what the one move can do on each one-move layout"},
     {"bot", BotCommand, "play level records with a bot and print what the games came to"},
+    {"icon", IconCommand, "draw the game's icon as a PNG of the given size"},
 };
 
 void Usage(std::ostream& stream) {

@@ -35,6 +35,7 @@ public:
     Layers layers;
     Vec2 screenSize;  // screen points; the game sets its canvas
     int targetFrameRate = 60;
+    bool shown = true;  // false while the window is hidden or minimised: nothing needs drawing
     float fixedDeltaTime = 1.0f / 60.0f;
 
     // Awake runs once the whole subtree exists, so a component may look up its children.

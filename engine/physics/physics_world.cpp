@@ -120,7 +120,8 @@ void PhysicsWorld::FixedUpdate(float step) {
         Moving& m = s.moving[i];
         RigidBody& body = *m.body;
         const Support support = SupportOf(s, i);
-        float velocity = body.velocity.y + (body.useGravity ? gravity.y * step : 0.0f);
+        const float pull = (body.useGravity ? gravity.y : 0.0f) + body.constantForce.y / body.mass;
+        float velocity = body.velocity.y + pull * step;
         float y = m.position.y + velocity * step;
         if (y + m.extent.min.y <= support.top) {
             y = support.top - m.extent.min.y;
@@ -138,7 +139,8 @@ void PhysicsWorld::ReportActivity(Activity& activity) const {
     for (std::size_t i = 0; i < s.moving.size(); ++i) {
         const RigidBody& body = *s.moving[i].body;
         const float gap = s.moving[i].Bottom() - SupportOf(s, i).top;
-        const bool resting = body.velocity.y == 0 && gap >= -kContact && (gap <= kContact || !body.useGravity);
+        const bool pulled = body.useGravity || body.constantForce.y != 0;
+        const bool resting = body.velocity.y == 0 && gap >= -kContact && (gap <= kContact || !pulled);
         if (!resting) {
             activity.RequestFrame();
             return;

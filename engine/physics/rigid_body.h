@@ -14,6 +14,8 @@ public:
     bool isKinematic = false;  // held where code puts it, and a support for the bodies above
     bool useGravity = true;
     Vec3 velocity;  // world units per second; only y is used
+    float mass = 1;
+    Vec3 constantForce;  // pushes the body at every step, as well as gravity; only y is used
 
     // The collider giving the body its extent, or nullptr when there is none or it is disabled.
     BoxCollider* collider() const;

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class AudioOut;
+
 // What the device gives the game. The bridge and the sink are owned by whoever built the platform and
 // outlive it.
 struct Platform {
@@ -17,6 +19,7 @@ struct Platform {
     std::filesystem::path filesDirectory;
     AndroidBridge& android;
     AnalyticsSink& analytics;
+    AudioOut* audio = nullptr;  // no sound without one: headless and screenshot runs open no device
 };
 
 // This machine: not mobile, its own description, a bridge that finds nothing.

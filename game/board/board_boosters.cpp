@@ -3,6 +3,7 @@
 
 #include "game/board/board_manager.h"
 #include "game/board/pawn.h"
+#include "game/haptics/local_haptic_manager.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 
@@ -10,6 +11,7 @@ namespace game {
 
 void BoardManager::BoosterFlip(CellPos touchPos) {
     PawnAt(touchPos).GetComponent<Pawn>()->Flip();
+    LocalHapticManager::instance->Flip();
     rules.FlipCell(touchPos);
     EndBoosterUse(BoosterIndex::Flip);
     StartSequence(WaitAndEnableAction(timings.afterBoosterTurn));
@@ -19,12 +21,14 @@ void BoardManager::BoosterReverse() {
     for (auto& row : pawnsTrans) {
         for (engine::Node* pawn : row) pawn->GetComponent<Pawn>()->Flip();
     }
+    LocalHapticManager::instance->Flip();
     rules.ReverseBoard();
     EndBoosterUse(BoosterIndex::Reverse);
     StartSequence(WaitAndEnableAction(timings.afterBoosterTurn));
 }
 
 void BoardManager::BoosterBomb(CellPos touchPos) {
+    LocalHapticManager::instance->BoosterSelectPawn();
     EndBoosterUse(BoosterIndex::Bomb);
     StartSequence(AnimateSolutionBomb(touchPos, rules.FastSolve(touchPos.x, touchPos.y)));
 }

@@ -15,9 +15,9 @@ void BoardConfigGenerator::Awake() { RegisterInstance(); }
 void BoardConfigGenerator::Update(float /*dt*/) {
     if (!active) return;
     const engine::Input& input = scene().input;
-    if (input.GetKeyDown(engine::Key::S)) savedConfigs.push_back(SaveBoardConfig());
-    if (input.GetKeyDown(engine::Key::R)) ReloadCurrentBoardConfig();
-    if (input.GetKeyDown(engine::Key::N)) NewBoardConfig();
+    if (input.GetKeyDown(keys.keepLayout)) savedConfigs.push_back(SaveBoardConfig());
+    if (input.GetKeyDown(keys.reloadLayout)) ReloadCurrentBoardConfig();
+    if (input.GetKeyDown(keys.newLayout)) NewBoardConfig();
 }
 
 const std::vector<std::vector<PawnState>>& BoardConfigGenerator::GenerateBoardConfig(int nbRow, int nbColumn,

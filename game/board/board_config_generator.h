@@ -7,15 +7,17 @@
 
 #include "engine/core/single_instance.h"
 #include "game/rules/board_config.h"
+#include "game/shared/development_keys.h"
 #include "game/shared/board_types.h"
 
 namespace game {
 
-// Development tool: draws random layouts and, while active, drives the board with the keys S (keep the layout),
-// R (rebuild the board from it) and N (a new one).
+// Development tool: draws random layouts and, while active, drives the board with its keys of the development
+// keymap: keep the layout, rebuild the board from it, draw a new one.
 class BoardConfigGenerator : public engine::SingleInstance<BoardConfigGenerator> {
 public:
     bool active = false;  // set in the scene
+    DevelopmentKeyMap keys{};
     std::string characterSet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::vector<std::vector<PawnState>> currentBoardConfig;  // [row][column]
     std::string currentConfigCode;                           // names the layout when it is kept

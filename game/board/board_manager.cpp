@@ -198,7 +198,7 @@ void BoardManager::GetCounterTargets() {
 void BoardManager::Update(float) {
     engine::Scene& s = scene();
     if (pawnsTrans.empty()) return;  // no level on the board
-    if (developmentKeys && s.input.GetKeyDown(engine::Key::R)) {
+    if (developmentKeys && s.input.GetKeyDown(keys.rebuildBoard)) {
         RebuildPawns([this] { GenerateBoard(); });
         return;
     }

@@ -11,6 +11,7 @@
 #include "game/board/color_scheme.h"
 #include "game/board/move_timings.h"
 #include "game/rules/board_rules.h"
+#include "game/shared/development_keys.h"
 #include "game/rules/level_data.h"
 #include "game/shared/board_types.h"
 
@@ -44,6 +45,7 @@ public:
     // Where the goal tokens fly: the interface's goal counters, in goal order.
     std::array<engine::Node*, kGoalCounterSlots> goalCounterTrans{};
     bool developmentKeys = false;
+    DevelopmentKeyMap keys{};
 
     float globalYOffset = 0;  // written by the screen adaptation before any board is built
 

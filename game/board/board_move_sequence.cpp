@@ -9,6 +9,7 @@
 #include "game/board/pawn.h"
 #include "game/board/token_mover.h"
 #include "game/board/ui_world_point.h"
+#include "game/haptics/local_haptic_manager.h"
 #include "game/level/level_manager.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void BoardManager::Solve(CellPos touchPos) {
     MoveResult move = rules.Solve(touchPos);
     if (!move.accepted) {
         PawnAt(touchPos).GetComponent<Pawn>()->DoubleFlip();
+        LocalHapticManager::instance->DoubleFlip();
         StartSequence(WaitAndEnableActionDoubleFlip(timings.refusalWait));
         return;
     }
@@ -37,6 +39,7 @@ engine::Sequence BoardManager::AnimateSolution(CellPos touchPos, MoveResult move
     const LevelManager& level = *LevelManager::instance;
     const LevelKindTraits& kind = Traits();
     PawnAt(touchPos).GetComponent<Pawn>()->Flip();
+    LocalHapticManager::instance->Flip();
     co_await engine::Wait(flipWFS);
 
     const MoveGroup& group = move.group;
@@ -62,6 +65,7 @@ engine::Sequence BoardManager::AnimateSolution(CellPos touchPos, MoveResult move
                 ++nbInGen;
                 ++nbCumulated;
             }
+            if (rank > 0) LocalHapticManager::instance->Propagate();
             flipGaugeChanged.Raise(gen, nbInGen);
             pawnsReached.Raise(nbCumulated);
             co_await engine::Wait(rankDelay);
@@ -74,6 +78,7 @@ engine::Sequence BoardManager::AnimateSolution(CellPos touchPos, MoveResult move
         for (std::size_t i = 0; i < group.bulkTiles.size(); ++i) {
             if (group.tileGeneration[i] <= gen) PawnAt(group.bulkTiles[i]).GetComponent<Pawn>()->Flip();
         }
+        LocalHapticManager::instance->Flip();
         co_await engine::Wait(flipWFS);
         chainFlipped.Raise();
         for (std::size_t i = 0; i < group.bulkTiles.size(); ++i) {
@@ -116,6 +121,7 @@ void BoardManager::Blast(const MoveResult& move) {
     SetPawnsKinematic(true);
     flipGaugeChanged.Raise(0, 0);
     for (const CellPos cell : move.group.bulkTiles) BlastCell(cell);
+    LocalHapticManager::instance->Explosion();
     const bool clean = !kind.bonus && rules.CheckIfCleanMove(move.group, move.finalColor / 2);
     blasted.Raise(move.group.Size(), move.finalColor, clean);
 }

@@ -18,9 +18,17 @@ void Pawn::Awake() {
     anim = meshTrans ? meshTrans->GetComponent<engine::Animator>() : nullptr;
 }
 
+// A flip due in the very frame its last turn ends (its wait and the turn tick in either order) finishes that
+// turn first, so the two half-turns always add up to a whole one.
 void Pawn::Flip() {
+    if (IsSequenceRunning(flipTurn_)) {
+        StopSequence(flipTurn_);
+        meshTrans->localEulerAngles.x = flipTarget_;
+        meshTrans->localPosition = {};
+    }
     const float initial = meshTrans->localEulerAngles.x;
-    StartSequence(Turn(initial, initial - 180));
+    flipTarget_ = Wrapped(initial - 180);
+    flipTurn_ = StartSequence(Turn(initial, initial - 180));
 }
 
 void Pawn::DoubleFlip() { StartSequence(FlipAndBack()); }

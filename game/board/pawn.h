@@ -33,6 +33,9 @@ public:
 private:
     engine::Sequence Turn(float initial, float final);
     engine::Sequence FlipAndBack();
+
+    engine::SequenceId flipTurn_ = 0;
+    float flipTarget_ = 0;
 };
 
 }  // namespace game

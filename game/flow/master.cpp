@@ -4,6 +4,7 @@
 #include "engine/platform/platform_services.h"
 #include "game/flow/flow_analytics.h"
 #include "game/flow/ui_manager.h"
+#include "game/haptics/haptic_manager.h"
 #include "game/interface/continue_panel.h"
 #include "game/interface/final_panel.h"
 #include "game/interface/in_game_ui.h"
@@ -75,6 +76,7 @@ void Master::Listen() {
 }
 
 void Master::Start() {
+    HapticManager::instance->InitVibration();
     PlayDataSP::instance->ApplyUnlocks();
     LevelManager::instance->Init();
     UIManager::instance->SetMainUI(ScreenIndex::Home);

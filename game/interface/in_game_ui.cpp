@@ -7,6 +7,8 @@
 
 #include "engine/core/node.h"
 #include "game/board/board_manager.h"
+#include "game/haptics/haptic_manager.h"
+#include "game/haptics/local_haptic_manager.h"
 #include "game/interface/continue_panel.h"
 #include "game/interface/final_panel.h"
 #include "game/interface/settings_in_game_panel.h"
@@ -114,13 +116,20 @@ void InGameUI::WinAnimation() { StartSequence(WaitAndAnimateWin()); }
 void InGameUI::ShowFinalPanel() { finalPanel->Show(); }
 
 void InGameUI::Bonus1ShotFinished() {
+    HapticManager::instance->Success();
     const bool allSteps = bonus1ShotRewardBumped.back();
     StartSequence(AnimateBonusEnd(allSteps, allSteps ? kBonusTopWait : kBonusEndWait));
 }
 
-void InGameUI::BonusSurvivalWin() { StartSequence(AnimateBonusEnd(true, kBonusTopWait)); }
+void InGameUI::BonusSurvivalWin() {
+    HapticManager::instance->Success();
+    StartSequence(AnimateBonusEnd(true, kBonusTopWait));
+}
 
-void InGameUI::BonusSurvivalStuck() { StartSequence(AnimateBonusStuck()); }
+void InGameUI::BonusSurvivalStuck() {
+    HapticManager::instance->Medium();
+    StartSequence(AnimateBonusStuck());
+}
 
 engine::Sequence InGameUI::AnimateBonusEnd(bool particles, float wait) {
     if (particles) {

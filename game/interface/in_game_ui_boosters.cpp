@@ -3,6 +3,7 @@
 
 #include "engine/core/node.h"
 #include "game/board/board_manager.h"
+#include "game/haptics/haptic_manager.h"
 #include "game/interface/in_game_ui.h"
 #include "game/interface/animation_manager.h"
 #include "game/interface/message_manager.h"
@@ -45,6 +46,7 @@ void InGameUI::SetBoosters() {
 void InGameUI::BoosterButton(int index) {
     LevelManager& level = *LevelManager::instance;
     BoardManager& board = *BoardManager::instance;
+    HapticManager::instance->Light();
     if (!board.isActionEnabled() || !level.gameRunning) return;
     AnimationManager::instance->ButtonBump(*boostersUnlocked[static_cast<std::size_t>(index)]);
     if (level.boosterActivated == index) {
@@ -66,6 +68,7 @@ void InGameUI::BoosterButton(int index) {
 }
 
 void InGameUI::BoosterLockedButton() {
+    HapticManager::instance->Light();
     MessageManager::instance->ShowMessage("Play more to unlock!", kBoosterMessageHeight);
 }
 

@@ -1,4 +1,5 @@
 #include "game/board/board_manager.h"
+#include "game/haptics/haptic_manager.h"
 #include "game/interface/in_game_ui.h"
 #include "game/interface/settings_in_game_panel.h"
 #include "game/level/level_manager.h"
@@ -12,6 +13,7 @@ void InGameUI::ShowInGameSettings() {
     LevelManager& level = *LevelManager::instance;
     BoardManager& board = *BoardManager::instance;
     if (!level.gameRunning || !board.isActionEnabled()) return;
+    HapticManager::instance->Light();
     settingsPanel->Show();
     level.EndGame();
     level.DeselectBoosters();

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "game/board/ui_world_point.h"
+#include "game/haptics/haptic_manager.h"
 #include "game/interface/in_game_ui.h"
 #include "game/interface/item_mover.h"
 #include "game/level/level_manager.h"
@@ -33,6 +34,7 @@ void InGameUI::SendYellowStar(engine::Vec3 from) {
 
 void InGameUI::YellowStarAcquired(int increment) {
     LevelManager::instance->AddYellowStars(increment);
+    HapticManager::instance->Soft();
     UpdateYellowStarCounter();
 }
 
@@ -44,6 +46,7 @@ void InGameUI::UpdateYellowStarCounter() {
 // Every move left becomes a star flying from the moves counter, which counts down as they leave.
 engine::Sequence InGameUI::WaitAndAnimateWin() {
     LevelManager& level = *LevelManager::instance;
+    HapticManager::instance->Success();
     co_await engine::Wait(kWinStartWait);
     winParticles->SetActive(false);
     winParticles->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/haptics/local_haptic_manager.h"
 #include "game/interface/animation_manager.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void LevelPanel::Open() {
 
 bool LevelPanel::AcceptPress(engine::Node& button) {
     if (buttonAlreadyPressed) return false;
+    LocalHapticManager::instance->ButtonPressed();
     AnimationManager::instance->ButtonBump(button);
     return true;
 }

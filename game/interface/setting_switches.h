@@ -5,12 +5,14 @@
 
 namespace game {
 
-// The switches of the three settings a player may change, each an on and an off look of the profile's flag, as
-// the home tab's and the level's settings panels both show them.
+// The switches of the settings a player may change, each an on and an off look of the profile's flag, as the home
+// tab's and the level's settings panels both show them.
 struct SettingSwitches {
     // Set in the scene.
     engine::Node* hapticOnGO = nullptr;
     engine::Node* hapticOffGO = nullptr;
+    engine::Node* soundOnGO = nullptr;
+    engine::Node* soundOffGO = nullptr;
     engine::Node* hintOnGO = nullptr;
     engine::Node* hintOffGO = nullptr;
     engine::Node* lEDsOnGO = nullptr;
@@ -22,6 +24,7 @@ struct SettingSwitches {
             offGO->SetActive(!on);
         };
         show(profile.hapticsOn, hapticOnGO, hapticOffGO);
+        show(profile.soundOn, soundOnGO, soundOffGO);
         show(profile.hintOn, hintOnGO, hintOffGO);
         show(profile.flipIndicatorOn, lEDsOnGO, lEDsOffGO);
     }

@@ -1,6 +1,7 @@
 #include "game/interface/settings_in_game_panel.h"
 
 #include "game/board/board_manager.h"
+#include "game/haptics/local_haptic_manager.h"
 #include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
@@ -12,18 +13,27 @@ void SettingsInGamePanel::Show() {
 }
 
 void SettingsInGamePanel::HapticButton() {
+    LocalHapticManager::instance->ButtonPressed();
     PlayDataSP::instance->ToggleSetting(Setting::Haptics);
+    SetPanel();
+}
+
+void SettingsInGamePanel::SoundButton() {
+    LocalHapticManager::instance->ButtonPressed();
+    PlayDataSP::instance->ToggleSetting(Setting::Sound);
     SetPanel();
 }
 
 // Switched on, the hint shows at once; switched off, the shaking stone stops.
 void SettingsInGamePanel::HintButton() {
+    LocalHapticManager::instance->ButtonPressed();
     PlayDataSP::instance->ToggleSetting(Setting::Hint);
     SetPanel();
     BoardManager::instance->HintStatusChange();
 }
 
 void SettingsInGamePanel::LEDsButton() {
+    LocalHapticManager::instance->ButtonPressed();
     PlayDataSP::instance->ToggleSetting(Setting::FlipIndicator);
     SetPanel();
     InGameUI::instance->FlipIndicatorStatusChange();
@@ -35,6 +45,7 @@ void SettingsInGamePanel::CloseRules() { rulesGO->SetActive(false); }
 
 // The board's input is still open from before the pause, so play goes on at once.
 void SettingsInGamePanel::Close() {
+    LocalHapticManager::instance->PanelClosed();
     LevelManager::instance->ResumeGame();
     node().SetActive(false);
 }

@@ -6,8 +6,8 @@
 
 namespace game {
 
-// The level's settings, opened over the paused level: haptics, the hint and the flip indicator switched on and
-// off (each an on and an off look of the profile's flag, saved as it is switched), the rules to read, back to the
+// The level's settings, opened over the paused level: haptics, sound, the hint and the flip indicator switched on
+// and off (each an on and an off look of the profile's flag, saved as it is switched), the rules to read, back to the
 // level as it was, or out of it by the standard exit.
 class SettingsInGamePanel : public LevelPanel, public SettingSwitches {
 public:
@@ -16,6 +16,7 @@ public:
 
     void Show();
     void HapticButton();
+    void SoundButton();
     void HintButton();
     void LEDsButton();
     void OpenRules();

@@ -5,12 +5,14 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
-#include "game/interface/animation_manager.h"
-#include "game/interface/message_manager.h"
 #include "game/board/ui_world_point.h"
+#include "game/haptics/haptic_manager.h"
+#include "game/interface/animation_manager.h"
 #include "game/interface/item_mover.h"
+#include "game/interface/message_manager.h"
 #include "game/level/level_manager.h"
 #include "game/menus/fade_manager.h"
+#include "game/menus/letters_anim.h"
 #include "game/menus/main_ui.h"
 #include "game/profile/play_data_sp.h"
 #include "game/rules/prices.h"
@@ -49,6 +51,7 @@ void HomeMenu::Init() {
     const DifficultyLevel difficulty = LevelManager::instance->difficulty;
     hardGO->SetActive(difficulty == DifficultyLevel::Hard);
     superHardGO->SetActive(difficulty == DifficultyLevel::SuperHard);
+    if (LettersAnim* title = LettersAnim::instance) title->Init();
     StartSequence(AnimateMenu());
 }
 
@@ -64,9 +67,14 @@ bool HomeMenu::CheckMenuWarning() const {
     return profile.newYellowStars > 0 || profile.newLevel;
 }
 
+// The title comes alive once the stars are home.
 engine::Sequence HomeMenu::AnimateMenu() {
     co_await engine::Wait(menuAnimationDelay);
-    if (newYellowStars <= 0) co_return;
+    if (newYellowStars > 0) co_await DeliverYellowStars();
+    if (LettersAnim* title = LettersAnim::instance) title->StartAnim();
+}
+
+engine::Sequence HomeMenu::DeliverYellowStars() {
     yellowStarCounterAnim->Play("yellowstarcounter_comein");
     co_await engine::Wait(counterMoveDuration);
     const engine::Vec3 from = UiWorldPoint(*yellowStarCounterTrans, itemZ);
@@ -84,6 +92,7 @@ engine::Sequence HomeMenu::AnimateMenu() {
 
 void HomeMenu::YellowStarAcquired(int increment) {
     yellowStars += increment;
+    HapticManager::instance->Soft();
     bonusStarAnim->Play("bonusstar_bump");
     UpdateBonusButton();
 }
@@ -101,6 +110,7 @@ void HomeMenu::UpdateBonusButton() {
 
 void HomeMenu::PlayButton() {
     if (buttonAlreadyPressed) return;
+    HapticManager::instance->Light();
     AnimationManager::instance->ButtonBump(*playButtonRect);
     // A level whose record did not load could never be won: it is not started, and costs nothing.
     if (!LevelManager::instance->dataProblem.empty()) {
@@ -128,6 +138,7 @@ engine::Sequence HomeMenu::WaitAndPlay() {
 
 void HomeMenu::BonusButton() {
     if (buttonAlreadyPressed) return;
+    HapticManager::instance->Light();
     AnimationManager& bumps = *AnimationManager::instance;
     bumps.ButtonBump(*bonusButtonSharedRect);
     if (yellowStars < kBonusLevelPrice) {

@@ -67,6 +67,7 @@ public:
 
 private:
     engine::Sequence AnimateMenu();
+    engine::Sequence DeliverYellowStars();
     engine::Sequence WaitAndPlay();
     engine::Sequence WaitAndBonus();
     void UpdateBonusButton();

@@ -5,6 +5,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "game/haptics/haptic_manager.h"
 #include "game/interface/message_manager.h"
 #include "game/menus/main_ui.h"
 #include "game/profile/play_data_sp.h"
@@ -65,6 +66,7 @@ void LifeCounter::GetInfiniteLife(std::int32_t minutes) {
 }
 
 void LifeCounter::CounterButton() {
+    HapticManager::instance->Light();
     const PlayerData& profile = PlayDataSP::instance->data();
     if (profile.infiniteLifeOn) {
         MessageManager::instance->ShowMessage("Already infinite lives!", messageHeight);

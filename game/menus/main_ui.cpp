@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
+#include "game/haptics/local_haptic_manager.h"
 #include "game/interface/message_manager.h"
 #include "game/menus/background_anim.h"
 #include "game/menus/coin_counter_manager.h"
@@ -36,6 +37,7 @@ void MainUI::SetMainMenu(ScreenIndex tabIndex) {
 }
 
 void MainUI::BottomButton(int tabIndex) {
+    LocalHapticManager::instance->ButtonPressed();
     const auto i = static_cast<std::size_t>(tabIndex);
     if (lockedMenu[i]) {
         MessageManager::instance->ShowMessage(lockedMenuMessage[i], lockedMenuMessageHeight);
@@ -58,7 +60,10 @@ void MainUI::ResetBin() {
 
 void MainUI::ShowMoreLivesPanel() { RefillLivesPanel::instance->Show(); }
 
-void MainUI::SettingsButton() { SettingsPanel::instance->Show(); }
+void MainUI::SettingsButton() {
+    LocalHapticManager::instance->ButtonPressed();
+    SettingsPanel::instance->Show();
+}
 
 void MainUI::SetSubMenu(int tabIndex, bool animateBottomButton) {
     if (tabIndex == tab) return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/node.h"
+#include "game/haptics/local_haptic_manager.h"
 #include "game/interface/animation_manager.h"
 #include "game/interface/message_manager.h"
 #include "game/menus/coin_counter_manager.h"
@@ -23,6 +24,7 @@ void RefillLivesPanel::Show() {
 
 void RefillLivesPanel::RefillLives() {
     if (buttonAlreadyPressed) return;
+    LocalHapticManager::instance->ButtonPressed();
     AnimationManager::instance->ButtonBump(*buttonRect);
     const PlayerData& profile = PlayDataSP::instance->data();
     if (profile.coins < kLivesRefillPrice) {
@@ -38,7 +40,10 @@ void RefillLivesPanel::RefillLives() {
 }
 
 // A purchase already under way still completes: the player pressed buy.
-void RefillLivesPanel::ClosePanel() { panelGO->SetActive(false); }
+void RefillLivesPanel::ClosePanel() {
+    LocalHapticManager::instance->PanelClosed();
+    panelGO->SetActive(false);
+}
 
 engine::Sequence RefillLivesPanel::HideAfterDelay() {
     co_await engine::Wait(actionDelay);

@@ -1,6 +1,7 @@
 #include "game/menus/settings_panel.h"
 
 #include "engine/core/node.h"
+#include "game/haptics/local_haptic_manager.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
@@ -10,21 +11,33 @@ void SettingsPanel::Show() {
 }
 
 void SettingsPanel::HapticButton() {
+    LocalHapticManager::instance->ButtonPressed();
     PlayDataSP::instance->ToggleSetting(Setting::Haptics);
     Refresh();
 }
 
+void SettingsPanel::SoundButton() {
+    LocalHapticManager::instance->ButtonPressed();
+    PlayDataSP::instance->ToggleSetting(Setting::Sound);
+    Refresh();
+}
+
 void SettingsPanel::HintButton() {
+    LocalHapticManager::instance->ButtonPressed();
     PlayDataSP::instance->ToggleSetting(Setting::Hint);
     Refresh();
 }
 
 void SettingsPanel::LEDsButton() {
+    LocalHapticManager::instance->ButtonPressed();
     PlayDataSP::instance->ToggleSetting(Setting::FlipIndicator);
     Refresh();
 }
 
-void SettingsPanel::Close() { panelGO->SetActive(false); }
+void SettingsPanel::Close() {
+    LocalHapticManager::instance->PanelClosed();
+    panelGO->SetActive(false);
+}
 
 void SettingsPanel::Refresh() {
     ShowSwitches(PlayDataSP::instance->data());

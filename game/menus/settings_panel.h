@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The home tab's settings: haptics, the hint and the flip indicator, each an on and an off look of the profile's
-// flag, saved as it is switched.
+// The home tab's settings: haptics, sound, the hint and the flip indicator, each an on and an off look of the
+// profile's flag, saved as it is switched.
 class SettingsPanel : public engine::SingleInstance<SettingsPanel>, public SettingSwitches {
 public:
     // Set in the scene.
@@ -16,6 +16,7 @@ public:
 
     void Show();
     void HapticButton();
+    void SoundButton();
     void HintButton();
     void LEDsButton();
     void Close();

@@ -212,6 +212,7 @@ void PlayDataSP::ToggleSetting(Setting setting) {
         case Setting::Haptics: data_.hapticsOn = !data_.hapticsOn; break;
         case Setting::Hint: data_.hintOn = !data_.hintOn; break;
         case Setting::FlipIndicator: data_.flipIndicatorOn = !data_.flipIndicatorOn; break;
+        case Setting::Sound: data_.soundOn = !data_.soundOn; break;
     }
     Save();
 }

@@ -16,7 +16,7 @@
 
 namespace game {
 
-enum class Setting { Haptics, Hint, FlipIndicator };
+enum class Setting { Haptics, Hint, FlipIndicator, Sound };
 
 inline constexpr const char* kSaveFileName = "jjvr6wh28QN0.pvs";
 inline constexpr const char* kSaveUnreadableMessage = "Saved progress was damaged!";

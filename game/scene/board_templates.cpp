@@ -26,18 +26,22 @@ engine::Node& BuildPawn(engine::Node& parent) {
     engine::Node& pawn = parent.CreateChild("Pawn");
     pawn.AddComponent<engine::BoxCollider>().size = kPawnColliderSize;
     pawn.AddComponent<engine::RigidBody>();
-    engine::Node& mesh = pawn.CreateChild("mesh");
-    mesh.localEulerAngles = {-90, 0, 0};
-    auto& body = mesh.AddComponent<engine::MeshRenderer>();
-    body.shape = engine::MeshShape::Disc;
-    body.radius = kPawnRadius;
-    body.thickness = kPawnThickness;
-    mesh.AddComponent<engine::Animator>().controller = PawnStates();
+    AddPawnMesh(pawn).node().AddComponent<engine::Animator>().controller = PawnStates();
     auto& turn = pawn.AddComponent<Pawn>();
     turn.zMax = kPawnZMax;
     turn.flipDuration = kPawnTurn;
     turn.zCurve = PawnLiftCurve();
     return pawn;
+}
+
+engine::MeshRenderer& AddPawnMesh(engine::Node& pawn) {
+    engine::Node& mesh = pawn.CreateChild("mesh");
+    mesh.localEulerAngles = {-90, 0, 0};  // at rest on face 0
+    auto& body = mesh.AddComponent<engine::MeshRenderer>();
+    body.shape = engine::MeshShape::Disc;
+    body.radius = kPawnRadius;
+    body.thickness = kPawnThickness;
+    return body;
 }
 
 engine::Node& BuildTouchTile(engine::Node& parent) {

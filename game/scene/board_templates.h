@@ -2,11 +2,14 @@
 
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
+#include "engine/graphics/mesh_renderer.h"
 
 namespace game::scene {
 
 // The board's node templates. Effects are built switched off: they play when the board activates them.
 engine::Node& BuildPawn(engine::Node& parent);
+// A pawn's body, the disc child "mesh" that turns, at rest on face 0; every stone of the game is one.
+engine::MeshRenderer& AddPawnMesh(engine::Node& pawn);
 engine::Node& BuildTouchTile(engine::Node& parent);
 engine::Node& BuildHalo(engine::Node& parent);
 engine::Node& BuildExplosion(engine::Node& parent);

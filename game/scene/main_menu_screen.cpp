@@ -14,6 +14,7 @@
 #include "game/menus/refill_lives_panel.h"
 #include "game/menus/settings_panel.h"
 #include "game/scene/animation_states.h"
+#include "game/scene/decor_screen.h"
 #include "game/scene/flight_values.h"
 #include "game/scene/item_templates.h"
 #include "game/scene/ladder_screens.h"
@@ -137,13 +138,15 @@ engine::Node& BuildHomeTab(engine::Node& root, HomeMenu& home) {
     play.button.Bind(home, &HomeMenu::PlayButton);
     home.playButtonRect = &play.button.node();
     BuildBonusButton(tab, home);
+    BuildHomeDecor(tab);
     return tab;
 }
 
 // A tab still to be filled: its heading and the plate its content goes on.
 engine::Node& BuildTabFrame(engine::Node& root, const std::string& name, const std::string& heading) {
     engine::Node& tab = CreateFullScreenRoot(root, name);
-    CreateBoldLabel(tab, "Heading", kTop, {0, kTitleY}, {900, 160}, kTitleFontSize * 0.7f, heading);
+    engine::Text& title = CreateBoldLabel(tab, "Heading", kTop, {0, kTitleY}, {900, 160}, kTitleFontSize * 0.7f, heading);
+    BuildTurningStones(title.node(), (name + "Stones").c_str());
     engine::Node& plate = CreateImage(tab, "Content", {0, 0}, {0, 0}, {0, 0}, "panel", kPillColor).node();
     auto* rect = plate.GetComponent<engine::RectTransform>();
     rect->anchorMax = {1, 1};
@@ -228,12 +231,14 @@ void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu
     engine::Node& card = CreatePanel(root, "SettingsPanel", "Settings", kCardSize, settings.panelGO);
     menu.settingsPanel = settings.panelGO;
     CreateCloseButton(card).Bind(settings, &SettingsPanel::Close);
-    BuildToggleRow(card, "Haptics", "Vibration", kSettingsRowsY + kSettingsRowSpacing, settings.hapticOnGO,
+    BuildToggleRow(card, "Haptics", "Vibration", kSettingsRowsY + 1.5f * kSettingsRowSpacing, settings.hapticOnGO,
                    settings.hapticOffGO, settings, &SettingsPanel::HapticButton);
-    BuildToggleRow(card, "Hint", "Hint", kSettingsRowsY, settings.hintOnGO, settings.hintOffGO, settings,
-                   &SettingsPanel::HintButton);
-    BuildToggleRow(card, "FlipIndicator", "Flip indicator", kSettingsRowsY - kSettingsRowSpacing, settings.lEDsOnGO,
-                   settings.lEDsOffGO, settings, &SettingsPanel::LEDsButton);
+    BuildToggleRow(card, "Sound", "Sound", kSettingsRowsY + 0.5f * kSettingsRowSpacing, settings.soundOnGO,
+                   settings.soundOffGO, settings, &SettingsPanel::SoundButton);
+    BuildToggleRow(card, "Hint", "Hint", kSettingsRowsY - 0.5f * kSettingsRowSpacing, settings.hintOnGO,
+                   settings.hintOffGO, settings, &SettingsPanel::HintButton);
+    BuildToggleRow(card, "FlipIndicator", "Flip indicator", kSettingsRowsY - 1.5f * kSettingsRowSpacing,
+                   settings.lEDsOnGO, settings.lEDsOffGO, settings, &SettingsPanel::LEDsButton);
     CreateButton(card, "Done", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Done")
         .button.Bind(settings, &SettingsPanel::Close);
 }

@@ -6,19 +6,24 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "game/board/board_config_generator.h"
 #include "game/board/board_manager.h"
+#include "game/haptics/haptic_manager.h"
+#include "game/haptics/local_haptic_manager.h"
+#include "game/haptics/sound_manager.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/scene/board_plate.h"
 #include "game/scene/board_templates.h"
 #include "game/scene/economy_values.h"
 #include "game/scene/flow_screens.h"
+#include "game/scene/haptic_values.h"
 #include "game/scene/level_kinds.h"
 #include "game/scene/move_values.h"
 #include "game/scene/scene_values.h"
+#include "game/scene/sound_values.h"
+#include "game/scene/title_screen.h"
 #include "game/scene/token_templates.h"
 
 namespace game::scene {
@@ -52,19 +57,6 @@ engine::Node& BuildCanvas(engine::Scene& scene) {
     full.anchorMin = {0, 0};
     full.anchorMax = {1, 1};
     full.sizeDelta = {0, 0};
-
-    engine::Node& title = canvas.CreateChild("Title");
-    title.layer = engine::Layers::kUi;
-    auto& rect = title.AddComponent<engine::RectTransform>();
-    rect.anchorMin = {0, 1};
-    rect.anchorMax = {1, 1};
-    rect.anchoredPosition = {0, kTitleY};
-    rect.sizeDelta = {0, kTitleFontSize * 1.5f};
-    auto& text = title.AddComponent<engine::Text>();
-    text.text = kTitleText;
-    text.fontSize = kTitleFontSize;
-    text.bold = true;
-    text.color = kTitleColor;
     return canvas;
 }
 
@@ -108,12 +100,14 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     board.rules.thresholds = {kNbMinForExplosion, kNbMinFirstFlip, kNbMinNextFlip};
     board.rules.tutoPredefinedSpawn.assign(std::begin(kTutoPredefinedSpawn), std::end(kTutoPredefinedSpawn));
     board.developmentKeys = kDevelopmentKeys;
+    board.keys = kDevelopmentKeyMap;
     board.globalYOffset = kGlobalYOffset;
     BuildPlane(scene, board.colorScheme.planeMat, board.rules.nbColumns);
 
     auto& generator = managers.AddComponent<BoardConfigGenerator>();
-    // Off: its R would also rebuild the board. A developer designing layouts switches it on here.
+    // Off: a developer designing layouts switches it on here.
     generator.active = false;
+    generator.keys = kDevelopmentKeyMap;
     generator.reloadBoardConfig = [&board](const auto& config) { board.ReloadBoardConfig(config); };
     generator.newBoardConfig = [&board] { board.NewBoardConfigFromGenerator(); };
 }
@@ -128,9 +122,20 @@ void BuildMainScene(engine::Scene& scene) {
     // Lowest layer first: each manager listens to the ones below it as it is created.
     managers.AddComponent<PlayDataSP>().unlocks = kRedStarUnlocks;
     managers.AddComponent<LevelManager>().levelKinds = kLevelKinds;
+    managers.AddComponent<HapticManager>();
+    auto& haptics = managers.AddComponent<LocalHapticManager>();
+    haptics.flipWFSLong = kFlipPulseGapFirstLevel;
+    haptics.flipWFSShort = kFlipPulseGap;
+    auto& sounds = managers.AddComponent<SoundManager>();
+    // By intensity: Soft ticks, Light taps, Medium tocks, Rigid buzzes twice, Heavy blasts, Success chimes.
+    sounds.pulseSounds = {engine::Synthesize(kTickTones), engine::Synthesize(kTapTones),
+                          engine::Synthesize(kTockTones), engine::Synthesize(kBuzzTones),
+                          engine::Synthesize(kBlastTones), engine::Synthesize(kWinTones),
+                          engine::Synthesize(kWarningTones)};
+    sounds.chainStepSound = engine::Synthesize(kChainStepTones);
     BuildBoard(scene, managers);
     engine::Node& canvas = BuildCanvas(scene);
-    BuildFlow(managers, canvas, *canvas.Find("Title"));
+    BuildFlow(managers, canvas, BuildTitle(canvas, managers));
 }
 
 }  // namespace game::scene

@@ -141,8 +141,8 @@ inline constexpr engine::Vec2 kCloseButtonPosition{-70, -70};  // from the card'
 inline constexpr engine::Vec2 kPrimaryButtonSize{520, 150};
 inline constexpr float kPrimaryButtonY = 120;  // from the card's bottom
 inline constexpr engine::Vec2 kSettingsRowSize{760, 140};
-inline constexpr float kSettingsRowSpacing = 165;
-inline constexpr float kSettingsRowsY = 40;  // the middle row, a little above the card's centre
+inline constexpr float kSettingsRowSpacing = 150;
+inline constexpr float kSettingsRowsY = 25;  // between the middle rows, a little above the card's centre
 inline constexpr engine::Vec2 kToggleSize{150, 80};
 inline constexpr engine::Vec2 kToggleKnobSize{62, 62};
 

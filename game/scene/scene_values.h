@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
+#include "game/shared/development_keys.h"
 
 // Every tunable of the scene, named once, with the reason for its number.
 namespace game::scene {
@@ -19,6 +20,14 @@ inline constexpr bool kDevelopmentKeys = false;
 #else
 inline constexpr bool kDevelopmentKeys = true;
 #endif
+
+// One key per development aid. S drops the home tab's pawn shower, so the layout generator keeps a layout with K
+// and reloads it with L, clear of the board's R.
+inline constexpr DevelopmentKeyMap kDevelopmentKeyMap{.rebuildBoard = engine::Key::R,
+                                                      .keepLayout = engine::Key::K,
+                                                      .reloadLayout = engine::Key::L,
+                                                      .newLayout = engine::Key::N,
+                                                      .pawnShower = engine::Key::S};
 
 // Layer 8: the first one free of the engine's own; touch targets alone live there.
 inline constexpr int kTouchTileLayer = 8;
@@ -74,7 +83,6 @@ inline constexpr Color kPiecesColors[4] = {Rgb(0x55556a), Rgb(0xffffff), Rgb(0x5
 inline constexpr float kHaloSize = 1.25f;
 
 // Title: under the menu's top bar, large enough to read at arm's length on a phone.
-inline constexpr const char* kTitleText = "Turnstone";
 inline constexpr float kTitleY = -350;  // anchored from the top edge
 inline constexpr float kTitleFontSize = 132;
 inline constexpr Color kTitleColor = Rgb(0xf2efe6);

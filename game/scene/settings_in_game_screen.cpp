@@ -102,9 +102,11 @@ void BuildSettingsInGame(engine::Node& root, InGameUI& ui) {
         .Bind(panel, &SettingsInGamePanel::Close);
     SwitchRow(plate, "Haptics", "Vibration", kSwitchRowsY, panel.hapticOnGO, panel.hapticOffGO)
         .Bind(panel, &SettingsInGamePanel::HapticButton);
-    SwitchRow(plate, "Hint", "Hint", kSwitchRowsY - kSwitchRowSpacing, panel.hintOnGO, panel.hintOffGO)
+    SwitchRow(plate, "Sound", "Sound", kSwitchRowsY - kSwitchRowSpacing, panel.soundOnGO, panel.soundOffGO)
+        .Bind(panel, &SettingsInGamePanel::SoundButton);
+    SwitchRow(plate, "Hint", "Hint", kSwitchRowsY - 2 * kSwitchRowSpacing, panel.hintOnGO, panel.hintOffGO)
         .Bind(panel, &SettingsInGamePanel::HintButton);
-    SwitchRow(plate, "FlipIndicator", "Flip indicator", kSwitchRowsY - 2 * kSwitchRowSpacing, panel.lEDsOnGO,
+    SwitchRow(plate, "FlipIndicator", "Flip indicator", kSwitchRowsY - 3 * kSwitchRowSpacing, panel.lEDsOnGO,
               panel.lEDsOffGO)
         .Bind(panel, &SettingsInGamePanel::LEDsButton);
     CreateButton(plate, "RulesButton", kCentre, {0, kRulesButtonY}, kLevelSettingsButtonSize, "Rules")

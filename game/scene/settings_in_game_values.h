@@ -18,8 +18,8 @@ inline constexpr float kLevelSettingsTitleY = -100;  // from the plate's top edg
 inline constexpr engine::Vec2 kLevelSettingsCloseSize{120, 120};
 inline constexpr engine::Vec2 kLevelSettingsClosePosition{-80, -80};  // from the plate's upper right
 // The switches, from the plate's centre, the first one highest.
-inline constexpr float kSwitchRowsY = 400;
-inline constexpr float kSwitchRowSpacing = 165;
+inline constexpr float kSwitchRowsY = 445;
+inline constexpr float kSwitchRowSpacing = 150;
 inline constexpr engine::Vec2 kSwitchRowSize{780, 140};
 inline constexpr Color kSwitchRowColor = Color{0, 0, 0, 0.35f};
 inline constexpr engine::Vec2 kSwitchSize{150, 80};
@@ -28,9 +28,9 @@ inline constexpr Color kSwitchOnColor = Rgb(0x5fbf5a);
 inline constexpr Color kSwitchOffColor = Rgb(0x55606c);
 inline constexpr Color kSwitchOffKnobColor = Rgb(0xa9b4c0);
 // The three buttons under the switches: the rules, back to the level, out of it.
-inline constexpr float kRulesButtonY = -170;
-inline constexpr float kResumeButtonY = -345;
-inline constexpr float kExitLevelButtonY = -520;
+inline constexpr float kRulesButtonY = -185;
+inline constexpr float kResumeButtonY = -350;
+inline constexpr float kExitLevelButtonY = -515;
 inline constexpr engine::Vec2 kLevelSettingsButtonSize{600, 150};
 inline constexpr Color kExitLevelColor = Rgb(0xc9544a);
 

@@ -12,6 +12,9 @@ namespace {
 
 // Longer than the slowest show (a win with its flights and panel), well short of the hint's delay.
 constexpr float kSettleLimit = 6;
+// The home tab may stay awake longer while it opens: its title plays its variant once and the pawn shower falls out
+// of sight onto its floor (about 21 s after a level, the longest).
+constexpr float kHomeSettleLimit = 24;
 // Then this long with nothing to draw: a wake-up due in it must find nothing to move.
 constexpr float kQuietSpan = 1;
 
@@ -41,10 +44,10 @@ protected:
         return {0, 0};
     }
 
-    // Game time of the last frame, of kSettleLimit + kQuietSpan s of them, that asked for a next frame.
-    float LastWakefulSecond() {
+    // Game time of the last frame, of limit + kQuietSpan s of them, that asked for a next frame.
+    float LastWakefulSecond(float limit = kSettleLimit) {
         float last = 0;
-        for (float t = 0; t < kSettleLimit + kQuietSpan; t += kFrame) {
+        for (float t = 0; t < limit + kQuietSpan; t += kFrame) {
             if (!game->Frame(kFrame).Idle()) last = t;
         }
         return last;
@@ -55,6 +58,7 @@ TEST_F(BackToSleepTest, EveryKindOfActivityEndsInSleep) {
     struct Case {
         const char* name;
         std::function<void()> act;
+        float limit = kSettleLimit;
     };
     const std::vector<Case> cases = {
         {"an accepted move",
@@ -126,20 +130,23 @@ TEST_F(BackToSleepTest, EveryKindOfActivityEndsInSleep) {
                  p.newYellowStars = 3;
                  p.newLevel = true;
              });
-         }},
+         },
+         kHomeSettleLimit},
         {"a tab switch and back",
          [this] {
              StartWith([](PlayerData& p) { p.level = 30; });
              TapTab(ScreenIndex::Missions);
              Advance(0.5f);
              TapTab(ScreenIndex::Home);
-         }},
+         },
+         kHomeSettleLimit},
         {"the settings panel",
          [this] {
              StartWith([](PlayerData& p) { p.level = 6; });
              TapOn(*Menu().settingsPanel->parent()->Find("SettingsButton"));
              TapOn(*SettingsPanel::instance->hintOnGO->parent());
-         }},
+         },
+         kHomeSettleLimit},
         {"the refill lives panel",
          [this] {
              StartWith([](PlayerData& p) {
@@ -148,17 +155,19 @@ TEST_F(BackToSleepTest, EveryKindOfActivityEndsInSleep) {
                  p.lifeRefTime = LocalDateTime(testing_support::kMondayAfternoon);
              });
              TapPlay();
-         }},
+         },
+         kHomeSettleLimit},
         {"leaving a level for the menu",
          [this] {
              StartLevelWithBoosters(kMixed);
              ExitThroughSettings();
-         }},
+         },
+         kHomeSettleLimit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.act();
-        EXPECT_LT(LastWakefulSecond(), kSettleLimit);
+        EXPECT_LT(LastWakefulSecond(c.limit), c.limit);
     }
 }
 

@@ -29,11 +29,12 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     testing_support::TestPlatform device;
+    engine::Platform* platform = &device.platform;  // a test may stand a phone in for the desktop
     std::unique_ptr<Game> game;
 
     void Start(std::int64_t now = testing_support::kMondayAfternoon) {
         game.reset();
-        game = std::make_unique<Game>(GameConfig{3, TURNSTONE_SOURCE_DIR "/content", &device.platform, now});
+        game = std::make_unique<Game>(GameConfig{3, TURNSTONE_SOURCE_DIR "/content", platform, now});
         game->Frame(kFrame);
     }
 

@@ -255,7 +255,7 @@ TEST_F(MenuTest, TheLivesTimerWakesTheGameOnceASecondOnlyWhileItCounts) {
         p.lives = 3;
         p.lifeRefTime = Ago(kSecond / 4);
     });
-    Advance(3);
+    AwaitStillHome();
     engine::Activity activity = game->Frame(kFrame);
     EXPECT_TRUE(activity.Idle());
     EXPECT_GT(activity.wakeIn, 0);
@@ -270,7 +270,7 @@ TEST_F(MenuTest, TheLivesTimerWakesTheGameOnceASecondOnlyWhileItCounts) {
         p.level = 6;
         p.lives = 5;
     });
-    Advance(3);
+    AwaitStillHome();
     activity = game->Frame(kFrame);
     EXPECT_TRUE(activity.Idle());
     EXPECT_GT(activity.wakeIn, 1e9);

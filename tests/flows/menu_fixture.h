@@ -7,6 +7,7 @@
 #include "game/flow/ui_manager.h"
 #include "game/interface/message_manager.h"
 #include "game/menus/home_menu.h"
+#include "game/menus/letters_anim.h"
 #include "game/menus/life_counter.h"
 #include "game/menus/main_ui.h"
 #include "game/menus/refill_lives_panel.h"
@@ -24,6 +25,15 @@ protected:
     void TapTab(ScreenIndex tab) { TapOn(*Menu().buttonsAnim[static_cast<std::size_t>(tab)]->node().parent()); }
     void TapLivesCounter() { TapOn(*LifeCounter::instance->heartImg->node().parent()); }
     void TapBuy() { TapOn(*RefillLivesPanel::instance->buttonRect); }
+
+    // The home tab's title and its shower play once it has opened, then everything stands still.
+    void AwaitStillHome() {
+        Advance(1);
+        for (float t = 0; LettersAnim::instance->playing() != 0 || !game->Frame(kFrame).Idle(); t += kFrame) {
+            ASSERT_LT(t, 120) << "the home tab never came to rest";
+            game->Frame(kFrame);
+        }
+    }
 
     bool OnMainMenu() const { return UIManager::instance->mainUI->activeSelf() && !InLevel(); }
     bool RefillPanelShown() const { return RefillLivesPanel::instance->panelGO->activeInHierarchy(); }

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "game/scene/scene_values.h"
 
 namespace game {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr engine::Key kKeep = scene::kDevelopmentKeyMap.keepLayout;
+constexpr engine::Key kReload = scene::kDevelopmentKeyMap.reloadLayout;
+constexpr engine::Key kNew = scene::kDevelopmentKeyMap.newLayout;
 using Layout = std::vector<std::vector<PawnState>>;
 
 struct GeneratorFixture : ::testing::Test {
@@ -22,6 +26,7 @@ struct GeneratorFixture : ::testing::Test {
     std::vector<Layout> reloaded;
 
     void SetUp() override {
+        generator.keys = scene::kDevelopmentKeyMap;
         generator.reloadBoardConfig = [this](const Layout& layout) {
             calls.push_back("reload");
             reloaded.push_back(layout);
@@ -97,7 +102,7 @@ TEST_F(GeneratorFixture, SavesRowAfterRow) {
 
 TEST_F(GeneratorFixture, KeysActOnlyWhileActive) {
     generator.GenerateBoardConfig(4, 4, 1);
-    Press({engine::Key::S, engine::Key::R, engine::Key::N});
+    Press({kKeep, kReload, kNew});
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(generator.savedConfigs.empty());
 
@@ -111,15 +116,15 @@ TEST_F(GeneratorFixture, SaveThenReloadThenNewInOneFrame) {
     generator.active = true;
     const Layout first = generator.GenerateBoardConfig(4, 4, 1);
     const BoardConfig firstRecord = generator.SaveBoardConfig();
-    // Pressed in the opposite order: the keys are still read S, R, N.
-    Press({engine::Key::N, engine::Key::R, engine::Key::S});
+    // Pressed in the opposite order: the keys are still read keep, reload, new.
+    Press({kNew, kReload, kKeep});
     EXPECT_EQ(calls, (std::vector<std::string>{"reload", "new"}));
     ASSERT_EQ(generator.savedConfigs.size(), 1u);
     EXPECT_EQ(generator.savedConfigs[0], firstRecord);
     ASSERT_EQ(reloaded.size(), 1u);
     EXPECT_EQ(reloaded[0], first);
 
-    Press({engine::Key::S});
+    Press({kKeep});
     ASSERT_EQ(generator.savedConfigs.size(), 2u);
     EXPECT_EQ(generator.savedConfigs[1], generator.SaveBoardConfig());
 }
@@ -129,7 +134,7 @@ TEST_F(GeneratorFixture, UnwiredKeysDoNothing) {
     generator.reloadBoardConfig = nullptr;
     generator.newBoardConfig = nullptr;
     generator.GenerateBoardConfig(3, 3, 2);
-    Press({engine::Key::R, engine::Key::N});
+    Press({kReload, kNew});
     EXPECT_EQ(generator.nbRows, 3);
 }
 

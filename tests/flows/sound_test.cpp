@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/sound.h"
+#include "game/haptics/haptic_manager.h"
+#include "game/haptics/local_haptic_manager.h"
+#include "game/haptics/sound_manager.h"
+#include "game/menus/settings_panel.h"
+#include "tests/flows/menu_fixture.h"
+
+namespace game {
+namespace {
+
+// Sounds played on a recording instead of a device.
+class SoundTest : public MenuTest {
+protected:
+    engine::RecordingAudioOut audio;
+
+    void StartOn(bool sound, bool haptics) {
+        device.platform.audio = &audio;
+        StartWith([&](PlayerData& p) {
+            p.level = 4;
+            p.soundOn = sound;
+            p.hapticsOn = haptics;
+        });
+        audio.played.clear();
+    }
+};
+
+// Haptics off or on, each moment that vibrates plays its own sound; a chain's step plays one too.
+TEST_F(SoundTest, EachMomentThatVibratesIsHeardWithSoundOnWhateverTheHaptics) {
+    for (const bool haptics : {false, true}) {
+        StartOn(true, haptics);
+        const SoundManager& sounds = *SoundManager::instance;
+        LocalHapticManager& events = *LocalHapticManager::instance;
+        HapticManager& pulses = *HapticManager::instance;
+        events.Explosion();
+        events.Propagate();
+        pulses.Soft();
+        events.DoubleFlip();
+        Advance(0.3f);
+        events.Confettis();
+        const std::vector<const engine::Sound*> expected = {
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Heavy)], &sounds.chainStepSound,
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Soft)],
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Rigid)],
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Rigid)],
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Success)]};
+        EXPECT_EQ(audio.played, expected) << "haptics " << haptics;
+    }
+    for (const auto& sound : SoundManager::instance->pulseSounds) EXPECT_FALSE(sound.samples.empty());
+}
+
+TEST_F(SoundTest, NothingIsHeardWithSoundOffOrWhileTheWindowIsHidden) {
+    StartOn(false, true);
+    LocalHapticManager::instance->Explosion();
+    LocalHapticManager::instance->Propagate();
+    EXPECT_TRUE(audio.played.empty());
+
+    StartOn(true, true);
+    game->scene().shown = false;
+    LocalHapticManager::instance->Explosion();
+    EXPECT_TRUE(audio.played.empty());
+    game->scene().shown = true;
+    LocalHapticManager::instance->Explosion();
+    EXPECT_EQ(audio.played.size(), 1u);
+}
+
+// The settings' switch turns sound off and on, saved each time; its press is heard only while sound was on.
+TEST_F(SoundTest, TheSettingsSwitchTurnsSoundOffAndOn) {
+    StartOn(true, false);
+    TapOn(*Menu().settingsPanel->parent()->Find("SettingsButton"));
+    const engine::Node& row = *SettingsPanel::instance->panelGO->Find("Card/Sound");
+    EXPECT_TRUE(SettingsPanel::instance->soundOnGO->activeSelf());
+    audio.played.clear();
+    TapOn(row);
+    EXPECT_FALSE(Saved().soundOn);
+    EXPECT_TRUE(SettingsPanel::instance->soundOffGO->activeSelf());
+    EXPECT_EQ(audio.played.size(), 1u);  // the press, before the switch
+    TapOn(row);
+    EXPECT_TRUE(Saved().soundOn);
+    EXPECT_EQ(audio.played.size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
