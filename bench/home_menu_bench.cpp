@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/offscreen_frame.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/platform.h"
-#include "engine/render/offscreen_renderer.h"
 #include "game/game.h"
 #include "game/menus/fade_manager.h"
 #include "game/profile/new_profile.h"
@@ -55,30 +54,8 @@ struct BusyHome {
 };
 
 // One frame of the game's update: sequences, stars in flight, the counter's and the fade's animation.
-void BM_HomeUpdate(benchmark::State& state) {
-    BusyHome home;
-    for (auto _ : state) home.Step();
-}
-BENCHMARK(BM_HomeUpdate)->Unit(benchmark::kMicrosecond);
-
+BENCHMARK(bench::UpdateFrames<BusyHome>)->Name("BM_HomeUpdate")->Unit(benchmark::kMicrosecond);
 // The same frame drawn offscreen at full size, the fade's overlay over it.
-void BM_HomeRender(benchmark::State& state) {
-    BusyHome home;
-    std::string error;
-    auto renderer = engine::OffscreenRenderer::Create(game::kCanvasWidth, game::kCanvasHeight, error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    renderer->Draw(home.game->scene());
-    if (const char* path = std::getenv("BENCH_SCREENSHOT")) renderer->SavePng(path, error);
-    for (auto _ : state) {
-        state.PauseTiming();
-        home.Step();
-        state.ResumeTiming();
-        renderer->Draw(home.game->scene());
-    }
-}
-BENCHMARK(BM_HomeRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::RenderFrames<BusyHome, true>)->Name("BM_HomeRender")->Unit(benchmark::kMillisecond);
 
 }  // namespace

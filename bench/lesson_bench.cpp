@@ -85,18 +85,7 @@ struct Lesson {
     }
 };
 
-void BM_LessonUpdate(benchmark::State& state) {
-    Lesson lesson;
-    for (auto _ : state) lesson.Step();
-}
-BENCHMARK(BM_LessonUpdate)->Unit(benchmark::kMillisecond);
-
-void BM_LessonRender(benchmark::State& state) {
-    Lesson lesson;
-    auto renderer = bench::FirstFrame(state, lesson.game->scene());
-    if (!renderer) return;
-    for (auto _ : state) renderer->Draw(lesson.game->scene());
-}
-BENCHMARK(BM_LessonRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::UpdateFrames<Lesson>)->Name("BM_LessonUpdate")->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::RenderFrames<Lesson, true>)->Name("BM_LessonRender")->Unit(benchmark::kMillisecond);
 
 }  // namespace

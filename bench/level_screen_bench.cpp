@@ -72,18 +72,7 @@ struct WonLevel {
 };
 
 // The frames of the won level's stars: about a dozen in flight, the booster's glow, 36 pawns swaying.
-void BM_LevelScreenUpdate(benchmark::State& state) {
-    WonLevel won;
-    for (auto _ : state) won.Step();
-}
-BENCHMARK(BM_LevelScreenUpdate)->Unit(benchmark::kMillisecond);
-
-void BM_LevelScreenRender(benchmark::State& state) {
-    WonLevel won;
-    auto renderer = bench::FirstFrame(state, won.game->scene());
-    if (!renderer) return;
-    for (auto _ : state) renderer->Draw(won.game->scene());
-}
-BENCHMARK(BM_LevelScreenRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::UpdateFrames<WonLevel>)->Name("BM_LevelScreenUpdate")->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::RenderFrames<WonLevel, true>)->Name("BM_LevelScreenRender")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,4 +26,28 @@ inline std::unique_ptr<engine::OffscreenRenderer> FirstFrame(benchmark::State& s
     return renderer;
 }
 
+// One kind of frame measured two ways. Screen is a fixture with a `game` and a `Step()` that plays one frame.
+template <class Screen>
+void UpdateFrames(benchmark::State& state) {
+    Screen screen;
+    for (auto _ : state) screen.Step();
+}
+
+// The frame drawn offscreen; with Moving, the screen steps (untimed) before each drawing, so what changed is drawn
+// (a still screen measures the renderer finding nothing to draw).
+template <class Screen, bool Moving>
+void RenderFrames(benchmark::State& state) {
+    Screen screen;
+    auto renderer = FirstFrame(state, screen.game->scene());
+    if (!renderer) return;
+    for (auto _ : state) {
+        if constexpr (Moving) {
+            state.PauseTiming();
+            screen.Step();
+            state.ResumeTiming();
+        }
+        renderer->Draw(screen.game->scene());
+    }
+}
+
 }  // namespace bench

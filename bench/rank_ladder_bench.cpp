@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/offscreen_frame.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/platform.h"
-#include "engine/render/offscreen_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game.h"
 #include "game/interface/in_game_ui.h"
@@ -81,34 +80,9 @@ struct CountingPanel : Screen {
     void Step() { game->Frame(kFrame); }
 };
 
-template <class ScreenT>
-void Update(benchmark::State& state) {
-    ScreenT screen;
-    for (auto _ : state) screen.Step();
-}
-
-template <class ScreenT>
-void Render(benchmark::State& state) {
-    ScreenT screen;
-    std::string error;
-    auto renderer = engine::OffscreenRenderer::Create(game::kCanvasWidth, game::kCanvasHeight, error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    renderer->Draw(screen.game->scene());
-    if (const char* path = std::getenv("BENCH_SCREENSHOT")) renderer->SavePng(path, error);
-    for (auto _ : state) {
-        state.PauseTiming();
-        screen.Step();
-        state.ResumeTiming();
-        renderer->Draw(screen.game->scene());
-    }
-}
-
-BENCHMARK(Update<ScrollingRanks>)->Name("BM_RanksScrollUpdate")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Render<ScrollingRanks>)->Name("BM_RanksScrollRender")->Unit(benchmark::kMillisecond);
-BENCHMARK(Update<CountingPanel>)->Name("BM_FinalPanelCountUpdate")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Render<CountingPanel>)->Name("BM_FinalPanelCountRender")->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::UpdateFrames<ScrollingRanks>)->Name("BM_RanksScrollUpdate")->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::RenderFrames<ScrollingRanks, true>)->Name("BM_RanksScrollRender")->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::UpdateFrames<CountingPanel>)->Name("BM_FinalPanelCountUpdate")->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::RenderFrames<CountingPanel, true>)->Name("BM_FinalPanelCountRender")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "bench/offscreen_frame.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/platform.h"
-#include "engine/render/offscreen_renderer.h"
 #include "game/game.h"
 #include "game/menus/letters_anim.h"
 #include "game/profile/new_profile.h"
@@ -58,27 +58,7 @@ struct MovingHome {
     }
 };
 
-void BM_TitleAndShowerUpdate(benchmark::State& state) {
-    MovingHome home;
-    for (auto _ : state) home.Step();
-}
-BENCHMARK(BM_TitleAndShowerUpdate)->Unit(benchmark::kMicrosecond);
-
-void BM_TitleAndShowerRender(benchmark::State& state) {
-    MovingHome home;
-    std::string error;
-    auto renderer = engine::OffscreenRenderer::Create(game::kCanvasWidth, game::kCanvasHeight, error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        home.Step();
-        state.ResumeTiming();
-        renderer->Draw(home.game->scene());
-    }
-}
-BENCHMARK(BM_TitleAndShowerRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::UpdateFrames<MovingHome>)->Name("BM_TitleAndShowerUpdate")->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::RenderFrames<MovingHome, true>)->Name("BM_TitleAndShowerRender")->Unit(benchmark::kMillisecond);
 
 }  // namespace
