@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "game/haptics/local_haptic_manager.h"
 #include "game/interface/animation_manager.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
@@ -82,12 +83,14 @@ engine::Sequence FinalPanel::Animate() {
         if (initialLocalRedStars >= kLadderTop) {
             chestCount = DrawFinalBlock(ladder, localRedStars, ChestsOpened());
             ladder.finalCounterStarAnim->Play("bonusstar_bump", 0, 0);
+            LocalHapticManager::instance->Collect();
             if (chestCount > originalChestCount) newRewardUnlocked->SetActive(true);
             co_await engine::Wait(kStarWait);
         } else if (localRedStars <= kLadderTop) {
             if (RewardStep(localRedStars) > originalStep) newRewardUnlocked->SetActive(true);
             DrawLadder();
             ladder.starCounterAnim->Play("bonusstar_bump", 0, 0);
+            LocalHapticManager::instance->Collect();
             co_await engine::Wait(kStarWait);
         }
     }
@@ -116,6 +119,7 @@ void FinalPanel::GoToRanking() { Leave(*lateralPanelRect, ScreenIndex::Ranks); }
 
 void FinalPanel::Leave(engine::Node& bumped, ScreenIndex destination) {
     if (!AcceptPress(bumped)) return;
+    LocalHapticManager::instance->ButtonPressed();
     ActAfterDelay([this, destination] { nextRequested.Raise(destination); });
 }
 

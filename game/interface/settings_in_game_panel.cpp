@@ -39,9 +39,15 @@ void SettingsInGamePanel::LEDsButton() {
     InGameUI::instance->FlipIndicatorStatusChange();
 }
 
-void SettingsInGamePanel::OpenRules() { rulesGO->SetActive(true); }
+void SettingsInGamePanel::OpenRules() {
+    LocalHapticManager::instance->ButtonPressed();
+    rulesGO->SetActive(true);
+}
 
-void SettingsInGamePanel::CloseRules() { rulesGO->SetActive(false); }
+void SettingsInGamePanel::CloseRules() {
+    LocalHapticManager::instance->PanelClosed();
+    rulesGO->SetActive(false);
+}
 
 // The board's input is still open from before the pause, so play goes on at once.
 void SettingsInGamePanel::Close() {

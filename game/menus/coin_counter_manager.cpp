@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/haptics/local_haptic_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/shared/saturating.h"
 
@@ -18,6 +19,7 @@ void CoinCounterManager::AwaitCoins(std::int32_t count) {
 }
 
 void CoinCounterManager::GainCoins(int increment) {
+    LocalHapticManager::instance->Collect();
     localCoins = SaturatingAdd(localCoins, increment);
     counterText->text = std::to_string(localCoins);
 }

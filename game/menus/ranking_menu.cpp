@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/haptics/local_haptic_manager.h"
 #include "game/interface/message_manager.h"
 #include "game/menus/reward_manager.h"
 #include "game/profile/play_data_sp.h"
@@ -86,6 +87,7 @@ void RankingMenu::DrawGetButtons() {
 void RankingMenu::GetButton(int index) {
     const auto step = static_cast<std::size_t>(index);
     if (step >= kRewardStepCount) return;
+    LocalHapticManager::instance->ButtonPressed();
     const Reward& reward = LadderRewards()[step];
     if (!PlayDataSP::instance->CollectRankReward(step, reward)) return;
     RewardManager::instance->ShowReward(reward, false);
@@ -93,6 +95,7 @@ void RankingMenu::GetButton(int index) {
 }
 
 void RankingMenu::FinalChestButton() {
+    LocalHapticManager::instance->ButtonPressed();
     const PlayerData& profile = PlayDataSP::instance->data();
     chestCount = ChestCount(profile.redStars, profile.rankingExtraRewardCollected);
     if (chestCount <= 0) {

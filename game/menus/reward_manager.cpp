@@ -5,6 +5,7 @@
 #include "engine/core/node.h"
 #include "engine/ui/rect_transform.h"
 #include "game/board/ui_world_point.h"
+#include "game/haptics/local_haptic_manager.h"
 #include "game/interface/item_mover.h"
 #include "game/menus/coin_counter_manager.h"
 #include "game/menus/main_ui.h"
@@ -41,6 +42,7 @@ engine::Sequence RewardManager::Reveal() {
 // A second tap finds the panel closed and does nothing.
 void RewardManager::Close() {
     if (!panelGO->activeSelf()) return;
+    LocalHapticManager::instance->PanelClosed();
     StopAllSequences();
     if (fromBonusLevel) bonusExitRequested.Raise();
     CoinCounterManager& counter = *CoinCounterManager::instance;

@@ -6,6 +6,8 @@
 
 #include "game/haptics/haptic_manager.h"
 #include "game/haptics/local_haptic_manager.h"
+#include "game/interface/in_game_ui.h"
+#include "game/interface/settings_in_game_panel.h"
 #include "game/menus/settings_panel.h"
 #include "tests/flows/board_fixture.h"
 
@@ -124,6 +126,19 @@ TEST_F(HapticsTest, TheMenusButtonsPressAndTheirPanelsClose) {
     TapOn(*SettingsPanel::instance->panelGO->parent()->Find("SettingsButton"));
     TapOn(*SettingsPanel::instance->panelGO->Find("Card/Close"));
     EXPECT_EQ(Pulses(), (std::vector<std::int64_t>{20, 20}));
+}
+
+// The level's settings: its button, a switch, the rules opened and closed, the panel closed; a light pulse each.
+TEST_F(HapticsTest, TheLevelsSettingsPressAndClose) {
+    StartOn(6, true);
+    Play();
+    bridge.calls.clear();
+    TapOn(*InGameUI::instance->settingsButtonGO);
+    const engine::Node& panel = InGameUI::instance->settingsPanel->node();
+    TapOn(*panel.Find("Plate/RulesButton"));
+    TapOn(*InGameUI::instance->settingsPanel->rulesGO->Find("Plate/CloseRules"));
+    TapOn(*panel.Find("Plate/Close"));
+    EXPECT_EQ(Pulses(), (std::vector<std::int64_t>{20, 20, 20, 20}));
 }
 
 TEST_F(HapticsTest, OnADesktopEachPulseGoesToTheAnalyticsSink) {
