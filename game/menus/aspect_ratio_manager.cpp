@@ -13,7 +13,7 @@ constexpr float kTallRatio = 2.2f;
 
 }  // namespace
 
-float AspectValue(WideTall value, float r) {
+float AspectValue(ShapeValue value, float r) {
     if (r <= kWideRatio) return value.wide;
     const float f = (r - kWideRatio) / (kTallRatio - kWideRatio);
     return value.wide + f * (value.tall - value.wide);

@@ -24,13 +24,13 @@ inline constexpr Color kInGameColor = kBackgroundColor;
 inline constexpr float kBackgroundZ = 30;
 inline constexpr engine::Vec3 kBackgroundSize{80, 120, 1};
 
-// Tall screens: the camera backs off as the canvas grows taller, so the board keeps the canvas's width
+// Taller screens: the camera backs off as the canvas grows taller, so the board keeps the canvas's width
 // (10 x 2376 / 1920 at 2.2). The view's scale and the camera's distance grow alike, so the board keeps its place
 // about the screen's centre at the same offset; the flip chain, anchored to the bottom edge, rises to keep its
 // distance from the board.
-inline constexpr WideTall kCamZ{kCameraPosition.z, kCameraPosition.z * 2376.0f / 1920.0f};
-inline constexpr WideTall kBoardOffsetY{kGlobalYOffset, kGlobalYOffset};
-inline constexpr WideTall kFlipChainY{470, 470 + (2376 - 1920) * 0.5f};
+inline constexpr ShapeValue kCamZ{kCameraPosition.z, kCameraPosition.z * 2376.0f / 1920.0f};
+inline constexpr ShapeValue kBoardOffsetY{kGlobalYOffset, kGlobalYOffset};
+inline constexpr ShapeValue kFlipChainY{470, 470 + (2376 - 1920) * 0.5f};
 
 // Bumps: a press dips and springs back within the delay before a panel button acts, so the bump is seen whole;
 // an element that becomes available swells for longer, so it is noticed.

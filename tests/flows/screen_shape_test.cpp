@@ -13,8 +13,8 @@
 namespace game {
 namespace {
 
-TEST(AspectValue, WideUpTo16By9TallAt22AndStraightOnBeyond) {
-    const WideTall v{10, 20};
+TEST(AspectValue, The16By9SettingUpTo178TheTallerAt22AndOnTheLineBeyond) {
+    const ShapeValue v{10, 20};
     EXPECT_FLOAT_EQ(AspectValue(v, 1920.0f / 1080.0f), 10);
     EXPECT_FLOAT_EQ(AspectValue(v, 1.3f), 10);
     EXPECT_FLOAT_EQ(AspectValue(v, 2.2f), 20);
