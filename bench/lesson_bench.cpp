@@ -1,16 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <system_error>
 #include <vector>
 
-#include "engine/platform/analytics.h"
+#include "bench/bench_game.h"
 #include "bench/offscreen_frame.h"
-#include "engine/platform/platform.h"
 #include "engine/world/camera.h"
 #include "game/board/board_manager.h"
-#include "game/game.h"
 #include "game/level/level_manager.h"
 #include "game/rules/board_rules.h"
 #include "game/tutorial/tuto_manager.h"
@@ -23,33 +18,14 @@ constexpr int kHandOverPhase = static_cast<int>(game::TutoManager::kLessonMoves)
 
 // A new player's lesson, past its explanation panels: each frame shows the mask over the board, the hand on its
 // cell and a prescribed move flipping, blasting and refilling, move after move.
-struct Lesson {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "turnstone-lesson-bench";
-    engine::NullAnalytics analytics;
-    engine::Platform platform;
-    std::unique_ptr<game::Game> game;
-
-    Lesson() : platform(Prepare()) {
-        game = std::make_unique<game::Game>(game::GameConfig{
-            .seed = 1, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = &platform, .clockNow = {}});
+struct Lesson : bench::BenchGame {
+    Lesson() : BenchGame("turnstone-lesson-bench", std::nullopt, 1, std::nullopt) {
         game::TutoManager& tuto = *game::TutoManager::instance;
         while (tuto.tutoPhase <= 1) {
             if (tuto.panelCatchTouch->activeInHierarchy()) tuto.CatchPanelTouch();
             game->Frame(kFrame);
         }
         for (int i = 0; i < 120; ++i) Step();  // into the first move's chain
-    }
-    ~Lesson() {
-        game.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-
-    engine::Platform Prepare() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-        std::filesystem::create_directories(folder / "files", ec);
-        return engine::DesktopPlatform(folder / "files", analytics);
     }
 
     void TapForcedCell() {

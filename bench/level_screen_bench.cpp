@@ -1,25 +1,17 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <system_error>
+#include <cstdint>
+#include <vector>
 
-#include "engine/platform/analytics.h"
+#include "bench/bench_game.h"
 #include "bench/offscreen_frame.h"
-#include "engine/platform/platform.h"
-#include "engine/render/offscreen_renderer.h"
 #include "game/board/board_manager.h"
 #include "game/flow/master.h"
-#include "game/game.h"
 #include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
 #include "game/profile/new_profile.h"
 #include "game/profile/play_data_sp.h"
 #include "game/profile/player_data.h"
-#include "game/profile/save_file.h"
-#include "game/shared/app_identity.h"
 
 namespace {
 
@@ -29,16 +21,18 @@ constexpr int kFramesBetweenStars = 7;
 
 // Level 5 with every booster in stock, one of them selected so that every pawn sways, then won: its moves turn
 // into stars in flight, and a star leaves every seventh frame for as long as the benchmark runs.
-struct WonLevel {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "turnstone-level-screen-bench";
-    engine::NullAnalytics analytics;
-    engine::Platform platform;
-    std::unique_ptr<game::Game> game;
+game::PlayerData LevelFiveWithBoosters() {
+    game::PlayerData profile = game::NewProfile(0);
+    profile.level = 5;
+    profile.boostersLocked = std::vector<bool>{false, false, false};
+    profile.boosters = std::vector<std::int32_t>{3, 3, 3};
+    return profile;
+}
+
+struct WonLevel : bench::BenchGame {
     int frame = 0;
 
-    WonLevel() : platform(Prepare()) {
-        game = std::make_unique<game::Game>(game::GameConfig{
-            .seed = 1, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = &platform, .clockNow = {}});
+    WonLevel() : BenchGame("turnstone-level-screen-bench", LevelFiveWithBoosters(), 1, std::nullopt) {
         game->Frame(kFrame);
         game::Master::instance->PlayStandard();
         while (!game::BoardManager::instance->actionEnabled) game->Frame(kFrame);
@@ -47,24 +41,6 @@ struct WonLevel {
         while (level.GoalRemaining()) level.CollectToken(0, 1);
         for (int i = 0; i < 150; ++i) game->Frame(kFrame);  // 2.5 s: the stars have begun to leave
     }
-    ~WonLevel() {
-        game.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-
-    engine::Platform Prepare() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-        std::filesystem::create_directories(folder / "files", ec);
-        game::PlayerData profile = game::NewProfile(0);
-        profile.level = 5;
-        profile.boostersLocked = std::vector<bool>{false, false, false};
-        profile.boosters = std::vector<std::int32_t>{3, 3, 3};
-        game::WriteFileAtomically(folder / "files" / game::kSaveFileName, game::EncodePlayerData(profile));
-        return engine::DesktopPlatform(folder / "files", analytics);
-    }
-
     void Step() {
         if (++frame % kFramesBetweenStars == 0) game::InGameUI::instance->SpawnYellowStar();
         benchmark::DoNotOptimize(game->Frame(kFrame));

@@ -1,14 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
+#include <cstdint>
 
+#include "bench/bench_game.h"
 #include "bench/offscreen_frame.h"
-#include "engine/platform/analytics.h"
-#include "engine/platform/platform.h"
 #include "engine/ui/rect_transform.h"
-#include "game/game.h"
 #include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
 #include "game/menus/home_menu.h"
@@ -16,8 +12,6 @@
 #include "game/menus/ranking_menu.h"
 #include "game/profile/new_profile.h"
 #include "game/profile/play_data_sp.h"
-#include "game/profile/save_file.h"
-#include "game/shared/app_identity.h"
 
 namespace {
 
@@ -27,31 +21,19 @@ constexpr std::int64_t kNow = 639'334'638'000'000'000;  // a Monday afternoon, l
 constexpr float kScrollPerFrame = 150;
 constexpr float kLowestContentY = -17000;
 
-struct Screen {
-    std::filesystem::path folder;
-    engine::NullAnalytics analytics;
-    engine::Platform platform;
-    std::unique_ptr<game::Game> game;
+game::PlayerData AtTheTop(std::int32_t redStars) {
+    game::PlayerData profile = game::NewProfile(kNow);
+    profile.level = 12;
+    profile.lives = 5;
+    profile.redStars = redStars;
+    profile.rankIndex = 14;
+    profile.rankingLocked = false;
+    return profile;
+}
 
-    Screen(const char* name, std::int32_t redStars)
-        : folder(std::filesystem::temp_directory_path() / name), platform(engine::DesktopPlatform(folder, analytics)) {
-        std::filesystem::create_directories(folder);
-        game::PlayerData profile = game::NewProfile(kNow);
-        profile.level = 12;
-        profile.lives = 5;
-        profile.redStars = redStars;
-        profile.rankIndex = 14;
-        profile.rankingLocked = false;
-        game::WriteFileAtomically(folder / game::kSaveFileName, game::EncodePlayerData(profile));
-        game = std::make_unique<game::Game>(
-            game::GameConfig{.seed = 3, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = &platform,
-                             .clockNow = kNow});
+struct Screen : bench::BenchGame {
+    Screen(const char* name, std::int32_t redStars) : BenchGame(name, AtTheTop(redStars), 3, kNow) {
         game->Frame(kFrame);
-    }
-    ~Screen() {
-        game.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 };
 

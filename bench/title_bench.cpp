@@ -1,19 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
+#include "bench/bench_game.h"
 #include "bench/offscreen_frame.h"
-#include "engine/platform/analytics.h"
-#include "engine/platform/platform.h"
-#include "game/game.h"
 #include "game/menus/letters_anim.h"
 #include "game/profile/new_profile.h"
 #include "game/profile/play_data_sp.h"
-#include "game/profile/save_file.h"
 #include "game/scene/scene_values.h"
-#include "game/shared/app_identity.h"
 
 namespace {
 
@@ -23,28 +15,18 @@ constexpr int kShowerEvery = 180;                       // frames: a new shower 
 
 // The home tab with its busiest title variant, the column wave of level 6 (up to fifteen pawns in the air at
 // once), started again as it ends, and the pawn shower dropped again every three seconds.
-struct MovingHome {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "turnstone-title-bench";
-    engine::NullAnalytics analytics;
-    engine::Platform platform = engine::DesktopPlatform(folder, analytics);
-    std::unique_ptr<game::Game> game;
+game::PlayerData LevelSix() {
+    game::PlayerData profile = game::NewProfile(kNow);
+    profile.level = 6;
+    profile.lives = 5;
+    return profile;
+}
+
+struct MovingHome : bench::BenchGame {
     long frames = 0;
 
-    MovingHome() {
-        std::filesystem::create_directories(folder);
-        game::PlayerData profile = game::NewProfile(kNow);
-        profile.level = 6;
-        profile.lives = 5;
-        game::WriteFileAtomically(folder / game::kSaveFileName, game::EncodePlayerData(profile));
-        game = std::make_unique<game::Game>(
-            game::GameConfig{.seed = 3, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = &platform,
-                             .clockNow = kNow});
+    MovingHome() : BenchGame("turnstone-title-bench", LevelSix(), 3, kNow) {
         for (int i = 0; i < 120; ++i) Step();
-    }
-    ~MovingHome() {
-        game.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 
     void Step() {
