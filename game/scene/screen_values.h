@@ -51,7 +51,7 @@ inline constexpr engine::Vec2 kYellowStarSymbolSize{80, 80};
 inline constexpr float kYellowStarSymbolX = -70;  // from the counter's centre, left of its count
 inline constexpr engine::Vec2 kYellowStarCountPosition{40, 0};
 inline constexpr engine::Vec2 kYellowStarCountSize{140, 90};
-// Below the board, from the bottom edge: the gauge, the comment, the booster bar, the exit.
+// Below the board, from the bottom edge: the gauge, the comment, the booster bar, the settings button.
 inline constexpr float kBoostersY = 280;
 inline constexpr float kBoosterSpacing = 230;
 // A comfortable thumb target, three in a row with room between them.
