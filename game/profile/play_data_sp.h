@@ -9,6 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/core/single_instance.h"
 #include "game/profile/lives_clock.h"
+#include "game/profile/missions.h"
 #include "game/profile/player_data.h"
 #include "game/profile/unlocks.h"
 #include "game/shared/level_types.h"
@@ -75,6 +76,15 @@ public:
     void GetInfiniteLife(std::int32_t minutes);
     // One of the booster's stock spent; the interface selects only a booster in stock.
     void UseBooster(BoosterIndex booster);
+
+    // Missions. The day change saves only when a new day has begun.
+    void RunMissionDayChange();
+    // An objective collected once: the green stars it pays, or 0 when it is not ready or already collected.
+    std::int32_t CollectObjective(StarList list, std::size_t index);
+    // The all-time objective's next tier: the coins it pays, or 0 when the tier is not reached.
+    std::int32_t CollectAllTimeTier(std::size_t index);
+    // A ready chest opened and its reward granted; false when it is opened already or not ready.
+    bool OpenChest(StarList list, std::size_t chest);
 
 private:
     struct Win {
