@@ -29,7 +29,10 @@ void Clock::Advance(double seconds) {
 
 std::int64_t Clock::SystemNow() {
     using namespace std::chrono;
-    const auto sinceEpoch = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+    return LocalTicksAt(duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+std::int64_t Clock::LocalTicksAt(std::int64_t sinceEpoch) {
     const std::time_t seconds = static_cast<std::time_t>(sinceEpoch / 1'000'000'000);
     std::tm local{};
     localtime_r(&seconds, &local);

@@ -25,6 +25,8 @@ public:
     bool pinned() const { return pinned_; }
 
     static std::int64_t SystemNow();
+    // The local wall-clock reading at an instant, with the offset from UTC in force at that instant.
+    static std::int64_t LocalTicksAt(std::int64_t unixNanoseconds);
 
 private:
     bool pinned_ = false;

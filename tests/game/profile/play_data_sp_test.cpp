@@ -223,6 +223,80 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
          }},
         {"a rank seen", nullptr, [](PlayDataSP& p) { p.SeeRank(2); }, [](PlayerData& d) { d.rankIndex = 2; }},
         {"a rank seen again", [](PlayerData& d) { d.rankIndex = 2; }, [](PlayDataSP& p) { p.SeeRank(2); }, nullptr},
+        // Missions: each collect pays once, and the all-time count of green stars is in the same save.
+        {"a ready daily objective collected", [](PlayerData& d) { d.dailyAchievementValue->at(1) = 15; },
+         [](PlayDataSP& p) { EXPECT_EQ(p.CollectObjective(StarList::Daily, 1), 20); },
+         [](PlayerData& d) {
+             d.dailyAchievementState->at(1) = 1;
+             d.dailyGreenStars += 20;
+             d.allTimeAchievementValue->at(1) += 20;
+         }},
+        {"a collected objective collected again",
+         [](PlayerData& d) {
+             d.dailyAchievementValue->at(1) = 15;
+             d.dailyAchievementState->at(1) = 1;
+         },
+         [](PlayDataSP& p) { EXPECT_EQ(p.CollectObjective(StarList::Daily, 1), 0); }, nullptr},
+        {"an objective one short of its target", [](PlayerData& d) { d.weeklyAchievementValue->at(5) = 19; },
+         [](PlayDataSP& p) { EXPECT_EQ(p.CollectObjective(StarList::Weekly, 5), 0); }, nullptr},
+        {"a weekly objective collected into a short state array",
+         [](PlayerData& d) {
+             d.weeklyAchievementValue->at(5) = 20;
+             d.weeklyAchievementState = std::vector<std::int32_t>{};
+         },
+         [](PlayDataSP& p) { EXPECT_EQ(p.CollectObjective(StarList::Weekly, 5), 20); },
+         [](PlayerData& d) {
+             d.weeklyAchievementState = std::vector<std::int32_t>{0, 0, 0, 0, 0, 1};
+             d.weeklyGreenStars += 20;
+             d.allTimeAchievementValue->at(1) += 20;
+         }},
+        {"a chest one green star short", [](PlayerData& d) { d.dailyGreenStars = 59; },
+         [](PlayDataSP& p) { EXPECT_FALSE(p.OpenChest(StarList::Daily, 2)); }, nullptr},
+        {"a chest opened", [](PlayerData& d) { d.dailyGreenStars = 60; },
+         [](PlayDataSP& p) { EXPECT_TRUE(p.OpenChest(StarList::Daily, 2)); },
+         [](PlayerData& d) {
+             d.dailyRewardState->at(2) = 1;
+             d.coins += 50;
+         }},
+        {"a chest opened twice",
+         [](PlayerData& d) {
+             d.dailyGreenStars = 60;
+             d.dailyRewardState->at(2) = 1;
+         },
+         [](PlayDataSP& p) { EXPECT_FALSE(p.OpenChest(StarList::Daily, 2)); }, nullptr},
+        {"the week's last chest", [](PlayerData& d) { d.weeklyGreenStars = 120; },
+         [](PlayDataSP& p) { EXPECT_TRUE(p.OpenChest(StarList::Weekly, 4)); },
+         [](PlayerData& d) {
+             d.weeklyRewardState->at(4) = 1;
+             d.coins += 250;
+             d.infiniteLifeOn = true;
+             d.infiniteLifeRefTime = LocalDateTime(kMondayAfternoon);
+             d.infiniteLifeDuration = 30;
+         }},
+        {"an all-time tier collected", [](PlayerData& d) { d.allTimeAchievementValue->at(4) = 151; },
+         [](PlayDataSP& p) { EXPECT_EQ(p.CollectAllTimeTier(4), 25); },
+         [](PlayerData& d) {
+             d.allTimeAchievementState->at(4) = 1;
+             d.coins += 25;
+         }},
+        {"an all-time tier not reached",
+         [](PlayerData& d) {
+             d.allTimeAchievementValue->at(4) = 151;
+             d.allTimeAchievementState->at(4) = 2;
+         },
+         [](PlayDataSP& p) { EXPECT_EQ(p.CollectAllTimeTier(4), 0); }, nullptr},
+        {"no day change within the day", nullptr, [](PlayDataSP& p) { p.RunMissionDayChange(); }, nullptr},
+        {"a day change",
+         [](PlayerData& d) {
+             d.dayRefTime.ticks -= engine::kTicksPerDay;
+             d.dailyAchievementValue->at(4) = 300;
+         },
+         [](PlayDataSP& p) { p.RunMissionDayChange(); },
+         [](PlayerData& d) {
+             d.dayRefTime.ticks += engine::kTicksPerDay;
+             d.dailyAchievementValue = std::vector<std::int32_t>{1, 0, 0, 0, 0, 0, 0, 0, 0};
+             d.weeklyAchievementValue->at(0) += 1;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
