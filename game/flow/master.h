@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -30,6 +31,8 @@ private:
     std::vector<engine::Subscription> subscriptions_;
 
     void Listen();
+    // The win as it stands, with the yellow stars it has come to.
+    static void KeepWin(std::int32_t newYellowStars);
     void SendAnalytics(const engine::AnalyticsEvent& event);
 };
 

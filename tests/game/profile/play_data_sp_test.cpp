@@ -78,19 +78,19 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
     };
     const Case cases[] = {
         {"a life spent from a full stock starts the clock", [](PlayerData& d) { d.lives = 5; },
-         [](PlayDataSP& p) { p.SpendLife(5); },
+         [](PlayDataSP& p) { p.SpendLife(5, {}); },
          [](PlayerData& d) {
              d.lives = 4;
              d.lifeRefTime = LocalDateTime(kMondayAfternoon);
          }},
-        {"a life spent from a partial stock", nullptr, [](PlayDataSP& p) { p.SpendLife(5); },
+        {"a life spent from a partial stock", nullptr, [](PlayDataSP& p) { p.SpendLife(5, {}); },
          [](PlayerData& d) { d.lives = 3; }},
         {"no life to spend, saved all the same", [](PlayerData& d) { d.lives = 0; },
-         [](PlayDataSP& p) { p.SpendLife(5); }, [](PlayerData&) {}},
-        {"a bonus level bought", nullptr, [](PlayDataSP& p) { p.BuyBonusLevel(50); },
+         [](PlayDataSP& p) { p.SpendLife(5, {}); }, [](PlayerData&) {}},
+        {"a bonus level bought", nullptr, [](PlayDataSP& p) { p.BuyBonusLevel(50, {}); },
          [](PlayerData& d) { d.yellowStars = 70; }},
         // The stars of a win join those still waiting for the home tab.
-        {"a win", nullptr, [](PlayDataSP& p) { p.WinLevel(9, 2, 5); },
+        {"a win", nullptr, [](PlayDataSP& p) { p.WinLevel(9, 2, 5, {}); },
          [](PlayerData& d) {
              d.lives = 5;
              d.firstTry = true;
@@ -99,29 +99,29 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
              d.redStars = 16;
              d.boostersLocked = std::vector<bool>{false, true, true};
          }},
-        {"a win on a full stock", [](PlayerData& d) { d.lives = 5; }, [](PlayDataSP& p) { p.WinLevel(0, 1, 5); },
+        {"a win on a full stock", [](PlayerData& d) { d.lives = 5; }, [](PlayDataSP& p) { p.WinLevel(0, 1, 5, {}); },
          [](PlayerData& d) {
              d.firstTry = true;
              d.level = 9;
              d.redStars = 15;
              d.boostersLocked = std::vector<bool>{false, true, true};
          }},
-        {"lives bought", nullptr, [](PlayDataSP& p) { p.BuyLives(100, 5); },
+        {"lives bought", nullptr, [](PlayDataSP& p) { p.BuyLives(100, 5, {}); },
          [](PlayerData& d) {
              d.coins = 400;
              d.lives = 5;
          }},
-        {"more moves bought", nullptr, [](PlayDataSP& p) { p.BuyMoreMoves(250); },
+        {"more moves bought", nullptr, [](PlayDataSP& p) { p.BuyMoreMoves(250, {}); },
          [](PlayerData& d) { d.coins = 250; }},
-        {"a level left", [](PlayerData& d) { d.redStars = 30; }, [](PlayDataSP& p) { p.LeaveLevel(); },
+        {"a level left", [](PlayerData& d) { d.redStars = 30; }, [](PlayDataSP& p) { p.LeaveLevel({}); },
          [](PlayerData& d) {
              d.boostersLocked = std::vector<bool>{false, true, true};
              d.achievementsLocked = false;
          }},
         {"a level left on infinite lives", [](PlayerData& d) { d.infiniteLifeOn = true; },
-         [](PlayDataSP& p) { p.LeaveLevel(); }, [](PlayerData& d) { d.lives = 5; }},
+         [](PlayDataSP& p) { p.LeaveLevel({}); }, [](PlayerData& d) { d.lives = 5; }},
         {"a bonus level finished and paid", [](PlayerData& d) { d.redStars = 75; },
-         [](PlayDataSP& p) { p.FinishBonusLevel({{RewardType::Coin, 20}}); },
+         [](PlayDataSP& p) { p.FinishBonusLevel({{RewardType::Coin, 20}}, {}); },
          [](PlayerData& d) {
              d.coins += 20;
              d.bonusLevel = 4;
@@ -170,7 +170,7 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
              d.level = kTop;
              d.redStars = kTop - 1;
          },
-         [](PlayDataSP& p) { p.WinLevel(9, 2, 5); },
+         [](PlayDataSP& p) { p.WinLevel(9, 2, 5, {}); },
          [](PlayerData& d) {
              d.lives = 5;
              d.firstTry = true;
@@ -193,7 +193,7 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
              d.bonusLevel = kTop;
              d.redStars = 0;
          },
-         [](PlayDataSP& p) { p.FinishBonusLevel({}); }, [](PlayerData&) {}},
+         [](PlayDataSP& p) { p.FinishBonusLevel({}, {}); }, [](PlayerData&) {}},
         {"a ladder step collected",
          nullptr,
          [](PlayDataSP& p) {
@@ -251,7 +251,7 @@ TEST(ProfileOperations, TheUnlocksAtStartUpWaitForTheNextSave) {
     profile.ApplyUnlocks();
     EXPECT_EQ(*profile.data().boostersLocked, (std::vector<bool>{false, false, true}));
     EXPECT_FALSE(profile.data().achievementsLocked);
-    profile.BuyMoreMoves(0);
+    profile.BuyMoreMoves(0, {});
     const PlayerDataResult record = DecodePlayerData(saved.FileBytesNow());
     ASSERT_TRUE(record) << record.error;
     EXPECT_EQ(*record.value, profile.data());
@@ -271,7 +271,7 @@ TEST(ProfileOperations, AKeptWinIsInEverySaveUntilItIsSettled) {
     won.redStars = 15;
     won.boostersLocked = std::vector<bool>{false, true, true};
 
-    profile.KeepWin(3, 1, 5);
+    profile.KeepWin(3, 1, 5, {});
     EXPECT_EQ(profile.data(), start);
     EXPECT_EQ(saved.FileBytesNow(), EncodePlayerData(won));
 
@@ -282,7 +282,7 @@ TEST(ProfileOperations, AKeptWinIsInEverySaveUntilItIsSettled) {
     won.redStars = 16;
     EXPECT_EQ(saved.FileBytesNow(), EncodePlayerData(won));
 
-    profile.WinLevel(5, 2, 5);
+    profile.WinLevel(5, 2, 5, {});
     won.newYellowStars = start.newYellowStars + 5;
     won.redStars = 17;
     EXPECT_EQ(profile.data(), won);
