@@ -12,6 +12,7 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/platform/platform_services.h"
+#include "game/profile/mission_counts.h"
 #include "game/profile/new_profile.h"
 #include "game/profile/save_file.h"
 #include "game/scene/economy_values.h"
@@ -53,6 +54,26 @@ struct SavedProfile {
 
 constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
 
+// A booster's use, as the missions count it.
+MissionCounts BombCounts() {
+    MissionCounts c;
+    c[DailyObjectives::BombBoosterUsed] = 1;
+    c[WeeklyObjectives::BoosterUsed] = 1;
+    c[AllTimeObjectives::BoosterCollected] = 1;
+    return c;
+}
+
+// A win's, as the missions count it: the level won, its stars, how far it leads.
+MissionCounts WinCounts() {
+    MissionCounts c;
+    c[WeeklyObjectives::StandardLevelCompleted] = 1;
+    c[AllTimeObjectives::YellowStars] = 9;
+    c[AllTimeObjectives::RedStars] = 2;
+    c.levelReached = 9;
+    c.rankReached = 0;
+    return c;
+}
+
 // A level under way: four lives left of five, some of each currency, red stars just short of two unlocks.
 PlayerData MidGame() {
     PlayerData d = NewProfile(kMondayAfternoon - 3600 * engine::kTicksPerSecond);
@@ -89,8 +110,8 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
          [](PlayDataSP& p) { p.SpendLife(5, {}); }, [](PlayerData&) {}},
         {"a bonus level bought", nullptr, [](PlayDataSP& p) { p.BuyBonusLevel(50, {}); },
          [](PlayerData& d) { d.yellowStars = 70; }},
-        // The stars of a win join those still waiting for the home tab.
-        {"a win", nullptr, [](PlayDataSP& p) { p.WinLevel(9, 2, 5, {}); },
+        // The stars of a win join those still waiting for the home tab; its mission counts go with it.
+        {"a win", nullptr, [](PlayDataSP& p) { p.WinLevel(9, 2, 5, WinCounts()); },
          [](PlayerData& d) {
              d.lives = 5;
              d.firstTry = true;
@@ -98,6 +119,10 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
              d.newYellowStars = 15;
              d.redStars = 16;
              d.boostersLocked = std::vector<bool>{false, true, true};
+             d.weeklyAchievementValue->at(1) = 1;
+             d.allTimeAchievementValue->at(0) = 9;
+             d.allTimeAchievementValue->at(2) = 2;
+             d.allTimeAchievementValue->at(4) = 9;
          }},
         {"a win on a full stock", [](PlayerData& d) { d.lives = 5; }, [](PlayDataSP& p) { p.WinLevel(0, 1, 5, {}); },
          [](PlayerData& d) {
@@ -220,6 +245,23 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
              d.rankingExtraRewardCollected += 1;
              d.boosters->at(0) += 1;
              d.coins += 50;
+         }},
+        // The mission counts go with the change they come with, in the same save.
+        {"a booster used, with its counts", [](PlayerData& d) { d.boosters = std::vector<std::int32_t>{0, 1, 0}; },
+         [](PlayDataSP& p) { p.UseBooster(BoosterIndex::Bomb, BombCounts()); },
+         [](PlayerData& d) {
+             d.boosters->at(1) = 0;
+             d.dailyAchievementValue->at(7) = 1;
+             d.weeklyAchievementValue->at(5) = 1;
+             d.allTimeAchievementValue->at(3) = 1;
+         }},
+        {"a booster out of stock counts nothing", nullptr,
+         [](PlayDataSP& p) { p.UseBooster(BoosterIndex::Bomb, BombCounts()); }, nullptr},
+        {"counts on their own", nullptr, [](PlayDataSP& p) { p.AddMissionCounts(BombCounts()); },
+         [](PlayerData& d) {
+             d.dailyAchievementValue->at(7) = 1;
+             d.weeklyAchievementValue->at(5) = 1;
+             d.allTimeAchievementValue->at(3) = 1;
          }},
         {"a rank seen", nullptr, [](PlayDataSP& p) { p.SeeRank(2); }, [](PlayerData& d) { d.rankIndex = 2; }},
         {"a rank seen again", [](PlayerData& d) { d.rankIndex = 2; }, [](PlayDataSP& p) { p.SeeRank(2); }, nullptr},
