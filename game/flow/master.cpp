@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/platform/platform_services.h"
+#include "game/board/board_manager.h"
 #include "game/flow/flow_analytics.h"
 #include "game/flow/ui_manager.h"
 #include "game/haptics/haptic_manager.h"
@@ -11,7 +12,6 @@
 #include "game/interface/message_manager.h"
 #include "game/interface/settings_in_game_panel.h"
 #include "game/interface/stuck_panel.h"
-#include "game/board/board_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/stats_manager.h"
 #include "game/menus/home_menu.h"
