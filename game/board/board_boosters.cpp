@@ -5,6 +5,7 @@
 #include "game/board/pawn.h"
 #include "game/haptics/local_haptic_manager.h"
 #include "game/level/level_manager.h"
+#include "game/level/stats_manager.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
@@ -35,7 +36,7 @@ void BoardManager::BoosterBomb(CellPos touchPos) {
 
 // The stock is spent and saved before the show, so leaving mid-show cannot give the booster back.
 void BoardManager::EndBoosterUse(BoosterIndex booster) {
-    PlayDataSP::instance->UseBooster(booster);
+    PlayDataSP::instance->UseBooster(booster, StatsManager::instance->BoosterPlayed(booster));
     LevelManager::instance->DeselectBoosters();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/platform/platform_services.h"
+#include "game/board/board_manager.h"
 #include "game/flow/flow_analytics.h"
 #include "game/flow/ui_manager.h"
 #include "game/haptics/haptic_manager.h"
@@ -12,6 +13,7 @@
 #include "game/interface/settings_in_game_panel.h"
 #include "game/interface/stuck_panel.h"
 #include "game/level/level_manager.h"
+#include "game/level/stats_manager.h"
 #include "game/menus/home_menu.h"
 #include "game/menus/main_ui.h"
 #include "game/menus/refill_lives_panel.h"
@@ -49,26 +51,26 @@ void Master::Listen() {
         subscriptions_.push_back(ui->stuckPanel->exitRequested.Subscribe([this] { ExitLevel(); }));
         subscriptions_.push_back(ui->finalPanel->nextRequested.Subscribe([this](ScreenIndex to) { NextButton(to); }));
         subscriptions_.push_back(ui->bonusRewardEarned.Subscribe([](const Reward& reward) {
-            PlayDataSP::instance->FinishBonusLevel(reward);
+            PlayDataSP::instance->FinishBonusLevel(reward, StatsManager::instance->ExitLevel());
             RewardManager::instance->ShowReward(reward, true);
         }));
     }
     if (RewardManager* rewards = RewardManager::instance) {
         subscriptions_.push_back(rewards->bonusExitRequested.Subscribe([this] { ExitBonusLevel(); }));
     }
+    if (BoardManager* board = BoardManager::instance) {
+        subscriptions_.push_back(board->blasted.Subscribe([](int nbPawns, int color, bool clean) {
+            StatsManager::instance->MovePlayed(nbPawns, static_cast<PawnColor>(color), clean);
+        }));
+    }
     // A won level is kept from the win on, whatever happens before the way on is tapped: at the win with the
     // star each move left will become, then with the stars as they all landed, then with the red stars multiplied.
     if (LevelManager* level = LevelManager::instance) {
         subscriptions_.push_back(level->won.Subscribe([level] {
-            if (!level->bonusLevel()) {
-                PlayDataSP::instance->KeepWin(SaturatingAdd(level->newYellowStars, level->nbMoves),
-                                              level->redStarReward, kMaxLives);
-            }
+            if (!level->bonusLevel()) KeepWin(SaturatingAdd(level->newYellowStars, level->nbMoves));
         }));
         if (InGameUI* ui = InGameUI::instance) {
-            const auto keep = [level] {
-                PlayDataSP::instance->KeepWin(level->newYellowStars, level->redStarReward, kMaxLives);
-            };
+            const auto keep = [level] { KeepWin(level->newYellowStars); };
             subscriptions_.push_back(ui->winCounted.Subscribe(keep));
             subscriptions_.push_back(ui->finalPanel->rewardCounted.Subscribe(keep));
         }
@@ -94,14 +96,14 @@ void Master::PlayStandard() {
         MessageManager::instance->ShowMessage(kUnplayableLevelMessage, kUnplayableLevelHeight);
         return;
     }
-    PlayDataSP::instance->SpendLife(kMaxLives);
+    PlayDataSP::instance->SpendLife(kMaxLives, StatsManager::instance->LevelStarted());
     LevelManager::instance->StartGame();
     UIManager::instance->SetInGameUI();
     SendAnalytics(GameStartedEvent(PlayDataSP::instance->data().level));
 }
 
 void Master::PlayBonus() {
-    PlayDataSP::instance->BuyBonusLevel(kBonusLevelPrice);
+    PlayDataSP::instance->BuyBonusLevel(kBonusLevelPrice, StatsManager::instance->BonusLevelStarted());
     LevelManager::instance->StartBonusGame();
     UIManager::instance->SetInGameUI();
 }
@@ -111,29 +113,38 @@ void Master::NextButton(ScreenIndex destination) {
     const LevelManager& levelState = *LevelManager::instance;
     const std::int32_t level = profile.data().level;
     SendAnalytics(GameFinishedEvent(true, static_cast<double>(level), level));
-    profile.WinLevel(levelState.newYellowStars, levelState.redStarReward, kMaxLives);
+    profile.WinLevel(levelState.newYellowStars, levelState.redStarReward, kMaxLives,
+                     StatsManager::instance->NextLevel(levelState.newYellowStars, levelState.redStarReward));
     LevelManager::instance->ExitGame();
     UIManager::instance->SetMainUI(destination);
 }
 
-void Master::BuyLives() { PlayDataSP::instance->BuyLives(kLivesRefillPrice, kMaxLives); }
+void Master::BuyLives() {
+    PlayDataSP::instance->BuyLives(kLivesRefillPrice, kMaxLives, StatsManager::instance->RefillLives());
+}
 
 void Master::ContinueCoins() {
-    PlayDataSP::instance->BuyMoreMoves(kContinuePrice);
+    PlayDataSP::instance->BuyMoreMoves(kContinuePrice, StatsManager::instance->ContinueCoins());
     LevelManager::instance->ContinueCoins();
 }
 
 void Master::ExitLevel() {
     SendAnalytics(GameFinishedEvent(false, 0, PlayDataSP::instance->data().level));
-    PlayDataSP::instance->LeaveLevel();
+    PlayDataSP::instance->LeaveLevel(StatsManager::instance->ExitLevel());
     LevelManager::instance->ExitGame();
     UIManager::instance->SetMainUI(ScreenIndex::Home);
 }
 
-// The bonus level was counted and paid as its reward was shown.
+// The bonus level was counted, paid and its play handed to the missions as its reward was shown.
 void Master::ExitBonusLevel() {
     LevelManager::instance->ExitGame();
     UIManager::instance->SetMainUI(ScreenIndex::Home);
+}
+
+void Master::KeepWin(std::int32_t newYellowStars) {
+    const std::int32_t redStarReward = LevelManager::instance->redStarReward;
+    PlayDataSP::instance->KeepWin(newYellowStars, redStarReward, kMaxLives,
+                                  StatsManager::instance->NextLevel(newYellowStars, redStarReward));
 }
 
 void Master::SendAnalytics(const engine::AnalyticsEvent& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -11,8 +12,9 @@ namespace game {
 
 
 // Moves the game between the main menu and a level, and settles a level's economy: lives, coins,
-// yellow and red stars. Every operation asks the profile for one change (which saves it), then starts or
-// ends the level and switches the screen; the screens ask for these through their events.
+// yellow and red stars. Every operation asks the profile for one change, with what the play statistics count
+// for it (one save), then starts or ends the level and switches the screen; the screens ask for these through
+// their events. The board's blasts reach the statistics from here.
 class Master : public engine::SingleInstance<Master> {
 public:
     void Awake() override;
@@ -30,6 +32,8 @@ private:
     std::vector<engine::Subscription> subscriptions_;
 
     void Listen();
+    // The win as it stands, with the yellow stars it has come to.
+    static void KeepWin(std::int32_t newYellowStars);
     void SendAnalytics(const engine::AnalyticsEvent& event);
 };
 

@@ -7,6 +7,7 @@
 #include "game/interface/in_game_ui.h"
 #include "game/interface/item_mover.h"
 #include "game/level/level_manager.h"
+#include "game/level/stats_manager.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,10 @@ constexpr float kWinCounterOutWait = 0.3f;
 
 }  // namespace
 
-void InGameUI::SpawnYellowStar() { SendYellowStar(kChainStarStart); }
+void InGameUI::SpawnYellowStar() {
+    SendYellowStar(kChainStarStart);
+    StatsManager::instance->ChainFlip();
+}
 
 // The star belongs to the level's container: a level left before it lands drops it uncounted.
 void InGameUI::SendYellowStar(engine::Vec3 from) {

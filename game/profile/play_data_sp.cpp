@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/app_files.h"
 #include "engine/platform/platform_services.h"
+#include "game/profile/mission_counts.h"
 #include "game/profile/new_profile.h"
 #include "game/profile/player_data.h"
 #include "game/profile/reward_grant.h"
@@ -109,14 +110,16 @@ std::string PlayDataSP::TakeUnheardProblem() { return std::exchange(unheardProbl
 
 void PlayDataSP::ApplyUnlocks() { ApplyRedStarUnlocks(data_, unlocks); }
 
-void PlayDataSP::SpendLife(std::int32_t maxLives) {
+void PlayDataSP::SpendLife(std::int32_t maxLives, const MissionCounts& counts) {
     if (data_.lives == maxLives) data_.lifeRefTime = LocalDateTime(scene().clock.Now());
     if (data_.lives > 0) --data_.lives;
+    game::AddMissionCounts(data_, counts);
     Save();
 }
 
-void PlayDataSP::BuyBonusLevel(std::int32_t price) {
+void PlayDataSP::BuyBonusLevel(std::int32_t price, const MissionCounts& counts) {
     data_.yellowStars = SaturatingAdd(data_.yellowStars, -price);
+    game::AddMissionCounts(data_, counts);
     Save();
 }
 
@@ -126,40 +129,47 @@ PlayerData PlayDataSP::WithWin(PlayerData data, const Win& win) const {
     data.level = SaturatingAdd(data.level, 1);
     data.newYellowStars = SaturatingAdd(data.newYellowStars, win.newYellowStars);
     data.redStars = SaturatingAdd(data.redStars, win.redStarReward);
+    game::AddMissionCounts(data, win.counts);
     ApplyRedStarUnlocks(data, unlocks);
     return data;
 }
 
-void PlayDataSP::WinLevel(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives) {
+void PlayDataSP::WinLevel(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives,
+                          const MissionCounts& counts) {
     keptWin_.reset();
-    data_ = WithWin(std::move(data_), {newYellowStars, redStarReward, maxLives});
+    data_ = WithWin(std::move(data_), {newYellowStars, redStarReward, maxLives, counts});
     Save();
 }
 
-void PlayDataSP::KeepWin(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives) {
-    keptWin_ = Win{newYellowStars, redStarReward, maxLives};
+void PlayDataSP::KeepWin(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives,
+                         const MissionCounts& counts) {
+    keptWin_ = Win{newYellowStars, redStarReward, maxLives, counts};
     Save();
 }
 
-void PlayDataSP::BuyLives(std::int32_t price, std::int32_t maxLives) {
+void PlayDataSP::BuyLives(std::int32_t price, std::int32_t maxLives, const MissionCounts& counts) {
     data_.coins = SaturatingAdd(data_.coins, -price);
     data_.lives = maxLives;
+    game::AddMissionCounts(data_, counts);
     Save();
 }
 
-void PlayDataSP::BuyMoreMoves(std::int32_t price) {
+void PlayDataSP::BuyMoreMoves(std::int32_t price, const MissionCounts& counts) {
     data_.coins = SaturatingAdd(data_.coins, -price);
+    game::AddMissionCounts(data_, counts);
     Save();
 }
 
-void PlayDataSP::LeaveLevel() {
+void PlayDataSP::LeaveLevel(const MissionCounts& counts) {
     if (data_.infiniteLifeOn) data_.lives = SaturatingAdd(data_.lives, 1);
+    game::AddMissionCounts(data_, counts);
     ApplyRedStarUnlocks(data_, unlocks);
     Save();
 }
 
-void PlayDataSP::FinishBonusLevel(const Reward& reward) {
+void PlayDataSP::FinishBonusLevel(const Reward& reward, const MissionCounts& counts) {
     data_.bonusLevel = SaturatingAdd(data_.bonusLevel, 1);
+    game::AddMissionCounts(data_, counts);
     ApplyRedStarUnlocks(data_, unlocks);
     GrantReward(data_, reward, scene().clock.Now());
     Save();
@@ -229,11 +239,12 @@ void PlayDataSP::GetInfiniteLife(std::int32_t minutes) {
 }
 
 // A file may hold a shorter stock array: a booster it lacks has none to spend.
-void PlayDataSP::UseBooster(BoosterIndex booster) {
+void PlayDataSP::UseBooster(BoosterIndex booster, const MissionCounts& counts) {
     std::vector<std::int32_t>& stock = *data_.boosters;
     const auto i = static_cast<std::size_t>(booster);
     if (i >= stock.size() || stock[i] <= 0) return;
     --stock[i];
+    game::AddMissionCounts(data_, counts);
     Save();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/core/single_instance.h"
 #include "game/profile/lives_clock.h"
+#include "game/profile/mission_counts.h"
 #include "game/profile/missions.h"
 #include "game/profile/player_data.h"
 #include "game/profile/unlocks.h"
@@ -43,21 +44,24 @@ public:
     // Not saved on its own: the next save carries it.
     void ApplyUnlocks();
     // The refill clock starts when the first life is spent from a full stock.
-    void SpendLife(std::int32_t maxLives);
-    void BuyBonusLevel(std::int32_t price);
+    void SpendLife(std::int32_t maxLives, const MissionCounts& counts);
+    void BuyBonusLevel(std::int32_t price, const MissionCounts& counts);
     // The life comes back, the next level is a first try, and its stars wait for the home tab with any not yet
     // banked, so a way round the home tab loses none.
-    void WinLevel(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives);
+    void WinLevel(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives,
+                  const MissionCounts& counts);
     // The win as it stands is saved at once, and with every save until WinLevel settles it, so that a game closed
     // before the way on is tapped starts next time as if it had been; the profile in memory waits for WinLevel.
-    void KeepWin(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives);
-    void BuyLives(std::int32_t price, std::int32_t maxLives);
-    void BuyMoreMoves(std::int32_t price);
+    // The level's mission counts go with the win, so they too are kept, and counted once.
+    void KeepWin(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives,
+                 const MissionCounts& counts);
+    void BuyLives(std::int32_t price, std::int32_t maxLives, const MissionCounts& counts);
+    void BuyMoreMoves(std::int32_t price, const MissionCounts& counts);
     // Infinite lives give the spent life back.
-    void LeaveLevel();
+    void LeaveLevel(const MissionCounts& counts);
     // The bonus level's reward is paid as it is shown, with the level counted, so closing the game on the reward
     // panel loses nothing.
-    void FinishBonusLevel(const Reward& reward);
+    void FinishBonusLevel(const Reward& reward, const MissionCounts& counts);
     // A ladder step's reward, granted once: a step already collected grants nothing again. True when granted.
     bool CollectRankReward(std::size_t step, const Reward& reward);
     // One chest past the ladder's top opened and its reward granted; the caller has counted one available.
@@ -75,7 +79,7 @@ public:
     void RefreshLives(const LivesClock& clock);
     void GetInfiniteLife(std::int32_t minutes);
     // One of the booster's stock spent; the interface selects only a booster in stock.
-    void UseBooster(BoosterIndex booster);
+    void UseBooster(BoosterIndex booster, const MissionCounts& counts);
 
     // Missions. The day change saves only when a new day has begun.
     void RunMissionDayChange();
@@ -91,6 +95,7 @@ private:
         std::int32_t newYellowStars;
         std::int32_t redStarReward;
         std::int32_t maxLives;
+        MissionCounts counts;
     };
 
     void SetPath();

@@ -1,6 +1,7 @@
 #include "game/profile/play_data_sp.h"
 
 #include "engine/core/scene.h"
+#include "game/profile/mission_counts.h"
 #include "game/profile/mission_day.h"
 #include "game/profile/missions.h"
 #include "game/profile/reward_grant.h"
@@ -20,9 +21,9 @@ std::int32_t PlayDataSP::CollectObjective(StarList list, std::size_t index) {
     EntryToWrite(data_.*rules.states, index) = 1;
     const std::int32_t paid = rules.greenStars[index];
     data_.*rules.collectedGreenStars = SaturatingAdd(data_.*rules.collectedGreenStars, paid);
-    std::int32_t& allTime = EntryToWrite(data_.allTimeAchievementValue,
-                                         static_cast<std::size_t>(AllTimeObjectives::GreenStars));
-    allTime = SaturatingAdd(allTime, paid);
+    MissionCounts counted;
+    counted[AllTimeObjectives::GreenStars] = paid;
+    AddMissionCounts(data_, counted);
     Save();
     return paid;
 }

@@ -96,11 +96,29 @@ protected:
         Level().nbByGoal = {3};
     }
 
-    // The tap at (0,1) turns it white between two whites; the three blast and their tokens win the level.
+    // The tap at (0,1) turns it white between two whites, and the three blast.
+    static inline const std::vector<std::string> kThreeWhites = {"101202", "202020", "020202",
+                                                                 "202020", "020202", "202020"};
+
+    // The three whites' tokens win the level.
     void WinWithATap() {
-        SetBoard({"101202", "202020", "020202", "202020", "020202", "202020"});
+        SetBoard(kThreeWhites);
         TapCell({0, 1});
         ASSERT_TRUE(WaitForEndPanel());
+    }
+
+    // The level on the profile as it stands, with goals {White 3, Blue 50} and one move: the three whites meet the
+    // first and leave the second, and the continue panel shows.
+    void RunOutOfMoves() {
+        Level().goals = {Goal::White, Goal::Blue};
+        Level().goalSubUnits = {0, 0};
+        Level().nbByGoal = {3, 50};
+        Play();
+        Level().nbMoves = 1;
+        SetBoard(kThreeWhites);
+        TapCell({0, 1});
+        ASSERT_TRUE(SettleMove());
+        ASSERT_TRUE(ContinueShown());
     }
 
     // Taps the first accepted cell, move after move, until the level ends.

@@ -135,7 +135,7 @@ TEST_F(FlowTest, WhatCannotBeOpenedAsASaveIsLeftAloneAndTheGamePlaysUnsaved) {
         EXPECT_EQ(PlayDataSP::instance->data().level, 1);
         EXPECT_TRUE(LevelManager::instance->gameRunning);  // the first level, played all the same
         EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveUnopenableMessage);
-        PlayDataSP::instance->BuyMoreMoves(5);
+        PlayDataSP::instance->BuyMoreMoves(5, {});
         EXPECT_EQ(std::filesystem::symlink_status(device.savePath()).type(), before);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(device.platform.filesDirectory),
                                 std::filesystem::directory_iterator{}),
@@ -149,7 +149,7 @@ TEST_F(FlowTest, ASaveWithoutReadRightsIsLeftAloneNotReplaced) {
     std::filesystem::permissions(device.savePath(), std::filesystem::perms::none);
     Start();
     EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveUnopenableMessage);
-    PlayDataSP::instance->BuyMoreMoves(5);
+    PlayDataSP::instance->BuyMoreMoves(5, {});
     std::filesystem::permissions(device.savePath(), std::filesystem::perms::owner_read);
     EXPECT_EQ(Saved().level, 30);
 }

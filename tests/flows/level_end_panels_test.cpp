@@ -7,8 +7,6 @@
 namespace game {
 namespace {
 
-// The tap at (0,1) blasts three whites; with one move the level runs out of moves at once.
-const std::vector<std::string> kThreeWhites = {"101202", "202020", "020202", "202020", "020202", "202020"};
 // Pairs alternate everywhere, so a turned pawn never has a neighbour of its pair.
 const std::vector<std::string> kStuck = {"020202", "202020", "020202", "202020", "020202", "202020"};
 
@@ -24,15 +22,7 @@ protected:
             p.coins = coins;
             p.lives = 5;
         });
-        Level().goals = {Goal::White, Goal::Blue};
-        Level().goalSubUnits = {0, 0};
-        Level().nbByGoal = {3, 50};
-        Play();
-        Level().nbMoves = 1;
-        SetBoard(kThreeWhites);
-        TapCell({0, 1});
-        ASSERT_TRUE(SettleMove());
-        ASSERT_TRUE(ContinueShown());
+        BoardFlowTest::RunOutOfMoves();
     }
 
     void GetStuck() {

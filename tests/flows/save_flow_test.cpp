@@ -97,7 +97,7 @@ TEST_F(FlowTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
     for (int n = 2; n <= 16; ++n) taken.push_back(device.platform.filesDirectory / (stem + "-" + std::to_string(n) + ".pvs"));
     for (const auto& name : taken) WriteText(name / "occupied", "");
     Start();
-    PlayDataSP::instance->BuyMoreMoves(5);
+    PlayDataSP::instance->BuyMoreMoves(5, {});
 
     EXPECT_EQ(ReadText(device.savePath()), garbage);
     for (const auto& name : taken) EXPECT_TRUE(std::filesystem::exists(name / "occupied"));

@@ -12,6 +12,7 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/platform/platform_services.h"
+#include "game/profile/mission_counts.h"
 #include "game/profile/new_profile.h"
 #include "game/profile/save_file.h"
 #include "game/scene/economy_values.h"
@@ -53,6 +54,26 @@ struct SavedProfile {
 
 constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
 
+// A booster's use, as the missions count it.
+MissionCounts BombCounts() {
+    MissionCounts c;
+    c[DailyObjectives::BombBoosterUsed] = 1;
+    c[WeeklyObjectives::BoosterUsed] = 1;
+    c[AllTimeObjectives::BoosterCollected] = 1;
+    return c;
+}
+
+// A win's, as the missions count it: the level won, its stars, how far it leads.
+MissionCounts WinCounts() {
+    MissionCounts c;
+    c[WeeklyObjectives::StandardLevelCompleted] = 1;
+    c[AllTimeObjectives::YellowStars] = 9;
+    c[AllTimeObjectives::RedStars] = 2;
+    c.levelReached = 9;
+    c.rankReached = 0;
+    return c;
+}
+
 // A level under way: four lives left of five, some of each currency, red stars just short of two unlocks.
 PlayerData MidGame() {
     PlayerData d = NewProfile(kMondayAfternoon - 3600 * engine::kTicksPerSecond);
@@ -78,19 +99,19 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
     };
     const Case cases[] = {
         {"a life spent from a full stock starts the clock", [](PlayerData& d) { d.lives = 5; },
-         [](PlayDataSP& p) { p.SpendLife(5); },
+         [](PlayDataSP& p) { p.SpendLife(5, {}); },
          [](PlayerData& d) {
              d.lives = 4;
              d.lifeRefTime = LocalDateTime(kMondayAfternoon);
          }},
-        {"a life spent from a partial stock", nullptr, [](PlayDataSP& p) { p.SpendLife(5); },
+        {"a life spent from a partial stock", nullptr, [](PlayDataSP& p) { p.SpendLife(5, {}); },
          [](PlayerData& d) { d.lives = 3; }},
         {"no life to spend, saved all the same", [](PlayerData& d) { d.lives = 0; },
-         [](PlayDataSP& p) { p.SpendLife(5); }, [](PlayerData&) {}},
-        {"a bonus level bought", nullptr, [](PlayDataSP& p) { p.BuyBonusLevel(50); },
+         [](PlayDataSP& p) { p.SpendLife(5, {}); }, [](PlayerData&) {}},
+        {"a bonus level bought", nullptr, [](PlayDataSP& p) { p.BuyBonusLevel(50, {}); },
          [](PlayerData& d) { d.yellowStars = 70; }},
-        // The stars of a win join those still waiting for the home tab.
-        {"a win", nullptr, [](PlayDataSP& p) { p.WinLevel(9, 2, 5); },
+        // The stars of a win join those still waiting for the home tab; its mission counts go with it.
+        {"a win", nullptr, [](PlayDataSP& p) { p.WinLevel(9, 2, 5, WinCounts()); },
          [](PlayerData& d) {
              d.lives = 5;
              d.firstTry = true;
@@ -98,30 +119,34 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
              d.newYellowStars = 15;
              d.redStars = 16;
              d.boostersLocked = std::vector<bool>{false, true, true};
+             d.weeklyAchievementValue->at(1) = 1;
+             d.allTimeAchievementValue->at(0) = 9;
+             d.allTimeAchievementValue->at(2) = 2;
+             d.allTimeAchievementValue->at(4) = 9;
          }},
-        {"a win on a full stock", [](PlayerData& d) { d.lives = 5; }, [](PlayDataSP& p) { p.WinLevel(0, 1, 5); },
+        {"a win on a full stock", [](PlayerData& d) { d.lives = 5; }, [](PlayDataSP& p) { p.WinLevel(0, 1, 5, {}); },
          [](PlayerData& d) {
              d.firstTry = true;
              d.level = 9;
              d.redStars = 15;
              d.boostersLocked = std::vector<bool>{false, true, true};
          }},
-        {"lives bought", nullptr, [](PlayDataSP& p) { p.BuyLives(100, 5); },
+        {"lives bought", nullptr, [](PlayDataSP& p) { p.BuyLives(100, 5, {}); },
          [](PlayerData& d) {
              d.coins = 400;
              d.lives = 5;
          }},
-        {"more moves bought", nullptr, [](PlayDataSP& p) { p.BuyMoreMoves(250); },
+        {"more moves bought", nullptr, [](PlayDataSP& p) { p.BuyMoreMoves(250, {}); },
          [](PlayerData& d) { d.coins = 250; }},
-        {"a level left", [](PlayerData& d) { d.redStars = 30; }, [](PlayDataSP& p) { p.LeaveLevel(); },
+        {"a level left", [](PlayerData& d) { d.redStars = 30; }, [](PlayDataSP& p) { p.LeaveLevel({}); },
          [](PlayerData& d) {
              d.boostersLocked = std::vector<bool>{false, true, true};
              d.achievementsLocked = false;
          }},
         {"a level left on infinite lives", [](PlayerData& d) { d.infiniteLifeOn = true; },
-         [](PlayDataSP& p) { p.LeaveLevel(); }, [](PlayerData& d) { d.lives = 5; }},
+         [](PlayDataSP& p) { p.LeaveLevel({}); }, [](PlayerData& d) { d.lives = 5; }},
         {"a bonus level finished and paid", [](PlayerData& d) { d.redStars = 75; },
-         [](PlayDataSP& p) { p.FinishBonusLevel({{RewardType::Coin, 20}}); },
+         [](PlayDataSP& p) { p.FinishBonusLevel({{RewardType::Coin, 20}}, {}); },
          [](PlayerData& d) {
              d.coins += 20;
              d.bonusLevel = 4;
@@ -170,7 +195,7 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
              d.level = kTop;
              d.redStars = kTop - 1;
          },
-         [](PlayDataSP& p) { p.WinLevel(9, 2, 5); },
+         [](PlayDataSP& p) { p.WinLevel(9, 2, 5, {}); },
          [](PlayerData& d) {
              d.lives = 5;
              d.firstTry = true;
@@ -193,7 +218,7 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
              d.bonusLevel = kTop;
              d.redStars = 0;
          },
-         [](PlayDataSP& p) { p.FinishBonusLevel({}); }, [](PlayerData&) {}},
+         [](PlayDataSP& p) { p.FinishBonusLevel({}, {}); }, [](PlayerData&) {}},
         {"a ladder step collected",
          nullptr,
          [](PlayDataSP& p) {
@@ -221,6 +246,17 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
              d.boosters->at(0) += 1;
              d.coins += 50;
          }},
+        // The mission counts go with the change they come with, in the same save.
+        {"a booster used, with its counts", [](PlayerData& d) { d.boosters = std::vector<std::int32_t>{0, 1, 0}; },
+         [](PlayDataSP& p) { p.UseBooster(BoosterIndex::Bomb, BombCounts()); },
+         [](PlayerData& d) {
+             d.boosters->at(1) = 0;
+             d.dailyAchievementValue->at(7) = 1;
+             d.weeklyAchievementValue->at(5) = 1;
+             d.allTimeAchievementValue->at(3) = 1;
+         }},
+        {"a booster out of stock counts nothing", nullptr,
+         [](PlayDataSP& p) { p.UseBooster(BoosterIndex::Bomb, BombCounts()); }, nullptr},
         {"a rank seen", nullptr, [](PlayDataSP& p) { p.SeeRank(2); }, [](PlayerData& d) { d.rankIndex = 2; }},
         {"a rank seen again", [](PlayerData& d) { d.rankIndex = 2; }, [](PlayDataSP& p) { p.SeeRank(2); }, nullptr},
         // Missions: each collect pays once, and the all-time count of green stars is in the same save.
@@ -325,7 +361,7 @@ TEST(ProfileOperations, TheUnlocksAtStartUpWaitForTheNextSave) {
     profile.ApplyUnlocks();
     EXPECT_EQ(*profile.data().boostersLocked, (std::vector<bool>{false, false, true}));
     EXPECT_FALSE(profile.data().achievementsLocked);
-    profile.BuyMoreMoves(0);
+    profile.BuyMoreMoves(0, {});
     const PlayerDataResult record = DecodePlayerData(saved.FileBytesNow());
     ASSERT_TRUE(record) << record.error;
     EXPECT_EQ(*record.value, profile.data());
@@ -345,7 +381,7 @@ TEST(ProfileOperations, AKeptWinIsInEverySaveUntilItIsSettled) {
     won.redStars = 15;
     won.boostersLocked = std::vector<bool>{false, true, true};
 
-    profile.KeepWin(3, 1, 5);
+    profile.KeepWin(3, 1, 5, {});
     EXPECT_EQ(profile.data(), start);
     EXPECT_EQ(saved.FileBytesNow(), EncodePlayerData(won));
 
@@ -356,7 +392,7 @@ TEST(ProfileOperations, AKeptWinIsInEverySaveUntilItIsSettled) {
     won.redStars = 16;
     EXPECT_EQ(saved.FileBytesNow(), EncodePlayerData(won));
 
-    profile.WinLevel(5, 2, 5);
+    profile.WinLevel(5, 2, 5, {});
     won.newYellowStars = start.newYellowStars + 5;
     won.redStars = 17;
     EXPECT_EQ(profile.data(), won);
