@@ -71,6 +71,7 @@ engine::Sequence FinalPanel::Animate() {
     redStarRewardTxt->text = std::to_string(level.redStarReward);
     co_await engine::Wait(kRewardShownWait);
     levelCompletedAnim->Play("level_completed_bump", 0, 0);
+    LocalHapticManager::instance->LevelCompletedBump();
     co_await engine::Wait(kBannerWait);
     if (level.difficulty == DifficultyLevel::SuperHard) co_await Multiply(*superHardLevelGO, kSuperHardFactor);
     if (level.difficulty == DifficultyLevel::Hard) co_await Multiply(*hardLevelGO, kHardFactor);
@@ -79,18 +80,17 @@ engine::Sequence FinalPanel::Animate() {
     co_await engine::Wait(kBeforeCountWait);
 
     for (std::int32_t star = 0; star < level.redStarReward; ++star) {
+        LocalHapticManager::instance->Collect();
         localRedStars = SaturatingAdd(localRedStars, 1);
         if (initialLocalRedStars >= kLadderTop) {
             chestCount = DrawFinalBlock(ladder, localRedStars, ChestsOpened());
             ladder.finalCounterStarAnim->Play("bonusstar_bump", 0, 0);
-            LocalHapticManager::instance->Collect();
             if (chestCount > originalChestCount) newRewardUnlocked->SetActive(true);
             co_await engine::Wait(kStarWait);
         } else if (localRedStars <= kLadderTop) {
             if (RewardStep(localRedStars) > originalStep) newRewardUnlocked->SetActive(true);
             DrawLadder();
             ladder.starCounterAnim->Play("bonusstar_bump", 0, 0);
-            LocalHapticManager::instance->Collect();
             co_await engine::Wait(kStarWait);
         }
     }
@@ -106,6 +106,7 @@ engine::Sequence FinalPanel::Multiply(engine::Node& mark, std::int32_t factor) {
     LevelManager& level = *LevelManager::instance;
     mark.SetActive(true);
     co_await engine::Wait(kMarkWait);
+    LocalHapticManager::instance->FinalStamp();
     redStarRewardAnim->Play("bonusstar_bump", 0, 0);
     co_await engine::Wait(kMarkWait);
     level.redStarReward *= factor;

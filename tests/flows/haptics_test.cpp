@@ -121,6 +121,24 @@ TEST_F(HapticsTest, AMoveFlipsAndBlastsARefusalFlipsThereAndBack) {
     EXPECT_EQ(std::vector<std::int64_t>(pulses.begin(), pulses.begin() + 3), (std::vector<std::int64_t>{20, 30, 40}));
 }
 
+// The banner's soft pulse, a medium one for each multiplier, a soft one for each star counted.
+TEST_F(HapticsTest, TheEndPanelPulsesItsBannerMultipliersAndStars) {
+    StartWith([](PlayerData& p) {
+        p.level = 8;
+        p.lives = 5;
+        p.hapticsOn = true;
+        p.firstTry = true;
+    });
+    SetOneTapGoal();
+    Play();
+    Level().difficulty = DifficultyLevel::Hard;
+    WinWithATap();
+    ASSERT_TRUE(FinalShown());
+    bridge.calls.clear();
+    AwaitWayOn();
+    EXPECT_EQ(Pulses(), (std::vector<std::int64_t>{15, 30, 30, 15, 15, 15, 15})) << "Hard and a first try: 4 stars";
+}
+
 TEST_F(HapticsTest, TheMenusButtonsPressAndTheirPanelsClose) {
     StartOn(2, true);
     TapOn(*SettingsPanel::instance->panelGO->parent()->Find("SettingsButton"));
