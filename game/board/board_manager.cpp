@@ -227,12 +227,21 @@ void BoardManager::Tap(CellPos cell) {
     }
 }
 
+// A layout drawn for another level may hold stones of a pair this level has no look for: those cells keep the
+// stone they had.
 void BoardManager::ReloadBoardConfig(const std::vector<std::vector<PawnState>>& config) {
     RebuildPawns([this, &config] {
+        const auto previous = rules.boardState;
         InitBoard();
         for (std::size_t r = 0; r < rules.boardState.size() && r < config.size(); ++r) {
             for (std::size_t c = 0; c < rules.boardState[r].size() && c < config[r].size(); ++c) {
-                rules.boardState[r][c] = config[r][c];
+                const PawnState state = config[r][c];
+                const bool shown = state.x >= 0 && state.x < rules.nbPawnTypes && (state.y == 0 || state.y == 1);
+                if (shown) {
+                    rules.boardState[r][c] = state;
+                } else if (r < previous.size() && c < previous[r].size()) {
+                    rules.boardState[r][c] = previous[r][c];
+                }
             }
         }
         GenerateObjects();

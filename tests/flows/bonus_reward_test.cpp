@@ -70,6 +70,18 @@ TEST_F(BonusRewardTest, AOneMoveLevelPaysForThePawnsItsChainReached) {
     ExpectPaid(StepsReached(reached, {8, 13, 16}), before);
 }
 
+// The one-move level shows one pair; a layout's stones of another pair keep the stones the cells had.
+TEST_F(BonusRewardTest, ALayoutWithAPairTheLevelLacksKeepsThoseCellsStones) {
+    StartBonus(1);
+    ASSERT_EQ(Board().rules.nbPawnTypes, 1);
+    const std::vector<std::vector<PawnState>> before = Board().rules.boardState;
+    SetBoard(std::vector<std::string>(before.size(), std::string(before.front().size() - 1, '3') + "1"));
+    for (std::size_t r = 0; r < before.size(); ++r) {
+        for (std::size_t c = 0; c + 1 < before[r].size(); ++c) EXPECT_EQ(Board().rules.boardState[r][c], before[r][c]);
+        EXPECT_EQ(Board().rules.boardState[r].back(), PawnState::OfColor(1));
+    }
+}
+
 TEST_F(BonusRewardTest, ASurvivalLevelPaysForTheMovesPlayed) {
     StartBonus(2);
     ASSERT_EQ(Level().kind, LevelKind::SurvivalBonus);
