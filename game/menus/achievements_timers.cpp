@@ -50,7 +50,14 @@ std::string WeeklyTimerText(std::int64_t hours) {
     return hours <= 0 ? "00d 00h" : TwoParts(hours / 24, hours % 24, "d", "h");
 }
 
-void AchievementsDailyTimer::Update(float) {
+void AchievementsDailyTimer::OnEnable() {
+    initialized = false;
+    Draw();
+}
+
+void AchievementsDailyTimer::Update(float) { Draw(); }
+
+void AchievementsDailyTimer::Draw() {
     const std::int64_t left = TicksLeft(*this, PlayDataSP::instance->data().dayRefTime, engine::kTicksPerDay);
     Redraw(*timerTxt, left / engine::kTicksPerMinute, refSpanInMinutes, initialized, DailyTimerText);
 }
@@ -60,7 +67,14 @@ void AchievementsDailyTimer::ReportActivity(engine::Activity& activity) const {
     WakeForNextUnit(activity, left, engine::kTicksPerMinute);
 }
 
-void AchievementsWeeklyTimer::Update(float) {
+void AchievementsWeeklyTimer::OnEnable() {
+    initialized = false;
+    Draw();
+}
+
+void AchievementsWeeklyTimer::Update(float) { Draw(); }
+
+void AchievementsWeeklyTimer::Draw() {
     const std::int64_t left = TicksLeft(*this, PlayDataSP::instance->data().weekRefTime, 7 * engine::kTicksPerDay);
     Redraw(*timerTxt, left / engine::kTicksPerHour, refSpanInHours, initialized, WeeklyTimerText);
 }

@@ -21,9 +21,13 @@ public:
     std::int64_t refSpanInMinutes = 0;
     bool initialized = false;
 
-    void OnEnable() override { initialized = false; }
+    // Drawn as it shows, so no frame shows it empty or stale.
+    void OnEnable() override;
     void Update(float dt) override;
     void ReportActivity(engine::Activity& activity) const override;
+
+private:
+    void Draw();
 };
 
 // The time left of the mission week, in whole hours.
@@ -33,9 +37,12 @@ public:
     std::int64_t refSpanInHours = 0;
     bool initialized = false;
 
-    void OnEnable() override { initialized = false; }
+    void OnEnable() override;
     void Update(float dt) override;
     void ReportActivity(engine::Activity& activity) const override;
+
+private:
+    void Draw();
 };
 
 }  // namespace game

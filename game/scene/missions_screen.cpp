@@ -195,6 +195,7 @@ engine::Node& BuildStarList(engine::Node& tab, const char* name, StarList list, 
                             AchievementsMenu& menu, const char* caption, std::vector<ObjectiveCard>& cards,
                             StarProgress& progress, Tap collect, Tap chestTap) {
     engine::Node& root = CreateFullScreenRoot(tab, name);
+    root.SetActive(false);  // until the tab shows it: its countdown then reads the profile
     BuildProgress(root, progress, chestTap);
     BuildCountdown<Timer>(root, caption);
     engine::RectTransform& content = BuildListView(root, kStarListTop, N);
@@ -221,6 +222,7 @@ engine::Node& BuildMissionsTab(engine::Node& root, engine::Node& managers, MainU
         missions.weeklyProgress, [&missions](int i) { missions.GetWeeklyReward(i); },
         [&missions](int i) { missions.WeeklyChestButton(i); });
     engine::Node& allTime = CreateFullScreenRoot(tab, "AllTimeList");
+    allTime.SetActive(false);
     engine::RectTransform& allTimeContent = BuildListView(allTime, kAllTimeListTop, kAllTimeObjectiveCount);
     missions.allTimeCards = BuildCards(allTimeContent, kAllTimeTitles, {}, {}, true,
                                        [&missions](int i) { missions.GetAllTimeReward(i); });
