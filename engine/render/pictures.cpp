@@ -235,6 +235,12 @@ void DrawChestOpen(Canvas& c) {
     c.Fill([](Vec2 p) { return RoundedBox(p, {0, -0.08f + dy}, {0.15f, 0.14f}, 0.04f); }, 0.62f);
 }
 
+// A speech bubble's tip, pointing up.
+void DrawPointer(Canvas& c) {
+    const std::vector<Vec2> tip{{-0.9f, -0.9f}, {0.9f, -0.9f}, {0, 0.8f}};
+    c.Fill([&](Vec2 p) { return Polygon(p, tip); });
+}
+
 void DrawLock(Canvas& c) {
     constexpr float dy = 0.1f;
     const Vec2 bow{0, 0.18f + dy};
@@ -452,7 +458,7 @@ const std::vector<Drawing>& Drawings() {
         {"panel", DrawPanel, 0.1f},
         {"booster_flip", DrawFlip, 0}, {"booster_bomb", DrawBomb, 0}, {"booster_reverse", DrawReverse, 0},
         {"hand", DrawHand, 0},
-        {"chest_open", DrawChestOpen, 0},
+        {"chest_open", DrawChestOpen, 0}, {"pointer", DrawPointer, 0},
     };
     return drawings;
 }

@@ -149,11 +149,15 @@ void BuildProgress(engine::Node& list, StarProgress& progress, const Tap& chestT
     }
 }
 
-// The bubble that tells a closed chest's price, kept inside the screen.
+// The bubble that tells a closed chest's price, kept inside the screen, its tip at the chest.
 engine::Node& BuildChestInfo(engine::Node& infos, const std::string& name, std::size_t chest, AchievementsMenu& menu) {
     const float x = std::clamp(ChestX(chest), -kChestInfoMaxX, kChestInfoMaxX);
-    engine::Node& bubble = CreateImage(infos, name, kTop, {x, kChestInfoY}, kChestInfoSize, "panel", kChestInfoColor).node();
-    CreateLabel(bubble, "Text", kCentre, {0, 0}, kChestInfoSize, kScreenFontSize * 0.8f,
+    const engine::Vec2 edged = kChestInfoSize + engine::Vec2{kChestInfoEdge, kChestInfoEdge} * 2;
+    engine::Node& bubble = CreateImage(infos, name, kTop, {x, kChestInfoY}, edged, "panel", kChestInfoEdgeColor).node();
+    CreateImage(bubble, "Tip", kCentre, {ChestX(chest) - x, (edged.y + kChestInfoTipSize.y) * 0.5f - 2},
+                kChestInfoTipSize, "pointer", kChestInfoEdgeColor);
+    CreateImage(bubble, "Face", kCentre, {0, 0}, kChestInfoSize, "panel", kChestInfoColor);
+    CreateLabel(bubble, "Text", kCentre, {0, 0}, kChestInfoSize, kScreenFontSize * 0.75f,
                 "Collect " + std::to_string(ChestGreenStars(chest)) + " green stars to open");
     bubble.AddComponent<engine::Button>().Bind(menu, &AchievementsMenu::CloseChestInfo);
     bubble.SetActive(false);

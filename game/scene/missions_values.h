@@ -35,10 +35,13 @@ inline constexpr engine::Vec2 kChestSize{130, 130};     // a thumb's touch targe
 inline constexpr engine::Vec2 kChestGlowSize{220, 220};
 inline constexpr engine::Vec2 kChestWarningPosition{50, 50};
 inline constexpr float kChestLabelY = -635;  // the green stars each chest opens at, under the bar
-// The bubble stands under the chests, kept inside the screen.
-inline constexpr engine::Vec2 kChestInfoSize{640, 130};
-inline constexpr float kChestInfoY = -690;
-inline constexpr float kChestInfoMaxX = 540 - 320 - 20;
+// The bubble stands under the chests, kept inside the screen, its tip pointing up at its chest; a light edge
+// sets it off from the cards under it.
+inline constexpr engine::Vec2 kChestInfoSize{700, 120};
+inline constexpr float kChestInfoY = -715;
+inline constexpr float kChestInfoMaxX = 540 - 350 - 20;
+inline constexpr float kChestInfoEdge = 6;
+inline constexpr engine::Vec2 kChestInfoTipSize{60, 46};
 // The countdown, under the bar.
 inline constexpr float kCountdownY = -700;
 inline constexpr const char* kDailyCountdownCaption = "New missions in";
@@ -74,6 +77,7 @@ inline constexpr Color kProgressFillColor = kGreenStarColor;
 inline constexpr Color kInactiveButtonColor = Rgb(0x45596e);
 inline constexpr Color kMissionTickColor = Rgb(0x5fbf5a);
 inline constexpr Color kChestInfoColor = Rgb(0x1f3347);
+inline constexpr Color kChestInfoEdgeColor = Rgb(0x8fd49a);
 
 // The flying green star: a yellow star's flight, in the green of the bar it fills.
 inline constexpr Color kGreenStarItemColor = Rgb(0x6be07a);
