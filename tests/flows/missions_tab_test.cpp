@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "game/haptics/haptic_manager.h"
 #include "game/interface/item_mover.h"
 #include "game/menus/achievements_menu.h"
 #include "game/menus/achievements_timers.h"
@@ -53,9 +55,20 @@ protected:
     }
     std::size_t StarsFlying() const { return Flying(AchievementsMenu::instance->tabBinTrans); }
 
+    // Each pulse asked for from now on, of the intensity given.
+    std::shared_ptr<int> CountPulses(HapticIntensity intensity) {
+        auto count = std::make_shared<int>(0);
+        pulses_.push_back(HapticManager::instance->pulsed.Subscribe([count, intensity](HapticIntensity pulse) {
+            if (pulse == intensity) ++*count;
+        }));
+        return count;
+    }
+
     bool ChestInfoShown(std::size_t chest) const {
         return AchievementsMenu::instance->dailyProgress.chestInfo[chest]->activeSelf();
     }
+
+    std::vector<engine::Subscription> pulses_;
 };
 
 TEST_F(MissionsTabTest, TheTabOpensOnTheListWithSomethingToCollect) {
@@ -93,11 +106,14 @@ TEST_F(MissionsTabTest, TheTopButtonOfTheListShownDoesNothingAndAnotherShowsItsL
     EXPECT_FALSE(Missions().topButtonWarning[kDaily]->activeSelf());
     engine::RectTransform& content = *Missions().subMenuContentRect[kWeekly];
     content.anchoredPosition.y = 120;  // scrolled a little
+    const auto presses = CountPulses(HapticIntensity::Light);
     TapTop(kWeekly);
     EXPECT_EQ(Missions().tab, kWeekly);
     EXPECT_FLOAT_EQ(content.anchoredPosition.y, 120);
+    EXPECT_EQ(*presses, 0);
 
     TapTop(kAllTime);
+    EXPECT_EQ(*presses, 1);
     EXPECT_EQ(Missions().tab, kAllTime);
     EXPECT_TRUE(Missions().subMenusGO[kAllTime]->activeSelf());
     EXPECT_FALSE(Missions().subMenusGO[kWeekly]->activeSelf());
@@ -158,7 +174,10 @@ TEST_F(MissionsTabTest, ACollectPaysAtOnceAndItsStarsFillTheBarOneByOne) {
     });
     const PlayerData before = Saved();
     const ObjectiveCard& card = Missions().dailyCards[1];
+    const auto presses = CountPulses(HapticIntensity::Light);
+    const auto arrivals = CountPulses(HapticIntensity::Soft);
     TapOn(*card.activeGetButton);
+    EXPECT_EQ(*presses, 1);
     const PlayerData paid = Saved();
     EXPECT_EQ(paid.dailyGreenStars, 30);
     EXPECT_EQ(paid.dailyAchievementState->at(1), 1);
@@ -182,6 +201,7 @@ TEST_F(MissionsTabTest, ACollectPaysAtOnceAndItsStarsFillTheBarOneByOne) {
     }
     EXPECT_EQ(Missions().localDailyGreenStar, 30);
     EXPECT_GT(seen.size(), 5u);  // a climb, not a jump
+    EXPECT_EQ(*arrivals, 20);
 }
 
 // However the second press comes, the objective is paid once and the stars in flight land as they were.
