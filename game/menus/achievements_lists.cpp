@@ -76,7 +76,8 @@ void AchievementsMenu::UpdateProgress(StarList list) {
 // instead of a target no rank can meet.
 void AchievementsMenu::SetAllTime() {
     const PlayerData& profile = PlayDataSP::instance->data();
-    Place(allTimeCards, CardOrder(allTimeCards.size(), [&](std::size_t i) { return AllTimeReady(profile, i) ? 0 : 1; }));
+    Place(allTimeCards,
+          CardOrder(allTimeCards.size(), [&](std::size_t i) { return AllTimeReady(profile, i) ? 0 : 1; }));
     const auto ranks = static_cast<std::size_t>(AllTimeObjectives::RankReached);
     for (std::size_t i = 0; i < allTimeCards.size(); ++i) {
         const std::int64_t value = Entry(profile.allTimeAchievementValue, i);

@@ -11,7 +11,8 @@ namespace game::scene {
 namespace {
 
 engine::Node& BuildItem(engine::Node& parent, const char* name, const char* picture,
-                        engine::Color color = kYellowStarItemColor, engine::Color haloColor = kYellowStarItemHaloColor) {
+                        engine::Color color = kYellowStarItemColor,
+                        engine::Color haloColor = kYellowStarItemHaloColor) {
     engine::Node& star = parent.CreateChild(name);
     star.layer = engine::Layers::kOverlay;
     auto& sprite = star.AddComponent<engine::SpriteRenderer>();

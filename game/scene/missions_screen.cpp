@@ -93,7 +93,8 @@ ObjectiveCard BuildCard(engine::Node& content, const std::string& name, const Ca
     greyed.button.interactable = false;
     greyed.button.node().GetComponent<engine::Image>()->color = kInactiveButtonColor;
     card.inactiveGetButton = &greyed.button.node();
-    card.tick = &CreateImage(plate, "Tick", kCentre, kCardButtonPosition, kCardTickSize, "tick", kMissionTickColor).node();
+    card.tick =
+        &CreateImage(plate, "Tick", kCentre, kCardButtonPosition, kCardTickSize, "tick", kMissionTickColor).node();
     return card;
 }
 
@@ -132,7 +133,8 @@ void BuildProgress(engine::Node& list, StarProgress& progress, const Tap& chestT
         &CreateBoldLabel(star.node(), "Count", kCentre, {0, -4}, kProgressStarSize, kGaugeFontSize, "");
     progress.progressStarTxt->color = kButtonTextColor;
     const float width = AchievementsMenu::kProgressWidth;
-    progress.progressGaugeFill = &BuildGauge(list, "ProgressBar", kTop, {kProgressBarLeft + width * 0.5f, kProgressBarY},
+    progress.progressGaugeFill = &BuildGauge(list, "ProgressBar", kTop,
+                                             {kProgressBarLeft + width * 0.5f, kProgressBarY},
                                              {width, kProgressBarHeight}, kProgressFillColor);
     for (std::size_t i = 0; i < kChestCount; ++i) {
         const float x = ChestX(i);
@@ -181,12 +183,11 @@ void BuildTopButton(engine::Node& tab, AchievementsMenu& menu, std::size_t i) {
     menu.topButtonWarning[i] = &CreateWarningMark(button, kTopButtonWarningPosition);
 }
 
-template <std::size_t N>
-std::vector<ObjectiveCard> BuildCards(engine::RectTransform& content, const std::array<const char*, N>& titles,
+std::vector<ObjectiveCard> BuildCards(engine::RectTransform& content, std::span<const char* const> titles,
                                       std::span<const std::int32_t> targets, std::span<const std::int32_t> rewards,
                                       bool coins, const Tap& collect) {
     std::vector<ObjectiveCard> cards;
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < titles.size(); ++i) {
         const CardLook look{Title(titles[i], targets.empty() ? 0 : targets[i]), coins ? "coin" : "star",
                             coins ? kCoinColor : kGreenStarColor, rewards.empty() ? kAllTimeTierCoins : rewards[i]};
         cards.push_back(BuildCard(content.node(), "Card" + std::to_string(i), look, collect, static_cast<int>(i)));
@@ -194,21 +195,28 @@ std::vector<ObjectiveCard> BuildCards(engine::RectTransform& content, const std:
     return cards;
 }
 
-template <std::size_t N, class Timer>
-engine::Node& BuildStarList(engine::Node& tab, const char* name, StarList list, const std::array<const char*, N>& titles,
-                            AchievementsMenu& menu, const char* caption, std::vector<ObjectiveCard>& cards,
-                            StarProgress& progress, Tap collect, Tap chestTap) {
-    engine::Node& root = CreateFullScreenRoot(tab, name);
+// A star list: its progress bar and chests, its countdown and its cards; shown by the tab.
+struct StarListLook {
+    const char* name;
+    std::span<const char* const> titles;
+    const char* caption;
+};
+
+template <class Timer>
+void BuildStarList(engine::Node& tab, StarList list, const StarListLook& look, AchievementsMenu& menu, Tap collect,
+                   Tap chestTap) {
+    engine::Node& root = CreateFullScreenRoot(tab, look.name);
     root.SetActive(false);  // until the tab shows it: its countdown then reads the profile
-    BuildProgress(root, progress, chestTap);
-    BuildCountdown<Timer>(root, caption);
-    engine::RectTransform& content = BuildListView(root, kStarListTop, N);
+    const bool daily = list == StarList::Daily;
+    BuildProgress(root, daily ? menu.dailyProgress : menu.weeklyProgress, chestTap);
+    BuildCountdown<Timer>(root, look.caption);
+    engine::RectTransform& content = BuildListView(root, kStarListTop, look.titles.size());
     const StarListRules& rules = RulesOf(list);
-    cards = BuildCards(content, titles, rules.targets, rules.greenStars, false, collect);
-    const auto index = static_cast<std::size_t>(list == StarList::Daily ? 0 : 1);
+    (daily ? menu.dailyCards : menu.weeklyCards) =
+        BuildCards(content, look.titles, rules.targets, rules.greenStars, false, collect);
+    const std::size_t index = daily ? 0 : 1;
     menu.subMenusGO[index] = &root;
     menu.subMenuContentRect[index] = &content;
-    return root;
 }
 
 }  // namespace
@@ -217,14 +225,12 @@ engine::Node& BuildMissionsTab(engine::Node& root, engine::Node& managers, MainU
     auto& missions = managers.AddComponent<AchievementsMenu>();
     engine::Node& tab = CreateFullScreenRoot(root, "AchievementsMenu");
     for (std::size_t i = 0; i < kMissionListCount; ++i) BuildTopButton(tab, missions, i);
-    BuildStarList<kDailyObjectiveCount, AchievementsDailyTimer>(
-        tab, "DailyList", StarList::Daily, kDailyTitles, missions, kDailyCountdownCaption, missions.dailyCards,
-        missions.dailyProgress, [&missions](int i) { missions.GetDailyReward(i); },
-        [&missions](int i) { missions.DailyChestButton(i); });
-    BuildStarList<kWeeklyObjectiveCount, AchievementsWeeklyTimer>(
-        tab, "WeeklyList", StarList::Weekly, kWeeklyTitles, missions, kWeeklyCountdownCaption, missions.weeklyCards,
-        missions.weeklyProgress, [&missions](int i) { missions.GetWeeklyReward(i); },
-        [&missions](int i) { missions.WeeklyChestButton(i); });
+    BuildStarList<AchievementsDailyTimer>(
+        tab, StarList::Daily, {"DailyList", kDailyTitles, kDailyCountdownCaption}, missions,
+        [&missions](int i) { missions.GetDailyReward(i); }, [&missions](int i) { missions.DailyChestButton(i); });
+    BuildStarList<AchievementsWeeklyTimer>(
+        tab, StarList::Weekly, {"WeeklyList", kWeeklyTitles, kWeeklyCountdownCaption}, missions,
+        [&missions](int i) { missions.GetWeeklyReward(i); }, [&missions](int i) { missions.WeeklyChestButton(i); });
     engine::Node& allTime = CreateFullScreenRoot(tab, "AllTimeList");
     allTime.SetActive(false);
     engine::RectTransform& allTimeContent = BuildListView(allTime, kAllTimeListTop, kAllTimeObjectiveCount);

@@ -322,7 +322,8 @@ TEST_F(MissionsTabTest, AllTimeTiersAreCollectedOneByOne) {
     EXPECT_EQ(card.gaugeTxt->text, "151/225");
     EXPECT_FALSE(card.activeGetButton->activeSelf());
     EXPECT_TRUE(card.inactiveGetButton->activeSelf());
-    EXPECT_FLOAT_EQ(Y(card), -170.0f * static_cast<float>(kLevelReached) - 90);  // back among the others, in index order
+    // Back among the others, in index order.
+    EXPECT_FLOAT_EQ(Y(card), -170.0f * static_cast<float>(kLevelReached) - 90);
 
     const PlayerData twice = Saved();
     Missions().GetAllTimeReward(static_cast<int>(kLevelReached));
