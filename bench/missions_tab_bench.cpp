@@ -30,7 +30,7 @@ game::PlayerData MissionsOpen() {
 }
 
 // The daily list dragged and flung up and down without end, with a collect's twenty green stars always in
-// flight to its progress bar: as many as one collect sends, sent again as the last lands.
+// flight to its progress bar: as many as one collect sends, sent again from an empty bar as the last lands.
 struct BusyMissions : bench::BenchGame {
     int frame = 0;
     float direction = 1;
@@ -52,6 +52,7 @@ struct BusyMissions : bench::BenchGame {
     void SendStars() {
         game::AchievementsMenu& menu = *game::AchievementsMenu::instance;
         menu.ResetBin();
+        menu.localDailyGreenStar = 0;  // so the bar climbs again with each round
         const engine::Vec3 from = game::UiWorldPoint(*menu.dailyCards[1].cardRewardGO, menu.itemZ);
         const engine::Vec3 to = game::UiWorldPoint(*menu.dailyProgress.progressStarGO, menu.itemZ);
         for (int i = 0; i < kStarsPerCollect; ++i) {
