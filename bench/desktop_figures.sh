@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Desktop figures of the built game: start to exit after one frame drawn (an upper bound on start to first
-# frame), proportional memory once started, and CPU used while idle: in the first level, and on the home tab with
-# nothing moving and with the lives timer counting; then, in a 540 x 960 window on level 2, the CPU of one move's
-# show, of the settled board after it, and of the hint's shaking pawn. Runs under Xvfb when there is no display.
+# frame), proportional memory once started, and CPU used while idle: in the first level, on the home tab with
+# nothing moving and with the lives timer counting, and on the missions tab with its countdown; then, in a
+# 540 x 960 window on level 2, the CPU of one move's show, of the settled board after it, and of the hint's
+# shaking pawn. Runs under Xvfb when there is no display.
 # Usage: bench/desktop_figures.sh [BUILD_DIR]   (needs xvfb for a display-less machine)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -67,6 +68,11 @@ cpu_between() {
   kill "$pid"
   wait "$pid" || true
 }
+
+# The missions tab opened at 0.8 s and left alone: its countdown wakes the game once a second at most.
+since=$(( $(date +%s) - $(date -d 'today 00:00' +%s) ))
+"$top/scripts/make_profile.sh" "$save/missions" level=20 lives=5 achievementsLocked=false dayRefTime=now-$since
+cpu_between "idle CPU, missions tab, its countdown shown (3 to 23 s)" 3 23 --save-dir "$save/missions" --tap 540,110@0.8
 
 # Level 2 on a fixed seed: play at 0.5 s, and at 3 s a tap on a large orange group; its show ends before 7 s and
 # the hint starts shaking ten seconds after the board reopens.

@@ -74,3 +74,12 @@ shot level-settings-panel "$(profile levelsettings level=6 lives=5)" --at 3.5 $(
 shot level-rules-page "$(profile rules level=6 lives=5)" --at 3.8 $(taps 540,980@0.2 540,95@3.0 540,790@3.4)
 # The title mid-wave: level 2 plays the pawn wave, here on its way back.
 shot home_title_wave "$(profile title level=2 lives=5 yellowStars=20 coins=640)" --at 4.9
+# The missions tab, its reference times at today's midnight and two days before it, so no day change runs.
+since=$(( $(date +%s) - $(date -d 'today 00:00' +%s) ))
+missions="level=40 lives=5 coins=860 redStars=260 rankIndex=3 achievementsLocked=false rankingLocked=false dayRefTime=now-$since weekRefTime=now-$((since + 2 * 86400))"
+daily='dailyAchievementValue=[1,15,2,0,731,42,1,0,0] dailyAchievementState=[1,0,0,0,0,0,0,0,0] dailyGreenStars=10'
+shot missions-daily-ready "$(profile daily $missions $daily)" --at 1.6 --tap 540,110@0.8
+shot missions-green-stars-flying "$(profile stars $missions $daily)" --at 1.62 $(taps 540,110@0.8 910,1060@1.4)
+shot missions-chest-info "$(profile chest $missions $daily)" --at 1.6 $(taps 540,110@0.8 660,1430@1.3)
+alltime='allTimeAchievementValue=[1420,260,260,9,151,3,350,4,1,9800,35,2,18] allTimeAchievementState=[1,1,1,0,0,3,0,0,0,0,0,0,0]'
+shot missions-all-time "$(profile alltime $missions $alltime)" --at 1.6 --tap 540,110@0.8

@@ -220,6 +220,27 @@ void DrawChest(Canvas& c) {
         kDeep);
 }
 
+// The chest with its lid thrown back: the box below, the lid's inside standing up behind its rim, and the dark
+// mouth between them.
+void DrawChestOpen(Canvas& c) {
+    constexpr float dy = -0.05f;
+    const auto box = [](Vec2 p) { return RoundedBox(p, {0, -0.37f + dy}, {0.9f, 0.45f}, 0.1f); };
+    c.Fill([](Vec2 p) { return RoundedBox(p, {0, 0.5f + dy}, {0.82f, 0.36f}, 0.16f); }, 0.8f);
+    c.Fill([](Vec2 p) { return RoundedBox(p, {0, 0.52f + dy}, {0.66f, 0.22f}, 0.1f); }, kDeep);
+    c.Fill([](Vec2 p) { return RoundedBox(p, {0, 0.1f + dy}, {0.86f, 0.1f}, 0.06f); }, kDeep);
+    c.Fill(box);
+    for (const float x : {-0.55f, 0.55f}) {
+        c.Fill([=](Vec2 p) { return std::max(RoundedBox(p, {x, 0}, {0.07f, 1.0f}, 0), box(p)); }, 0.84f);
+    }
+    c.Fill([](Vec2 p) { return RoundedBox(p, {0, -0.08f + dy}, {0.15f, 0.14f}, 0.04f); }, 0.62f);
+}
+
+// A speech bubble's tip, pointing up.
+void DrawPointer(Canvas& c) {
+    const std::vector<Vec2> tip{{-0.9f, -0.9f}, {0.9f, -0.9f}, {0, 0.8f}};
+    c.Fill([&](Vec2 p) { return Polygon(p, tip); });
+}
+
 void DrawLock(Canvas& c) {
     constexpr float dy = 0.1f;
     const Vec2 bow{0, 0.18f + dy};
@@ -437,6 +458,7 @@ const std::vector<Drawing>& Drawings() {
         {"panel", DrawPanel, 0.1f},
         {"booster_flip", DrawFlip, 0}, {"booster_bomb", DrawBomb, 0}, {"booster_reverse", DrawReverse, 0},
         {"hand", DrawHand, 0},
+        {"chest_open", DrawChestOpen, 0}, {"pointer", DrawPointer, 0},
     };
     return drawings;
 }

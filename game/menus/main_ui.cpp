@@ -4,6 +4,7 @@
 #include "engine/core/node.h"
 #include "game/haptics/local_haptic_manager.h"
 #include "game/interface/message_manager.h"
+#include "game/menus/achievements_menu.h"
 #include "game/menus/background_anim.h"
 #include "game/menus/coin_counter_manager.h"
 #include "game/menus/home_menu.h"
@@ -32,6 +33,7 @@ void MainUI::SetMainMenu(ScreenIndex tabIndex) {
     CoinCounterManager::instance->Init();
     LifeCounter::instance->Init();
     if (RankingMenu* ranking = RankingMenu::instance) ranking->SetMainMenuEmblem();
+    if (AchievementsMenu* missions = AchievementsMenu::instance) missions->CheckRefTimeChange();
     tab = -1;
     SetSubMenu(static_cast<int>(tabIndex), false);
 }
@@ -68,6 +70,7 @@ void MainUI::SettingsButton() {
 void MainUI::SetSubMenu(int tabIndex, bool animateBottomButton) {
     if (tabIndex == tab) return;
     HomeMenu::instance->ResetBin();
+    if (AchievementsMenu* missions = AchievementsMenu::instance) missions->ResetBin();
     CheckBottomButtonsWarning();
     tab = tabIndex;
     const bool home = tab == static_cast<int>(ScreenIndex::Home);

@@ -60,14 +60,18 @@ RewardManager::CoinFlight RewardManager::CoinsToCounter(std::int32_t count) {
 
 // The counter shows the coins as they land; the profile holds them all already.
 void RewardManager::SendCoinsToCounter(std::size_t slot, std::int32_t count) {
+    CoinCounterManager::instance->AwaitCoins(count);
+    FlyCoins(rewardBlockImg[slot]->node(), count);
+}
+
+void RewardManager::FlyCoins(const engine::Node& from, std::int32_t count) {
     const CoinFlight flight = CoinsToCounter(count);
     CoinCounterManager& counter = *CoinCounterManager::instance;
-    counter.AwaitCoins(count);
-    const engine::Vec3 from = UiWorldPoint(rewardBlockImg[slot]->node(), itemZ);
-    const engine::Vec3 to = UiWorldPoint(*counter.coinImgTrans, itemZ);
+    const engine::Vec3 start = UiWorldPoint(from, itemZ);
+    const engine::Vec3 end = UiWorldPoint(*counter.coinImgTrans, itemZ);
     for (std::int32_t i = 0; i < flight.items; ++i) {
         engine::Node& coin = scene().Instantiate(itemCoin, *MainUI::instance->mainBin);
-        coin.GetComponent<ItemMover>()->Init(from, to, [&counter](int increment) { counter.GainCoins(increment); },
+        coin.GetComponent<ItemMover>()->Init(start, end, [&counter](int increment) { counter.GainCoins(increment); },
                                              flight.unit);
     }
 }

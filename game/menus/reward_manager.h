@@ -49,6 +49,9 @@ public:
         std::int32_t unit;
     };
     static CoinFlight CoinsToCounter(std::int32_t count);
+    // Sends a coin unit flying from the node into the coin counter, which climbs as each item lands. The profile
+    // holds the coins already.
+    void FlyCoins(const engine::Node& from, std::int32_t count);
 
 private:
     engine::Sequence Reveal();

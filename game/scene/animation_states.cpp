@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/scene/menu_values.h"
+#include "game/scene/missions_values.h"
 
 namespace game::scene {
 namespace {
@@ -128,6 +129,22 @@ std::shared_ptr<const engine::AnimatorController> MenuStates() {
         c->states.push_back(AnimatorState{
             "tips_out", kTipsOutDelay + kFadeTimeIn, false,
             {{AnimatedProperty::Scale, Through({{0, 1}, {0.3f, 1.04f}, {1, 0.8f}})}}, {}});
+        return c;
+    }();
+    return states;
+}
+
+std::shared_ptr<const engine::AnimatorController> MissionTopButtonStates() {
+    static const auto states = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "missions_topbuttons";
+        // The chosen list's button swells a little past its pose and settles there; the others rest at their size.
+        c->states.push_back(AnimatorState{
+            "achievements_topbuttons_pop", kTopButtonPopDuration, false,
+            {{AnimatedProperty::Scale, Through({{0, 1}, {0.6f, kTopButtonPopScale + 0.04f}, {1, kTopButtonPopScale}})}},
+            {}});
+        c->states.push_back(AnimatorState{"achievements_topbuttons_idle", 0, false,
+                                          {{AnimatedProperty::Scale, AnimationCurve::Constant(1)}}, {}});
         return c;
     }();
     return states;

@@ -16,6 +16,8 @@ std::shared_ptr<const engine::AnimatorController> BumpStates();
 // The main menu's: "mainmenu_bottombuttons_pop" and "_idle" (a tab icon risen or at rest),
 // "yellowstarcounter_comein" and "_goout", "tips_in" and "tips_out".
 std::shared_ptr<const engine::AnimatorController> MenuStates();
+// The missions tab's top buttons: "achievements_topbuttons_pop" (the chosen list's, risen) and "_idle".
+std::shared_ptr<const engine::AnimatorController> MissionTopButtonStates();
 // "yellowstarcounter_comein", "yellowstarcounter_goout".
 std::shared_ptr<const engine::AnimatorController> YellowStarCounterStates();
 // The bumps' scale over normalised time: a pressed button's, and an element's that asks to be seen.

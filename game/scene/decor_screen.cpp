@@ -7,7 +7,6 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
-#include "game/menus/auto_rotate.h"
 #include "game/menus/fake_gravity.h"
 #include "game/menus/random_spawner.h"
 #include "game/menus/world_anchor.h"
@@ -63,21 +62,6 @@ void BuildHomeDecor(engine::Node& homeTab) {
     engine::Node& floor = decor.CreateChild("ShowerFloor");
     floor.localPosition = kShowerFloorPosition;
     floor.AddComponent<engine::BoxCollider>().size = kShowerFloorSize;
-}
-
-void BuildTurningStones(engine::Node& heading, const char* name) {
-    engine::Node& decor = AnchoredDecor(heading, name, 0);
-    const auto blue = std::make_shared<engine::Material>("stone_blue", kPawnColors[2]);
-    const auto orange = std::make_shared<engine::Material>("stone_orange", kPawnColors[3]);
-    for (const float side : {-1.0f, 1.0f}) {
-        engine::Node& stone = decor.CreateChild(side < 0 ? "StoneLeft" : "StoneRight");
-        stone.localPosition = {side * kStoneOffsetX, 0, 0};
-        stone.localScale = {kStoneScale, kStoneScale, kStoneScale};
-        AddStoneMesh(stone, side < 0 ? blue : orange, side < 0 ? orange : blue);
-        auto& spin = stone.AddComponent<AutoRotate>();
-        spin.speed = kStoneSpinSpeed * side;
-        spin.axis = kStoneSpinAxis;
-    }
 }
 
 }  // namespace game::scene

@@ -20,10 +20,4 @@ inline constexpr engine::Vec3 kShowerFloorPosition{0, -30, 0};
 inline constexpr engine::Vec3 kShowerFloorSize{40, 1, 40};
 inline constexpr Color kShowerFaces[2][2] = {{kPawnColors[1], kPawnColors[0]}, {kPawnColors[3], kPawnColors[2]}};
 
-// The turning stones beside the missions and ranks headings: coins spun about their upright axis, slowly.
-inline constexpr float kStoneSpinSpeed = 60;  // degrees a second
-inline constexpr engine::Vec3 kStoneSpinAxis{0, 1, 0};
-inline constexpr float kStoneOffsetX = 2.4f;  // world units either side of the heading
-inline constexpr float kStoneScale = 0.8f;
-
 }  // namespace game::scene

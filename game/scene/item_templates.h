@@ -8,6 +8,8 @@ namespace game::scene {
 engine::Node& BuildItemYellowStar(engine::Node& parent);
 // A flying coin, gold like the star, on the same flight.
 engine::Node& BuildItemCoin(engine::Node& parent);
+// A mission's flying green star, on the same flight.
+engine::Node& BuildItemGreenStar(engine::Node& parent);
 // The win's burst over the board, built switched off: it plays when switched on.
 engine::Node& BuildWinParticles(engine::Node& parent);
 

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "game/menus/achievements_menu.h"
 #include "game/menus/coin_counter_manager.h"
 #include "game/menus/fade_manager.h"
 #include "game/menus/home_menu.h"
@@ -18,6 +19,7 @@
 #include "game/scene/flight_values.h"
 #include "game/scene/item_templates.h"
 #include "game/scene/ladder_screens.h"
+#include "game/scene/missions_screen.h"
 #include "game/scene/menu_values.h"
 #include "game/scene/screen_values.h"
 #include "game/scene/ui_builders.h"
@@ -142,19 +144,6 @@ engine::Node& BuildHomeTab(engine::Node& root, HomeMenu& home) {
     return tab;
 }
 
-// A tab still to be filled: its heading and the plate its content goes on.
-engine::Node& BuildTabFrame(engine::Node& root, const std::string& name, const std::string& heading) {
-    engine::Node& tab = CreateFullScreenRoot(root, name);
-    engine::Text& title = CreateBoldLabel(tab, "Heading", kTop, {0, kTitleY}, {900, 160}, kTitleFontSize * 0.7f, heading);
-    BuildTurningStones(title.node(), (name + "Stones").c_str());
-    engine::Node& plate = CreateImage(tab, "Content", {0, 0}, {0, 0}, {0, 0}, "panel", kPillColor).node();
-    auto* rect = plate.GetComponent<engine::RectTransform>();
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {-80, kTabFrameTop - kTabBarHeight - 40};
-    rect->anchoredPosition = {0, (kTabFrameTop + kTabBarHeight + 40) * 0.5f};
-    return tab;
-}
-
 void BuildTabBar(engine::Node& root, MainUI& menu) {
     engine::Node& bar = CreateImage(root, "TabBar", {0.5f, 0}, {0, kTabBarHeight * 0.5f}, {0, kTabBarHeight}, "square",
                                     kBarColor)
@@ -250,7 +239,7 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     auto& menu = managers.AddComponent<MainUI>();
     auto& home = managers.AddComponent<HomeMenu>();
     menu.titleGO = &title;
-    menu.menusGO = {&BuildHomeTab(root, home), &BuildTabFrame(root, "AchievementsMenu", "Missions"),
+    menu.menusGO = {&BuildHomeTab(root, home), &BuildMissionsTab(root, managers, menu),
                     &BuildRankingTab(root, managers)};
     menu.initSubMenus[0] = [&home] { home.Init(); };
     menu.checkForWarning[0] = [&home] { return home.CheckMenuWarning(); };
@@ -272,6 +261,7 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     // Flying items are world items drawn over every canvas, so their container stands outside the canvas.
     menu.binParent = &canvas.scene().root().CreateChild("MenuBins");
     home.binParent = menu.binParent;
+    AchievementsMenu::instance->binParent = menu.binParent;
     BuildRefillPanel(root, managers, menu);
     BuildSettingsPanel(root, managers, menu);
     BuildNewRankPanel(root);

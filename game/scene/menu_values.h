@@ -129,8 +129,6 @@ inline constexpr float kTabPopLift = 22;
 inline constexpr float kTabPopScale = 1.18f;
 inline constexpr std::array<const char*, 3> kTabIcons{"house", "tick", "emblem"};
 inline constexpr std::array<const char*, 3> kTabLabels{"Home", "Missions", "Ranks"};
-// The frames of the tabs still to come: a heading where the title stands and the plate their content fills.
-inline constexpr float kTabFrameTop = -470;
 
 // Panels: a card over a dimmed screen, its title on top, its primary button at the bottom, a close cross in the
 // corner.

@@ -48,20 +48,22 @@ TEST_F(FlowTest, AFirstStartWritesTheNewProfileAtOnce) {
     EXPECT_FALSE(MessageManager::instance->IsShowing());
 }
 
+// The reference times are of today, so the menu's day change leaves them as they are.
 TEST_F(FlowTest, AProfileSurvivesARestartFieldForFieldWithItsDateKinds) {
-    StartWith([](PlayerData& p) {
+    const std::int64_t today = kMondayAfternoon - kMondayAfternoon % engine::kTicksPerDay;
+    StartWith([today](PlayerData& p) {
         p.level = 40;
         p.coins = 12345;
-        p.dayRefTime = DateTime{123, kDateTimeUnspecified};
-        p.weekRefTime = DateTime{456, kDateTimeUtc};
+        p.dayRefTime = DateTime{today + 123, kDateTimeUnspecified};
+        p.weekRefTime = DateTime{today + 456, kDateTimeUtc};
         p.infiniteLifeRefTime = DateTime{789, 3};
         p.allTimeAchievementValue = {1, 2, 3};
     });
     const PlayerData& p = PlayDataSP::instance->data();
     EXPECT_EQ(p.level, 40);
     EXPECT_EQ(p.coins, 12345);
-    EXPECT_EQ(p.dayRefTime, (DateTime{123, kDateTimeUnspecified}));
-    EXPECT_EQ(p.weekRefTime, (DateTime{456, kDateTimeUtc}));
+    EXPECT_EQ(p.dayRefTime, (DateTime{today + 123, kDateTimeUnspecified}));
+    EXPECT_EQ(p.weekRefTime, (DateTime{today + 456, kDateTimeUtc}));
     EXPECT_EQ(p.infiniteLifeRefTime, (DateTime{789, 3}));
     EXPECT_EQ(p.allTimeAchievementValue, (std::vector<std::int32_t>{1, 2, 3}));
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/node.h"
+#include "game/menus/main_ui.h"
+
+namespace game::scene {
+
+// The missions tab, with its manager on `managers`, bound to the main menu's tab 1.
+engine::Node& BuildMissionsTab(engine::Node& root, engine::Node& managers, MainUI& menu);
+
+}  // namespace game::scene

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/math.h"
+#include "game/shared/mission_objectives.h"
+#include "game/scene/scene_values.h"
+
+// Looks and places of the missions tab: its three top buttons, the progress bar with its chests and countdown,
+// and the cards of its scrolling lists. Heights are from the screen's top edge, in canvas units.
+namespace game::scene {
+
+// Top buttons: one row under the menu's top bar, three thumbs wide; a lighter face over a darker foot, the chosen
+// one in the missions' green.
+inline constexpr float kTopButtonsY = -300;
+inline constexpr float kTopButtonSpacing = 345;
+inline constexpr engine::Vec2 kTopButtonSize{320, 130};
+inline constexpr float kTopButtonFootDrop = 10;  // the foot shows under the face as its edge
+inline constexpr std::array<const char*, 3> kTopButtonLabels{"Daily", "Weekly", "All time"};
+inline constexpr std::array<Color, 2> kTopButtonTopColor{Rgb(0x3a5068), Rgb(0x5fbf5a)};
+inline constexpr std::array<Color, 2> kTopButtonBottomColor{Rgb(0x223346), Rgb(0x2f7a3a)};
+inline constexpr engine::Vec2 kTopButtonWarningPosition{145, 55};
+inline constexpr float kTopButtonPopScale = 1.06f;
+inline constexpr float kTopButtonPopDuration = 0.25f;
+
+// The progress bar: its star and count on the left, the bar across, each chest standing over the point of the
+// bar it opens at. Chest 4, at the bar's right end, stays inside the screen's edge.
+inline constexpr float kProgressBarLeft = -360;
+inline constexpr float kProgressBarY = -585;
+inline constexpr float kProgressBarHeight = 40;
+inline constexpr engine::Vec2 kProgressStarPosition{-455, -560};
+inline constexpr engine::Vec2 kProgressStarSize{120, 120};
+inline constexpr float kChestsY = -490;
+inline constexpr engine::Vec2 kChestSize{130, 130};     // a thumb's touch target
+inline constexpr engine::Vec2 kChestGlowSize{220, 220};
+inline constexpr engine::Vec2 kChestWarningPosition{50, 50};
+inline constexpr float kChestLabelY = -635;  // the green stars each chest opens at, under the bar
+// The bubble stands under the chests, kept inside the screen, its tip pointing up at its chest; a light edge
+// sets it off from the cards under it.
+inline constexpr engine::Vec2 kChestInfoSize{700, 120};
+inline constexpr float kChestInfoY = -715;
+inline constexpr float kChestInfoMaxX = 540 - 350 - 20;
+inline constexpr float kChestInfoEdge = 6;
+inline constexpr engine::Vec2 kChestInfoTipSize{60, 46};
+// The countdown, under the bar.
+inline constexpr float kCountdownY = -700;
+inline constexpr const char* kDailyCountdownCaption = "New missions in";
+inline constexpr const char* kWeeklyCountdownCaption = "New week in";
+
+// The lists: a view from under the progress block (the all-time list, without one, from under the top buttons)
+// down to just over the tab bar.
+inline constexpr float kStarListTop = -770;
+inline constexpr float kAllTimeListTop = -390;
+inline constexpr float kListBottom = -1680;
+inline constexpr float kListWidth = 1000;
+inline constexpr float kListEndMargin = 30;  // under the last card
+// A card: its reward mark, its title over its gauge, its button on the right.
+inline constexpr engine::Vec2 kMissionCardSize{980, 150};
+inline constexpr engine::Vec2 kRewardMarkPosition{-415, 14};
+inline constexpr engine::Vec2 kRewardMarkSize{80, 80};
+inline constexpr float kRewardCountY = -50;
+inline constexpr engine::Vec2 kCardTitlePosition{-70, 34};
+inline constexpr engine::Vec2 kCardTitleSize{580, 60};
+inline constexpr engine::Vec2 kGaugePosition{-85, -32};
+inline constexpr float kGaugeHeight = 44;
+inline constexpr engine::Vec2 kCardButtonPosition{370, 0};
+inline constexpr engine::Vec2 kCardButtonSize{200, 130};
+inline constexpr engine::Vec2 kCardTickSize{100, 100};
+inline constexpr float kCardFontSize = 40;
+inline constexpr float kGaugeFontSize = 32;
+
+inline constexpr Color kGreenStarColor = Rgb(0x5fd36a);
+inline constexpr Color kMissionCardColor = Color{0.0f, 0.0f, 0.0f, 0.35f};
+inline constexpr Color kGaugeTrackColor = Color{0.0f, 0.0f, 0.0f, 0.45f};
+inline constexpr Color kGaugeFillColor = Rgb(0x5fbf5a);
+inline constexpr Color kProgressFillColor = kGreenStarColor;
+inline constexpr Color kInactiveButtonColor = Rgb(0x45596e);
+inline constexpr Color kMissionTickColor = Rgb(0x5fbf5a);
+inline constexpr Color kChestInfoColor = Rgb(0x1f3347);
+inline constexpr Color kChestInfoEdgeColor = Rgb(0x8fd49a);
+
+// The flying green star: a yellow star's flight, in the green of the bar it fills.
+inline constexpr Color kGreenStarItemColor = Rgb(0x6be07a);
+inline constexpr Color kGreenStarItemHaloColor = Rgb(0xb8f5c0, 0.8f);
+
+// Each objective in plain words; "#" stands for its target.
+inline constexpr std::array<const char*, kDailyObjectiveCount> kDailyTitles{
+    "Come and play today",     "Play # levels",        "Play # bonus levels",
+    "Refill your lives",       "Blast # black stones", "Blast # groups of 10+",
+    "Use the flip booster",    "Use the bomb booster", "Use the reverse booster",
+};
+inline constexpr std::array<const char*, kWeeklyObjectiveCount> kWeeklyTitles{
+    "Play on # days", "Win # levels", "Blast # orange stones", "Blast # groups of 15+", "Make # chain flips",
+    "Use # boosters",
+};
+// The all-time targets grow tier by tier, so their titles name no number.
+inline constexpr std::array<const char*, kAllTimeObjectiveCount> kAllTimeTitles{
+    "Win yellow stars", "Collect green stars", "Win red stars",       "Use boosters",
+    "Reach new levels", "Climb the ranks",     "Spend coins",         "Win hard levels",
+    "Win super hard levels", "Blast stones",   "Blast groups of 20+", "Refill your lives",
+    "Make clean moves",
+};
+
+}  // namespace game::scene
