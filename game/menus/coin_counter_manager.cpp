@@ -1,5 +1,6 @@
 #include "game/menus/coin_counter_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/haptics/local_haptic_manager.h"
@@ -18,9 +19,11 @@ void CoinCounterManager::AwaitCoins(std::int32_t count) {
     counterText->text = std::to_string(localCoins);
 }
 
+// The counter runs behind the balance while coins fly, never ahead: a redraw from the balance mid-flight (lives
+// bought, a reward closed) has shown the coins still landing already.
 void CoinCounterManager::GainCoins(int increment) {
     LocalHapticManager::instance->Collect();
-    localCoins = SaturatingAdd(localCoins, increment);
+    localCoins = std::min(SaturatingAdd(localCoins, increment), PlayDataSP::instance->data().coins);
     counterText->text = std::to_string(localCoins);
 }
 

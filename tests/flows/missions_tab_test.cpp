@@ -332,6 +332,28 @@ TEST_F(MissionsTabTest, AllTimeTiersAreCollectedOneByOne) {
     EXPECT_EQ(CoinCounterManager::instance->localCoins, shownCoins + 50);
 }
 
+// Lives bought while a tier's coins fly: the counter shows the balance at once, and the coins landing after it
+// add nothing more.
+TEST_F(MissionsTabTest, CoinsLandingAfterARedrawFromTheBalanceDoNotCountTwice) {
+    OpenMissions([](PlayerData& p) {
+        p.lives = 2;
+        p.allTimeAchievementValue->at(kLevelReached) = 75;
+    });
+    TapOn(*Missions().allTimeCards[kLevelReached].activeGetButton);
+    Advance(0.1f);
+    ASSERT_GT(Flying(Menu().mainBin), 0u);
+    const std::int32_t paid = Saved().coins;
+    MainUI::instance->ShowMoreLivesPanel();
+    TapBuy();
+    Advance(0.3f);
+    ASSERT_LT(Saved().coins, paid) << "the lives were bought";
+    ASSERT_GT(Flying(Menu().mainBin), 0u);
+    EXPECT_EQ(CoinCounterManager::instance->localCoins, Saved().coins);
+    Advance(3);
+    EXPECT_EQ(Flying(Menu().mainBin), 0u);
+    EXPECT_EQ(CoinCounterManager::instance->localCoins, Saved().coins);
+}
+
 TEST_F(MissionsTabTest, TheRanksObjectiveEndsAtTheTopRank) {
     constexpr auto kRanks = static_cast<std::size_t>(AllTimeObjectives::RankReached);
     const struct {
