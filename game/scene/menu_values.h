@@ -58,7 +58,9 @@ inline constexpr LivesClock kLivesClock{kMaxLives, 30 * engine::kTicksPerMinute}
 inline constexpr const char* kLivesFullText = "full";
 
 // Messages: a locked tab's above the tab bar, the lives counter's under the top bar, the panels' mid-screen.
-inline constexpr float kLockedMenuMessageHeight = -800;
+// The locked tab's clears the bar on the shortest screen: the canvas bottom (-960), the bar (220), half the message
+// box (60) and a gap (20).
+inline constexpr float kLockedMenuMessageHeight = -660;
 inline constexpr float kLivesMessageHeight = 750;
 inline constexpr float kPanelMessageHeight = 0;
 inline constexpr float kBonusMessageHeight = -200;  // just under the bonus button

@@ -70,7 +70,8 @@ TEST_F(MenuTest, ALockedTabSaysSoAndChangesNothing) {
     for (const ScreenIndex tab : {ScreenIndex::Missions, ScreenIndex::Ranks}) {
         TapTab(tab);
         EXPECT_EQ(ShownMessage(), "Play more to unlock!");
-        EXPECT_EQ(MessageManager::instance->parentRect->anchoredPosition.y, -800);
+        const engine::RectTransform& box = *MessageManager::instance->parentRect;
+        EXPECT_GE(box.anchoredPosition.y - box.sizeDelta.y / 2, -960 + scene::kTabBarHeight) << "clear of the tab bar";
         EXPECT_EQ(Menu().tab, 0);
         EXPECT_TRUE(Menu().menusGO[0]->activeSelf());
     }
