@@ -70,7 +70,10 @@ void MainUI::SettingsButton() {
 void MainUI::SetSubMenu(int tabIndex, bool animateBottomButton) {
     if (tabIndex == tab) return;
     HomeMenu::instance->ResetBin();
-    if (AchievementsMenu* missions = AchievementsMenu::instance) missions->ResetBin();
+    if (AchievementsMenu* missions = AchievementsMenu::instance) {
+        missions->ResetBin();
+        missions->CloseChestInfo();  // the bubbles stand over the whole menu, not inside the tab
+    }
     CheckBottomButtonsWarning();
     tab = tabIndex;
     const bool home = tab == static_cast<int>(ScreenIndex::Home);

@@ -258,6 +258,7 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     CreateIconButton(root, "SettingsButton", kTop, kSettingsButtonPosition, kSettingsButtonSize, kPillColor, "gear")
         .Bind(menu, &MainUI::SettingsButton);
     BuildStarCounter(root, menu, home);
+    BuildChestInfos(root, *AchievementsMenu::instance);
     // Flying items are world items drawn over every canvas, so their container stands outside the canvas.
     menu.binParent = &canvas.scene().root().CreateChild("MenuBins");
     home.binParent = menu.binParent;

@@ -239,18 +239,6 @@ engine::Node& BuildMissionsTab(engine::Node& root, engine::Node& managers, MainU
     missions.subMenusGO[2] = &allTime;
     missions.subMenuContentRect[2] = &allTimeContent;
 
-    // Over the lists, under the bubbles: a tap anywhere closes the bubble.
-    engine::Node& catcher = CreateFullScreenRoot(tab, "ChestInfoCatcher");
-    catcher.AddComponent<engine::Button>().Bind(missions, &AchievementsMenu::CloseChestInfo);
-    catcher.SetActive(false);
-    missions.panelCatchTouch = &catcher;
-    engine::Node& infos = CreateFullScreenRoot(tab, "ChestInfos");
-    for (std::size_t i = 0; i < kChestCount; ++i) {
-        missions.dailyProgress.chestInfo[i] = &BuildChestInfo(infos, "DailyChestInfo" + std::to_string(i), i, missions);
-        missions.weeklyProgress.chestInfo[i] =
-            &BuildChestInfo(infos, "WeeklyChestInfo" + std::to_string(i), i, missions);
-    }
-
     missions.buttonTopColor = kTopButtonTopColor;
     missions.buttonBottomColor = kTopButtonBottomColor;
     missions.chestSprite = {"chest", "chest_open"};
@@ -259,6 +247,20 @@ engine::Node& BuildMissionsTab(engine::Node& root, engine::Node& managers, MainU
     menu.initSubMenus[1] = [&missions] { missions.Init(); };
     menu.checkForWarning[1] = [&missions] { return missions.CheckMenuWarning(); };
     return tab;
+}
+
+// Over the whole menu, its top bar and tab bar too, under the panels: a tap anywhere closes the bubble.
+void BuildChestInfos(engine::Node& root, AchievementsMenu& missions) {
+    engine::Node& catcher = CreateFullScreenRoot(root, "ChestInfoCatcher");
+    catcher.AddComponent<engine::Button>().Bind(missions, &AchievementsMenu::CloseChestInfo);
+    catcher.SetActive(false);
+    missions.panelCatchTouch = &catcher;
+    engine::Node& infos = CreateFullScreenRoot(root, "ChestInfos");
+    for (std::size_t i = 0; i < kChestCount; ++i) {
+        missions.dailyProgress.chestInfo[i] = &BuildChestInfo(infos, "DailyChestInfo" + std::to_string(i), i, missions);
+        missions.weeklyProgress.chestInfo[i] =
+            &BuildChestInfo(infos, "WeeklyChestInfo" + std::to_string(i), i, missions);
+    }
 }
 
 }  // namespace game::scene

@@ -277,7 +277,8 @@ TEST_F(MissionsTabTest, AChestOpensAtItsGreenStarsAndTellsItsPriceBefore) {
               "Collect 60 green stars to open");
     EXPECT_TRUE(Missions().panelCatchTouch->activeSelf());
     EXPECT_FALSE(RewardShown());
-    TapOn(*Missions().panelCatchTouch);  // anywhere else
+    TapTab(ScreenIndex::Home);  // the catcher covers the tab bar too: the tap closes the bubble and goes no further
+    EXPECT_EQ(Menu().tab, 1);
     EXPECT_FALSE(ChestInfoShown(2));
     EXPECT_FALSE(Missions().panelCatchTouch->activeSelf());
 
