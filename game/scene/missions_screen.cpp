@@ -100,8 +100,9 @@ ObjectiveCard BuildCard(engine::Node& content, const std::string& name, const Ca
 
 // A list's scroll view between two heights, and its content, as tall as its cards.
 engine::RectTransform& BuildListView(engine::Node& list, float top, std::size_t cards) {
-    engine::Node& view =
-        CreateUiChild(list, "View", kTop, {0, (top + kListBottom) * 0.5f}, {kListWidth, top - kListBottom});
+    engine::Node& view = CreateUiChild(list, "View", kTop, {0, (top + kListBottomInset) * 0.5f},
+                                       {kListWidth, top - kListBottomInset});
+    RectOf(view).anchorMin = {0.5f, 0};  // stretched between its two insets
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     const float height = AchievementsMenu::kCardSpacing * static_cast<float>(cards) + kListEndMargin;
     engine::Node& content = CreateUiChild(view, "Content", kTop, {0, 0}, {kListWidth, height});

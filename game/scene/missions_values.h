@@ -48,10 +48,11 @@ inline constexpr const char* kDailyCountdownCaption = "New missions in";
 inline constexpr const char* kWeeklyCountdownCaption = "New week in";
 
 // The lists: a view from under the progress block (the all-time list, without one, from under the top buttons)
-// down to just over the tab bar.
+// down to just over the tab bar, whatever the screen's height: its top from the canvas top, its bottom from the
+// canvas bottom.
 inline constexpr float kStarListTop = -770;
 inline constexpr float kAllTimeListTop = -390;
-inline constexpr float kListBottom = -1680;
+inline constexpr float kListBottomInset = 240;
 inline constexpr float kListWidth = 1000;
 inline constexpr float kListEndMargin = 30;  // under the last card
 // A card: its reward mark, its title over its gauge, its button on the right.
