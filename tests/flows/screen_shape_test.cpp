@@ -82,6 +82,26 @@ TEST_F(ScreenShapeTest, TheHomeTabLaysOutWithoutOverlapOnEveryShape) {
     }
 }
 
+// Each missions list scrolls in a view that ends just over the tab bar, whatever the screen's height.
+TEST_F(ScreenShapeTest, TheMissionsListsReachDownToTheTabBarOnEveryShape) {
+    StartWith([](PlayerData& p) {
+        p.level = 20;
+        p.achievementsLocked = false;
+    });
+    TapTab(ScreenIndex::Missions);
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1080, 1920}, {1000, 2200}, {1000, 2400}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        game->FitScreen(width, height);
+        Advance(0.1f);
+        const engine::Rect bar = RectOf(*root().Find("TabBar"));
+        for (const char* list : {"AchievementsMenu/DailyList/View", "AchievementsMenu/AllTimeList/View"}) {
+            const engine::Rect view = RectOf(*root().Find(list));
+            EXPECT_GE(view.y, bar.y + bar.height) << list;
+            EXPECT_LE(view.y, bar.y + bar.height + 40) << list;
+        }
+    }
+}
+
 // A taller screen moves the camera back so the board keeps the canvas's width, and its place about the centre.
 TEST_F(ScreenShapeTest, ATallScreenKeepsTheBoardAsWideAsOn16By9) {
     const auto boardOnScreen = [this] {
