@@ -8,6 +8,7 @@
 namespace game {
 namespace {
 
+// The two phones the layout numbers were tuned on, as height over width: 1920 / 1080 rounded, and 2376 / 1080.
 constexpr float kWideRatio = 1.78f;
 constexpr float kTallRatio = 2.2f;
 

@@ -5,18 +5,19 @@
 
 namespace game {
 
-// What a setting is on a 16:9 screen, and on one 2.2 times as tall as it is wide.
+// A layout number tuned on two phones: a 1080 x 1920 one, and a tall one of 1080 x 2376.
 struct ShapeValue {
     float wide = 0;
     float tall = 0;
 };
 
-// The setting for a screen of height / width r: the 16:9 one up to 1.78, the taller one at 2.2, and on the line
-// through the two between and beyond.
+// The number for a screen `r` times as tall as it is wide. Screens no taller than the first phone take its number;
+// taller ones slide along the straight line through both phones, and keep going past the tall one, so a phone
+// taller than any we tuned on still gets a sensible layout.
 float AspectValue(ShapeValue value, float r);
 
-// Fits the camera, the board and the flip chain to the screen's shape, at start and whenever the shape changes,
-// as a desktop window is resized.
+// Moves the camera, the board and the flip chain to suit the screen's shape. It looks again whenever the shape
+// changes, because a desktop window can be resized while the game runs.
 class AspectRatioManager : public engine::Component {
 public:
     // Set in the scene.

@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-TEST(AspectValue, The16By9SettingUpTo178TheTallerAt22AndOnTheLineBeyond) {
+TEST(AspectValue, SquatScreensTakeTheFirstPhonesNumberTallerOnesSlideOnPastTheTallPhone) {
     const ShapeValue v{10, 20};
     EXPECT_FLOAT_EQ(AspectValue(v, 1920.0f / 1080.0f), 10);
     EXPECT_FLOAT_EQ(AspectValue(v, 1.3f), 10);
