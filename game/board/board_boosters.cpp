@@ -47,6 +47,7 @@ engine::Sequence BoardManager::AnimateSolutionBomb(CellPos touchPos, MoveGroup g
     const int rankMax = *std::max_element(group.tileRankInGeneration.begin(), group.tileRankInGeneration.end());
     float rankDelay = timings.firstRankDelay;
     for (int rank = 0; rank <= rankMax; ++rank) {
+        if (rank > 0) LocalHapticManager::instance->Propagate();
         for (std::size_t i = 0; i < group.bulkTiles.size(); ++i) {
             if (group.tileRankInGeneration[i] == rank) LightCell(group.bulkTiles[i], color);
         }
@@ -56,6 +57,7 @@ engine::Sequence BoardManager::AnimateSolutionBomb(CellPos touchPos, MoveGroup g
     co_await engine::Wait(timings.beforeBlast);
 
     SetPawnsKinematic(true);
+    LocalHapticManager::instance->Explosion();
     for (const CellPos cell : group.bulkTiles) {
         BlastCell(cell);
         bombPS[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)]->SetActive(true);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 #include "engine/core/event.h"
@@ -24,6 +26,14 @@ inline constexpr HapticPulse kHapticPulses[] = {
     {HapticIntensity::Heavy, "Heavy", 40},     {HapticIntensity::Success, "Success", 30},
     {HapticIntensity::Warning, "Warning", 30},
 };
+
+constexpr bool PulsesInIntensityOrder() {
+    for (std::size_t i = 0; i < std::size(kHapticPulses); ++i) {
+        if (static_cast<std::size_t>(kHapticPulses[i].intensity) != i) return false;
+    }
+    return true;
+}
+static_assert(PulsesInIntensityOrder(), "the pulses are looked up by intensity");
 
 inline constexpr const char* kHapticEvent = "haptic";
 

@@ -10,7 +10,7 @@
 
 namespace game {
 
-inline constexpr std::size_t kIntensities = 7;
+inline constexpr std::size_t kIntensities = std::size(kHapticPulses);
 
 // A short sound for each moment that vibrates, and one for a chain's step, heard when the profile's sound
 // setting is on and the window can be seen.

@@ -5,7 +5,6 @@
 
 #include "engine/animation/animator.h"
 #include "game/haptics/local_haptic_manager.h"
-#include "game/interface/animation_manager.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/shared/saturating.h"
@@ -120,7 +119,6 @@ void FinalPanel::GoToRanking() { Leave(*lateralPanelRect, ScreenIndex::Ranks); }
 
 void FinalPanel::Leave(engine::Node& bumped, ScreenIndex destination) {
     if (!AcceptPress(bumped)) return;
-    LocalHapticManager::instance->ButtonPressed();
     ActAfterDelay([this, destination] { nextRequested.Raise(destination); });
 }
 

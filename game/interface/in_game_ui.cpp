@@ -8,7 +8,6 @@
 #include "engine/core/node.h"
 #include "game/board/board_manager.h"
 #include "game/haptics/haptic_manager.h"
-#include "game/haptics/local_haptic_manager.h"
 #include "game/interface/continue_panel.h"
 #include "game/interface/final_panel.h"
 #include "game/interface/settings_in_game_panel.h"
@@ -21,10 +20,11 @@ namespace game {
 namespace {
 
 // A bonus level's end: the pause before its reward, longer with the particles of the top step; a stuck board
-// shows its mark that long first.
+// shows its mark that long first, pulsing once it has been seen.
 constexpr float kBonusEndWait = 1;
 constexpr float kBonusTopWait = 1.5f;
 constexpr float kBonusStuckWait = 1;
+constexpr float kBonusStuckPulseWait = 0.17f;
 
 }  // namespace
 
@@ -116,25 +116,22 @@ void InGameUI::WinAnimation() { StartSequence(WaitAndAnimateWin()); }
 void InGameUI::ShowFinalPanel() { finalPanel->Show(); }
 
 void InGameUI::Bonus1ShotFinished() {
-    HapticManager::instance->Success();
     const bool allSteps = bonus1ShotRewardBumped.back();
     StartSequence(AnimateBonusEnd(allSteps, allSteps ? kBonusTopWait : kBonusEndWait));
 }
 
 void InGameUI::BonusSurvivalWin() {
-    HapticManager::instance->Success();
     StartSequence(AnimateBonusEnd(true, kBonusTopWait));
 }
 
-void InGameUI::BonusSurvivalStuck() {
-    HapticManager::instance->Medium();
-    StartSequence(AnimateBonusStuck());
-}
+void InGameUI::BonusSurvivalStuck() { StartSequence(AnimateBonusStuck()); }
 
 engine::Sequence InGameUI::AnimateBonusEnd(bool particles, float wait) {
+    // The celebration, felt as well as seen, only for a level played to its top.
     if (particles) {
         winParticles->SetActive(false);
         winParticles->SetActive(true);
+        HapticManager::instance->Success();
     }
     co_await engine::Wait(wait);
     BonusReward();
@@ -142,7 +139,9 @@ engine::Sequence InGameUI::AnimateBonusEnd(bool particles, float wait) {
 
 engine::Sequence InGameUI::AnimateBonusStuck() {
     stuckGO->SetActive(true);
-    co_await engine::Wait(kBonusStuckWait);
+    co_await engine::Wait(kBonusStuckPulseWait);
+    HapticManager::instance->Medium();
+    co_await engine::Wait(kBonusStuckWait - kBonusStuckPulseWait);
     BonusReward();
 }
 

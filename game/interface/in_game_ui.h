@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "engine/animation/animation_curve.h"
@@ -9,7 +8,6 @@
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
 #include "engine/core/single_instance.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

@@ -46,8 +46,8 @@ void InGameUI::SetBoosters() {
 void InGameUI::BoosterButton(int index) {
     LevelManager& level = *LevelManager::instance;
     BoardManager& board = *BoardManager::instance;
-    HapticManager::instance->Light();
     if (!board.isActionEnabled() || !level.gameRunning) return;
+    HapticManager::instance->Light();
     AnimationManager::instance->ButtonBump(*boostersUnlocked[static_cast<std::size_t>(index)]);
     if (level.boosterActivated == index) {
         level.DeselectBoosters();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
-#include "game/profile/player_data.h"
+#include "game/profile/play_data_sp.h"
 
 namespace game {
 
@@ -29,5 +29,9 @@ struct SettingSwitches {
         show(profile.flipIndicatorOn, lEDsOnGO, lEDsOffGO);
     }
 };
+
+// A switch pressed: the setting flips and is saved before the press pulses, so switching haptics on is felt and
+// switching them off is not. The sound switch answers its press first instead.
+void FlipSetting(Setting setting);
 
 }  // namespace game

@@ -13,12 +13,12 @@ void SettingsInGamePanel::Show() {
 }
 
 void SettingsInGamePanel::HapticButton() {
-    LocalHapticManager::instance->ButtonPressed();
-    PlayDataSP::instance->ToggleSetting(Setting::Haptics);
+    FlipSetting(Setting::Haptics);
     SetPanel();
 }
 
 void SettingsInGamePanel::SoundButton() {
+    // Heard as it is pressed, so switching sound off still answers the press.
     LocalHapticManager::instance->ButtonPressed();
     PlayDataSP::instance->ToggleSetting(Setting::Sound);
     SetPanel();
@@ -26,15 +26,13 @@ void SettingsInGamePanel::SoundButton() {
 
 // Switched on, the hint shows at once; switched off, the shaking stone stops.
 void SettingsInGamePanel::HintButton() {
-    LocalHapticManager::instance->ButtonPressed();
-    PlayDataSP::instance->ToggleSetting(Setting::Hint);
+    FlipSetting(Setting::Hint);
     SetPanel();
     BoardManager::instance->HintStatusChange();
 }
 
 void SettingsInGamePanel::LEDsButton() {
-    LocalHapticManager::instance->ButtonPressed();
-    PlayDataSP::instance->ToggleSetting(Setting::FlipIndicator);
+    FlipSetting(Setting::FlipIndicator);
     SetPanel();
     InGameUI::instance->FlipIndicatorStatusChange();
 }

@@ -11,26 +11,24 @@ void SettingsPanel::Show() {
 }
 
 void SettingsPanel::HapticButton() {
-    LocalHapticManager::instance->ButtonPressed();
-    PlayDataSP::instance->ToggleSetting(Setting::Haptics);
+    FlipSetting(Setting::Haptics);
     Refresh();
 }
 
 void SettingsPanel::SoundButton() {
+    // Heard as it is pressed, so switching sound off still answers the press.
     LocalHapticManager::instance->ButtonPressed();
     PlayDataSP::instance->ToggleSetting(Setting::Sound);
     Refresh();
 }
 
 void SettingsPanel::HintButton() {
-    LocalHapticManager::instance->ButtonPressed();
-    PlayDataSP::instance->ToggleSetting(Setting::Hint);
+    FlipSetting(Setting::Hint);
     Refresh();
 }
 
 void SettingsPanel::LEDsButton() {
-    LocalHapticManager::instance->ButtonPressed();
-    PlayDataSP::instance->ToggleSetting(Setting::FlipIndicator);
+    FlipSetting(Setting::FlipIndicator);
     Refresh();
 }
 

@@ -19,7 +19,6 @@ constexpr float kHomeSettleLimit = 24;
 constexpr float kQuietSpan = 1;
 
 const std::vector<std::string> kMixed = {"232323", "323232", "230323", "323232", "232323", "323232"};
-const std::vector<std::string> kStuck = {"020202", "202020", "020202", "202020", "020202", "202020"};
 
 class BackToSleepTest : public MenuTest {
 protected:

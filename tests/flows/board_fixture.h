@@ -99,6 +99,9 @@ protected:
     // The tap at (0,1) turns it white between two whites, and the three blast.
     static inline const std::vector<std::string> kThreeWhites = {"101202", "202020", "020202",
                                                                  "202020", "020202", "202020"};
+    // No group of three anywhere: every tap is refused.
+    static inline const std::vector<std::string> kStuck = {"020202", "202020", "020202",
+                                                           "202020", "020202", "202020"};
 
     // The three whites' tokens win the level.
     void WinWithATap() {

@@ -103,7 +103,7 @@ TEST_F(BoosterTest, TheBarIgnoresTapsWhileAMoveResolvesAndAfterTheWin) {
     });
     SetOneTapGoal();
     Play();
-    SetBoard({"101202", "202020", "020202", "202020", "020202", "202020"});
+    SetBoard(kThreeWhites);
     TapCell({0, 1});
     TapBooster(BoosterIndex::Flip);
     EXPECT_EQ(Level().boosterActivated, kNoBooster);
@@ -175,7 +175,7 @@ TEST_F(BoosterTest, TheBombBlastsAGroupOfAnySizeAndCountsForNoGoal) {
 // Turning every pawn over keeps every group as it was, so a stuck board stays stuck: input comes back through the
 // check, which shows the stuck panel again.
 TEST_F(BoosterTest, TheReverseOnAStuckBoardTurnsEveryPawnAndTheCheckFollows) {
-    StartWithBoosters({0, 0, 1}, {"020202", "202020", "020202", "202020", "020202", "202020"});
+    StartWithBoosters({0, 0, 1}, kStuck);
     ASSERT_TRUE(StuckShown());
     TapButtonAndWait(*Ui().stuckPanel->buttonLetMeCheckRect);
     TapBooster(BoosterIndex::Reverse);

@@ -112,7 +112,7 @@ TEST_F(HapticsTest, AMoveFlipsAndBlastsARefusalFlipsThereAndBack) {
     TapCell({5, 3});  // a black pawn among black ones turns white alone
     Advance(1);
     EXPECT_EQ(Pulses(), (std::vector<std::int64_t>{35, 35}));
-    SetBoard({"101202", "202020", "020202", "202020", "020202", "202020"});
+    SetBoard(kThreeWhites);
     bridge.calls.clear();
     TapCell({0, 1});
     ASSERT_TRUE(WaitForEndPanel());
@@ -144,6 +144,18 @@ TEST_F(HapticsTest, TheMenusButtonsPressAndTheirPanelsClose) {
     TapOn(*SettingsPanel::instance->panelGO->parent()->Find("SettingsButton"));
     TapOn(*SettingsPanel::instance->panelGO->Find("Card/Close"));
     EXPECT_EQ(Pulses(), (std::vector<std::int64_t>{20, 20}));
+}
+
+// The switch flips the setting before the press pulses: switching haptics on is felt, switching them off is not.
+TEST_F(HapticsTest, TheHapticsSwitchIsFeltWhenItTurnsThemOn) {
+    StartOn(2, false);
+    TapOn(*SettingsPanel::instance->panelGO->parent()->Find("SettingsButton"));
+    const engine::Node& row = *SettingsPanel::instance->panelGO->Find("Card/Haptics");
+    bridge.calls.clear();
+    TapOn(row);
+    EXPECT_EQ(Pulses(), (std::vector<std::int64_t>{20}));
+    TapOn(row);
+    EXPECT_EQ(Pulses(), (std::vector<std::int64_t>{20})) << "switched off: no pulse";
 }
 
 // The level's settings: its button, a switch, the rules opened and closed, the panel closed; a light pulse each.

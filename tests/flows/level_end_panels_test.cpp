@@ -8,7 +8,6 @@ namespace game {
 namespace {
 
 // Pairs alternate everywhere, so a turned pawn never has a neighbour of its pair.
-const std::vector<std::string> kStuck = {"020202", "202020", "020202", "202020", "020202", "202020"};
 
 class LevelEndPanelsTest : public BoardFlowTest {
 protected:

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/button.h"
 #include "engine/world/camera.h"
 #include "game/menus/aspect_ratio_manager.h"
 #include "game/scene/canvas_shape.h"

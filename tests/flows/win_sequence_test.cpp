@@ -25,7 +25,7 @@ protected:
 // after it, with no star in flight.
 TEST_F(WinSequenceTest, AWinWithNoMovesLeftOpensTheEndTwoPointEightSecondsAfterTheLastGoalUnit) {
     StartWithMoves(1);
-    SetBoard({"101202", "202020", "020202", "202020", "020202", "202020"});
+    SetBoard(kThreeWhites);
     TapCell({0, 1});
     float lastUnit = -1;
     float end = -1;
@@ -44,7 +44,7 @@ TEST_F(WinSequenceTest, AWinWithNoMovesLeftOpensTheEndTwoPointEightSecondsAfterT
 
 TEST_F(WinSequenceTest, EachMoveLeftAtTheWinFliesAsAYellowStarCountedOnArrival) {
     StartWithMoves(5);
-    SetBoard({"101202", "202020", "020202", "202020", "020202", "202020"});
+    SetBoard(kThreeWhites);
     TapCell({0, 1});
     std::vector<std::string> movesShown;
     int mostInFlight = 0;
