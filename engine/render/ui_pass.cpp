@@ -47,10 +47,9 @@ void Painter::DrawUiNode(const Node& node, float alpha) {
     const auto* rt = node.GetComponent<RectTransform>();
     const PixelRect outer = clip_;
     if (scroll != nullptr && rt != nullptr) {
-        const PixelRect view = letterbox_.ToPixels(Upright(rt->DrawnRect()));
-        SDL_Rect a{clip_.x, clip_.y, clip_.width, clip_.height}, b{view.x, view.y, view.width, view.height}, both{};
-        if (!SDL_IntersectRect(&a, &b, &both)) return;
-        clip_ = {both.x, both.y, both.w, both.h};
+        // A view outside the area drawn still walks its content: every drawable takes its place in the
+        // frame's record in walk order, so skipping some would pair all later ones with the wrong record.
+        clip_ = Intersection(clip_, letterbox_.ToPixels(Upright(rt->DrawnRect())));
         SetClip(nullptr);
     }
     for (const auto& child : node.children()) DrawUiNode(*child, alpha);

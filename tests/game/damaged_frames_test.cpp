@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/render/offscreen_renderer.h"
-#include "tests/flows/board_fixture.h"
+#include "game/menus/achievements_menu.h"
+#include "tests/flows/menu_fixture.h"
 
 namespace game {
 namespace {
 
 // The same frames drawn twice: once redrawing only what changed over the last frame, once drawing everything.
-class DamagedFramesTest : public BoardFlowTest {
+class DamagedFramesTest : public MenuTest {
 protected:
     void SetUp() override {
         std::string error;
@@ -66,6 +67,28 @@ TEST_F(DamagedFramesTest, RedrawingWhatChangedShowsWhatDrawingEverythingShows) {
     Step(1);  // back to the menu
     EXPECT_GT(unchanged, 0);
     EXPECT_LT(redrawnWhole, frames / 2);
+}
+
+// The missions tab, a collect's green stars in flight over its scrolling list, and then the ranks tab's ladder.
+TEST_F(DamagedFramesTest, TabsWithScrollingListsAreRedrawnAsDrawnWhole) {
+    StartWith([](PlayerData& p) {
+        p.level = 40;
+        p.lives = 5;
+        p.rankingLocked = false;
+        p.achievementsLocked = false;
+        p.dailyAchievementValue = std::vector<std::int32_t>{1, 15, 2, 0, 731, 42, 1, 0, 0};
+        p.dailyAchievementState->at(0) = 1;
+        p.dailyGreenStars = 10;
+    });
+    Step(0.8f);
+    TapTab(ScreenIndex::Missions);
+    Step(0.6f);
+    ASSERT_EQ(Menu().tab, 1);
+    TapOn(*AchievementsMenu::instance->dailyCards[1].activeGetButton);
+    ASSERT_EQ(PlayDataSP::instance->data().dailyGreenStars, 30);
+    Step(3);
+    TapTab(ScreenIndex::Ranks);
+    Step(2);
 }
 
 }  // namespace

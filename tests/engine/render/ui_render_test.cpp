@@ -138,6 +138,21 @@ TEST_F(UiRender, ScrollContentShowsOnlyInsideTheScrollView) {
     EXPECT_TRUE(Near(PixelAtScreen({540, 1200}), kBackground));
 }
 
+// A change far from a scroll view redraws only around itself; what comes after the view is still drawn right.
+TEST_F(UiRender, AChangeBelowAScrollViewIsDrawnWhenOnlyItsAreaIsRedrawn) {
+    Node& canvas = AddCanvas();
+    Node& view = AddRect(canvas, {540, 1700}, {800, 300});
+    view.AddComponent<ScrollRect>();
+    for (int i = 0; i < 3; ++i) AddImage(view, {200.0f + 200 * i, 150}, {100, 100}, kBlue);  // from its corner
+    Image& low = AddImage(canvas, {540, 300}, {200, 200}, kRed);
+    renderer->Draw(scene);
+    ASSERT_TRUE(Near(PixelAtScreen({540, 300}), kRed));
+    low.color = kBlue;
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtScreen({540, 300}), kBlue));
+    EXPECT_TRUE(Near(PixelAtScreen({340, 1700}), kBlue)) << "the view's content is kept as it was";
+}
+
 TEST_F(UiRender, TextDrawsInsideItsRect) {
     Node& node = AddRect(AddCanvas(), {540, 960}, {800, 200});
     auto& text = node.AddComponent<Text>();
@@ -210,12 +225,6 @@ TEST_P(UiTextAlign, PlacesTheLineAtItsSideOfTheRect) {
 INSTANTIATE_TEST_SUITE_P(Sides, UiTextAlign,
                          testing::Values(AlignCase{TextAlign::Left, 35}, AlignCase{TextAlign::Center, 135},
                                          AlignCase{TextAlign::Right, 234}));
-
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
 
 // On a screen twice the canvas, a large disc's edge is as sharp as at the canvas's own size: its picture is
 // drawn for the larger screen, not stretched twice as far.
