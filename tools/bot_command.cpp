@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr std::int32_t kRecords = 151;  // the tutorial's, the intro's and the loop's
 constexpr std::array<const char*, 3> kDifficultyNames = {"Normal", "Hard", "SuperHard"};
 
 const CommandLine kBot{
@@ -89,7 +88,7 @@ std::optional<Request> ReadRequest(const Flags& flags, std::string& problem) {
         return std::nullopt;
     }
     if (all) {
-        for (std::int32_t l = 1; l <= kRecords; ++l) request.levels.push_back(l);
+        for (std::int32_t l = 1; l <= game::kLevelRecords; ++l) request.levels.push_back(l);
     } else {
         request.levels.push_back(static_cast<std::int32_t>(*level));
     }

@@ -43,10 +43,6 @@ void BoardManager::Awake() {
         ClearBoard();
     }));
     subscriptions_.push_back(level->continued.Subscribe([this] { EnableAction(); }));
-    subscriptions_.push_back(level->tutorialEnded.Subscribe([this] {
-        ClearBoard();
-        Init();
-    }));
 }
 
 const LevelKindTraits& BoardManager::Traits() const { return LevelManager::instance->traits(); }

@@ -106,11 +106,6 @@ void LevelManager::EndGame() { gameRunning = false; }
 
 void LevelManager::ResumeGame() { gameRunning = true; }
 
-void LevelManager::TutoEnd() {
-    tutoRunning = false;
-    tutorialEnded.Raise();
-}
-
 void LevelManager::LeaveTutorial() { tutoRunning = false; }
 
 void LevelManager::OneShotLevelFinished() { bonusFinished.Raise(BonusEnd::OneMovePlayed); }

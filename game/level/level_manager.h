@@ -52,7 +52,6 @@ public:
     engine::Event<int> goalCollected;     // a goal's count went down
     engine::Event<> won;                  // the last goal was met while the game ran
     engine::Event<BonusEnd> bonusFinished;
-    engine::Event<> tutorialEnded;        // the board is set up again for play
     engine::Event<> boostersDeselected;   // no booster is selected any more
 
     void Awake() override;
@@ -74,7 +73,6 @@ public:
     // The player may not act: a panel stands over the board.
     void EndGame();
     void ResumeGame();
-    void TutoEnd();
     // The lesson is over: the level goes on as a normal one, on the board it has.
     void LeaveTutorial();
     void OneShotLevelFinished();

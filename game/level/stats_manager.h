@@ -22,7 +22,8 @@ struct LevelCounters {
     friend bool operator==(const LevelCounters&, const LevelCounters&) = default;
 };
 
-// Turns play into the mission counters. Nothing is counted while the missions are locked, unless said below.
+// Turns play into the mission counters, but only once the missions tab is open; a level that ends still hands
+// over its sums, which stayed at zero if it was played locked.
 // The profile is changed only by its own operations: each event returns what it adds, and the caller hands that
 // over with the change it makes to the profile anyway, so the two are saved together.
 class StatsManager : public engine::SingleInstance<StatsManager> {

@@ -4,6 +4,7 @@
 #include "engine/core/node.h"
 #include "game/menus/achievements_menu.h"
 #include "game/profile/play_data_sp.h"
+#include "game/rules/rank_ladder.h"
 
 namespace game {
 namespace {
@@ -79,12 +80,13 @@ void AchievementsMenu::SetAllTime() {
     Place(allTimeCards,
           CardOrder(allTimeCards.size(), [&](std::size_t i) { return AllTimeReady(profile, i) ? 0 : 1; }));
     const auto ranks = static_cast<std::size_t>(AllTimeObjectives::RankReached);
+    constexpr auto kTopRank = static_cast<std::int64_t>(kRankCount - 1);
     for (std::size_t i = 0; i < allTimeCards.size(); ++i) {
         const std::int64_t value = Entry(profile.allTimeAchievementValue, i);
         const std::int64_t target = AllTimeTarget(profile, i);
         ShowButtons(allTimeCards[i], false, value >= target);
-        const bool pastTopRank = i == ranks && value >= kTopRankIndex && target > kTopRankIndex;
-        DrawGauge(allTimeCards[i], value, pastTopRank ? kTopRankIndex : target);
+        const bool pastTopRank = i == ranks && value >= kTopRank && target > kTopRank;
+        DrawGauge(allTimeCards[i], value, pastTopRank ? kTopRank : target);
     }
 }
 

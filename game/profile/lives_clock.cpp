@@ -4,8 +4,6 @@
 
 namespace game {
 
-std::int64_t WholeSecondsUntil(std::int64_t end, std::int64_t now) { return (end - now) / engine::kTicksPerSecond; }
-
 std::int64_t RefillTicksLeft(const PlayerData& data, std::int64_t now, const LivesClock& clock) {
     return data.lifeRefTime.ticks + clock.periodTicks - now;
 }

@@ -12,9 +12,6 @@ struct LivesClock {
     std::int64_t periodTicks = 0;
 };
 
-// Whole seconds from `now` to `end`, truncated toward zero: negative once a full second has passed `end`.
-std::int64_t WholeSecondsUntil(std::int64_t end, std::int64_t now);
-
 // The ticks left of the running refill period; past its end when negative.
 std::int64_t RefillTicksLeft(const PlayerData& data, std::int64_t now, const LivesClock& clock);
 // The ticks left of the infinite-lives period; over when not above 0 in whole seconds.
@@ -27,7 +24,8 @@ bool RefillFromClock(PlayerData& data, std::int64_t now, const LivesClock& clock
 // Switches off an infinite-lives period that is over; true when it did.
 bool EndInfiniteLifeIfOver(PlayerData& data, std::int64_t now);
 
-// Periods never add up: the one with more time left wins. True when anything changed.
+// A second grant does not lengthen a running period; whichever has longer to run is kept. True when anything
+// changed.
 bool GrantInfiniteLife(PlayerData& data, std::int32_t minutes, std::int64_t now);
 
 }  // namespace game

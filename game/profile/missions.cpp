@@ -3,21 +3,14 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::int32_t, kDailyObjectiveCount> kDailyTargets{1, 15, 5, 1, 500, 100, 1, 1, 1};
-constexpr std::array<std::int32_t, kDailyObjectiveCount> kDailyGreenStars{10, 20, 20, 10, 20, 20, 10, 10, 10};
-constexpr std::array<std::int32_t, kWeeklyObjectiveCount> kWeeklyTargets{5, 100, 5000, 500, 1000, 20};
-constexpr std::array<std::int32_t, kWeeklyObjectiveCount> kWeeklyGreenStars{20, 20, 20, 20, 20, 20};
-constexpr std::array<std::int32_t, kAllTimeObjectiveCount> kAllTimeSteps{750, 250, 200, 15,    75,  1, 1250,
-                                                                        20,  10,  15000, 200, 15, 40};
-
-const std::array<Reward, kChestCount> kDailyChests{
+const std::array<Reward, kChestCount> dailyChestReward{
     Reward{{RewardType::Coin, 20}},
     Reward{{RewardType::BoosterFlip, 1}},
     Reward{{RewardType::Coin, 50}},
     Reward{{RewardType::BoosterBomb, 1}},
     Reward{{RewardType::Coin, 100}, {RewardType::InfiniteHeart, 15}},
 };
-const std::array<Reward, kChestCount> kWeeklyChests{
+const std::array<Reward, kChestCount> weeklyChestReward{
     Reward{{RewardType::Coin, 50}},
     Reward{{RewardType::BoosterFlip, 2}, {RewardType::BoosterBomb, 2}},
     Reward{{RewardType::Coin, 100}},
@@ -25,16 +18,16 @@ const std::array<Reward, kChestCount> kWeeklyChests{
     Reward{{RewardType::Coin, 250}, {RewardType::InfiniteHeart, 30}},
 };
 
-const StarListRules kDaily{kDailyTargets,
-                           kDailyGreenStars,
-                           kDailyChests,
+const StarListRules kDaily{dailyAchievementsTarget,
+                           dailyRewards,
+                           dailyChestReward,
                            &PlayerData::dailyAchievementValue,
                            &PlayerData::dailyAchievementState,
                            &PlayerData::dailyRewardState,
                            &PlayerData::dailyGreenStars};
-const StarListRules kWeekly{kWeeklyTargets,
-                            kWeeklyGreenStars,
-                            kWeeklyChests,
+const StarListRules kWeekly{weeklyAchievementsTarget,
+                            weeklyRewards,
+                            weeklyChestReward,
                             &PlayerData::weeklyAchievementValue,
                             &PlayerData::weeklyAchievementState,
                             &PlayerData::weeklyRewardState,
@@ -43,18 +36,6 @@ const StarListRules kWeekly{kWeeklyTargets,
 }  // namespace
 
 const StarListRules& RulesOf(StarList list) { return list == StarList::Daily ? kDaily : kWeekly; }
-
-std::span<const std::int32_t> AllTimeSteps() { return kAllTimeSteps; }
-
-std::int32_t Entry(const IntArray& array, std::size_t index) {
-    return array && index < array->size() ? (*array)[index] : 0;
-}
-
-std::int32_t& EntryToWrite(IntArray& array, std::size_t index) {
-    if (!array) array.emplace();
-    if (array->size() <= index) array->resize(index + 1, 0);
-    return (*array)[index];
-}
 
 std::int32_t ObjectiveValue(const PlayerData& data, StarList list, std::size_t index) {
     return Entry(data.*RulesOf(list).values, index);
@@ -93,7 +74,7 @@ bool AnythingReady(const PlayerData& data, StarList list) {
 
 std::int64_t AllTimeTarget(const PlayerData& data, std::size_t index) {
     // Wide enough that no tier count of a saved file wraps the target round to a value already reached.
-    return std::int64_t{kAllTimeSteps[index]} * (std::int64_t{Entry(data.allTimeAchievementState, index)} + 1);
+    return std::int64_t{allTimeAchievementsStep[index]} * (std::int64_t{Entry(data.allTimeAchievementState, index)} + 1);
 }
 
 bool AllTimeReady(const PlayerData& data, std::size_t index) {

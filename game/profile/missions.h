@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "game/profile/int_array.h"
 #include "game/profile/player_data.h"
 #include "game/shared/mission_objectives.h"
 #include "game/shared/reward_types.h"
@@ -16,9 +17,17 @@ enum class StarList { Daily, Weekly };
 
 inline constexpr std::size_t kChestCount = 5;
 inline constexpr std::int32_t kGreenStarsPerChest = 20;
-inline constexpr std::int32_t kAllTimeTierCoins = 25;
-// The highest rank index: the ranks objective shows it as its last target.
-inline constexpr std::int32_t kTopRankIndex = 14;
+
+// By objective, in the order of the enums: what each objective asks and what it pays.
+inline constexpr std::array<std::int32_t, kDailyObjectiveCount> dailyAchievementsTarget{1, 15, 5, 1, 500, 100, 1, 1, 1};
+inline constexpr std::array<std::int32_t, kDailyObjectiveCount> dailyRewards{10, 20, 20, 10, 20, 20, 10, 10, 10};
+inline constexpr std::array<std::int32_t, kWeeklyObjectiveCount> weeklyAchievementsTarget{5, 100, 5000, 500, 1000, 20};
+inline constexpr std::array<std::int32_t, kWeeklyObjectiveCount> weeklyRewards{20, 20, 20, 20, 20, 20};
+// An all-time objective's tiers come a step apart, each paying its coins.
+inline constexpr std::array<std::int32_t, kAllTimeObjectiveCount> allTimeAchievementsStep{
+    750, 250, 200, 15, 75, 1, 1250, 20, 10, 15000, 200, 15, 40};
+inline constexpr std::array<std::int32_t, kAllTimeObjectiveCount> allTimeRewards{25, 25, 25, 25, 25, 25, 25,
+                                                                                25, 25, 25, 25, 25, 25};
 
 // A star list's objectives and chests, and where the profile keeps that list.
 struct StarListRules {
@@ -32,12 +41,6 @@ struct StarListRules {
 };
 
 const StarListRules& RulesOf(StarList list);
-std::span<const std::int32_t> AllTimeSteps();
-
-// Entries past the end of a saved array read as 0: a save file may hold shorter arrays.
-std::int32_t Entry(const IntArray& array, std::size_t index);
-// Grows the array to reach the entry.
-std::int32_t& EntryToWrite(IntArray& array, std::size_t index);
 
 constexpr std::int32_t ChestGreenStars(std::size_t chest) {
     return kGreenStarsPerChest * static_cast<std::int32_t>(chest + 1);

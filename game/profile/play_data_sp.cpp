@@ -9,6 +9,7 @@
 #include "engine/platform/app_files.h"
 #include "engine/platform/platform_services.h"
 #include "game/profile/mission_counts.h"
+#include "game/profile/int_array.h"
 #include "game/profile/new_profile.h"
 #include "game/profile/player_data.h"
 #include "game/profile/reward_grant.h"
@@ -113,13 +114,13 @@ void PlayDataSP::ApplyUnlocks() { ApplyRedStarUnlocks(data_, unlocks); }
 void PlayDataSP::SpendLife(std::int32_t maxLives, const MissionCounts& counts) {
     if (data_.lives == maxLives) data_.lifeRefTime = LocalDateTime(scene().clock.Now());
     if (data_.lives > 0) --data_.lives;
-    game::AddMissionCounts(data_, counts);
+    AddMissionCounts(data_, counts);
     Save();
 }
 
 void PlayDataSP::BuyBonusLevel(std::int32_t price, const MissionCounts& counts) {
     data_.yellowStars = SaturatingAdd(data_.yellowStars, -price);
-    game::AddMissionCounts(data_, counts);
+    AddMissionCounts(data_, counts);
     Save();
 }
 
@@ -129,7 +130,7 @@ PlayerData PlayDataSP::WithWin(PlayerData data, const Win& win) const {
     data.level = SaturatingAdd(data.level, 1);
     data.newYellowStars = SaturatingAdd(data.newYellowStars, win.newYellowStars);
     data.redStars = SaturatingAdd(data.redStars, win.redStarReward);
-    game::AddMissionCounts(data, win.counts);
+    AddMissionCounts(data, win.counts);
     ApplyRedStarUnlocks(data, unlocks);
     return data;
 }
@@ -150,36 +151,35 @@ void PlayDataSP::KeepWin(std::int32_t newYellowStars, std::int32_t redStarReward
 void PlayDataSP::BuyLives(std::int32_t price, std::int32_t maxLives, const MissionCounts& counts) {
     data_.coins = SaturatingAdd(data_.coins, -price);
     data_.lives = maxLives;
-    game::AddMissionCounts(data_, counts);
+    AddMissionCounts(data_, counts);
     Save();
 }
 
 void PlayDataSP::BuyMoreMoves(std::int32_t price, const MissionCounts& counts) {
     data_.coins = SaturatingAdd(data_.coins, -price);
-    game::AddMissionCounts(data_, counts);
+    AddMissionCounts(data_, counts);
     Save();
 }
 
 void PlayDataSP::LeaveLevel(const MissionCounts& counts) {
     if (data_.infiniteLifeOn) data_.lives = SaturatingAdd(data_.lives, 1);
-    game::AddMissionCounts(data_, counts);
+    AddMissionCounts(data_, counts);
     ApplyRedStarUnlocks(data_, unlocks);
     Save();
 }
 
 void PlayDataSP::FinishBonusLevel(const Reward& reward, const MissionCounts& counts) {
     data_.bonusLevel = SaturatingAdd(data_.bonusLevel, 1);
-    game::AddMissionCounts(data_, counts);
+    AddMissionCounts(data_, counts);
     ApplyRedStarUnlocks(data_, unlocks);
     GrantReward(data_, reward, scene().clock.Now());
     Save();
 }
 
 bool PlayDataSP::CollectRankReward(std::size_t step, const Reward& reward) {
-    std::vector<std::int32_t>& state = *data_.rankingRewardState;
-    if (state.size() <= step) state.resize(step + 1, 0);
-    if (state[step] == 1) return false;
-    state[step] = 1;
+    std::int32_t& state = EntryToWrite(data_.rankingRewardState, step);
+    if (state == 1) return false;
+    state = 1;
     GrantReward(data_, reward, scene().clock.Now());
     Save();
     return true;
@@ -244,7 +244,7 @@ void PlayDataSP::UseBooster(BoosterIndex booster, const MissionCounts& counts) {
     const auto i = static_cast<std::size_t>(booster);
     if (i >= stock.size() || stock[i] <= 0) return;
     --stock[i];
-    game::AddMissionCounts(data_, counts);
+    AddMissionCounts(data_, counts);
     Save();
 }
 

@@ -32,9 +32,10 @@ std::int32_t PlayDataSP::CollectAllTimeTier(std::size_t index) {
     if (!AllTimeReady(data_, index)) return 0;
     std::int32_t& tiers = EntryToWrite(data_.allTimeAchievementState, index);
     tiers = SaturatingAdd(tiers, 1);
-    data_.coins = SaturatingAdd(data_.coins, kAllTimeTierCoins);
+    const std::int32_t paid = allTimeRewards[index];
+    data_.coins = SaturatingAdd(data_.coins, paid);
     Save();
-    return kAllTimeTierCoins;
+    return paid;
 }
 
 bool PlayDataSP::OpenChest(StarList list, std::size_t chest) {

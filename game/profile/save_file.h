@@ -32,8 +32,8 @@ struct FileBytes {
 // waits on what is at the path: a FIFO or a device is refused, not opened for reading.
 FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes);
 
-// Renames `file` to folder/(stem + extension), or to stem-2, stem-3, ... when that name is taken, never replacing
-// anything. The name it took, or nothing when it could not move the file.
+// Renames `file`, within its own folder, to stem + extension, or to stem-2, stem-3, ... when that name is taken,
+// never replacing anything. The name it took, or nothing when it could not move the file.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, const std::string& stem,
                                                const std::string& extension);
 

@@ -7,14 +7,6 @@
 #include "game/rules/prices.h"
 
 namespace game {
-namespace {
-
-enum Booster : std::int32_t { kFlip = 0, kBomb = 1, kReverse = 2 };
-
-void TurnOver(PawnState& state) { state.y = (state.y + 1) % 2; }
-
-}  // namespace
-
 PlayerBot::PlayerBot(const MoveThresholds& thresholds) { rules_.thresholds = thresholds; }
 
 void PlayerBot::SetUpBoard(const LevelKindTraits& kind, engine::Random& random) {
@@ -33,13 +25,10 @@ GameOutcome PlayerBot::Play(const LevelData& data, const LevelKindTraits& kind, 
                             const BotAllowance& allowance, engine::Random& random) {
     SetUpBoard(kind, random);
     rules_.spawnIndex = 0;
-    goals_.goals = data.goals;
-    goals_.goalSubUnits = data.goalSubUnits;
-    goals_.nbByGoal = data.nbByGoal;
-    goals_.asked = data.nbByGoal;
+    goals_ = GoalsLeft::Of(data);
     GameOutcome outcome;
     std::int32_t moves = data.nbMoves;
-    std::int32_t boosters[3] = {allowance.boosters, allowance.boosters, allowance.boosters};
+    BoosterStock boosters{allowance.boosters, allowance.boosters, allowance.boosters};
     while (true) {
         if (moves == 0) {
             if (outcome.continuesUsed == allowance.continues) {
@@ -71,32 +60,30 @@ GameOutcome PlayerBot::Play(const LevelData& data, const LevelKindTraits& kind, 
         }
     }
     outcome.movesLeft = moves;
-    outcome.boostersUsed = 3 * allowance.boosters - boosters[0] - boosters[1] - boosters[2];
+    outcome.boostersUsed = 3 * allowance.boosters - boosters.flip - boosters.bomb - boosters.reverse;
     return outcome;
 }
 
 // Flip one pawn where that makes a move; else turn the whole board; else bomb a pawn, as many times as it takes.
-bool PlayerBot::UseBooster(std::int32_t boosters[3], engine::Random& random) {
-    while (boosters[kFlip] + boosters[kReverse] + boosters[kBomb] > 0) {
-        if (boosters[kFlip] > 0) {
+bool PlayerBot::UseBooster(BoosterStock& boosters, engine::Random& random) {
+    while (boosters.flip + boosters.reverse + boosters.bomb > 0) {
+        if (boosters.flip > 0) {
             for (std::int32_t row = 0; row < rules_.nbRows; ++row) {
                 for (std::int32_t column = 0; column < rules_.nbColumns; ++column) {
-                    TurnOver(rules_.boardState[row][column]);
+                    rules_.FlipCell({row, column});
                     if (rules_.PossibleMoveFrom(0, 0)) {
-                        --boosters[kFlip];
+                        --boosters.flip;
                         return true;
                     }
-                    TurnOver(rules_.boardState[row][column]);
+                    rules_.FlipCell({row, column});
                 }
             }
         }
-        if (boosters[kReverse] > 0) {
-            --boosters[kReverse];
-            for (auto& row : rules_.boardState) {
-                for (PawnState& cell : row) TurnOver(cell);
-            }
-        } else if (boosters[kBomb] > 0) {
-            --boosters[kBomb];
+        if (boosters.reverse > 0) {
+            --boosters.reverse;
+            rules_.ReverseBoard();
+        } else if (boosters.bomb > 0) {
+            --boosters.bomb;
             const CellPos cell{random.Range(0, rules_.nbRows), random.Range(0, rules_.nbColumns)};
             rules_.RefillBlasted(rules_.FastSolve(cell.x, cell.y).bulkTiles, random, false);
         } else {

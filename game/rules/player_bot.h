@@ -45,9 +45,15 @@ private:
     GoalsLeft goals_;
     std::vector<CellPos> blasted_;
 
+    struct BoosterStock {
+        std::int32_t flip;
+        std::int32_t bomb;
+        std::int32_t reverse;
+    };
+
     void SetUpBoard(const LevelKindTraits& kind, engine::Random& random);
     // Spends boosters to unstick the board; false when none is left or none helps.
-    bool UseBooster(std::int32_t boosters[3], engine::Random& random);
+    bool UseBooster(BoosterStock& boosters, engine::Random& random);
 };
 
 // What many games of one level came to.

@@ -190,7 +190,7 @@ std::vector<ObjectiveCard> BuildCards(engine::RectTransform& content, std::span<
     std::vector<ObjectiveCard> cards;
     for (std::size_t i = 0; i < titles.size(); ++i) {
         const CardLook look{Title(titles[i], targets.empty() ? 0 : targets[i]), coins ? "coin" : "star",
-                            coins ? kCoinColor : kGreenStarColor, rewards.empty() ? kAllTimeTierCoins : rewards[i]};
+                            coins ? kCoinColor : kGreenStarColor, rewards[i]};
         cards.push_back(BuildCard(content.node(), "Card" + std::to_string(i), look, collect, static_cast<int>(i)));
     }
     return cards;
@@ -235,7 +235,7 @@ engine::Node& BuildMissionsTab(engine::Node& root, engine::Node& managers, MainU
     engine::Node& allTime = CreateFullScreenRoot(tab, "AllTimeList");
     allTime.SetActive(false);
     engine::RectTransform& allTimeContent = BuildListView(allTime, kAllTimeListTop, kAllTimeObjectiveCount);
-    missions.allTimeCards = BuildCards(allTimeContent, kAllTimeTitles, {}, {}, true,
+    missions.allTimeCards = BuildCards(allTimeContent, kAllTimeTitles, {}, allTimeRewards, true,
                                        [&missions](int i) { missions.GetAllTimeReward(i); });
     missions.subMenusGO[2] = &allTime;
     missions.subMenuContentRect[2] = &allTimeContent;

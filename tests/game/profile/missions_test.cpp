@@ -91,7 +91,7 @@ TEST(MissionRules, TheObjectivesOfADayAndOfAWeekPayForEveryChest) {
     }
     EXPECT_EQ(RulesOf(StarList::Daily).targets.size(), kDailyObjectiveCount);
     EXPECT_EQ(RulesOf(StarList::Weekly).targets.size(), kWeeklyObjectiveCount);
-    EXPECT_EQ(AllTimeSteps().size(), kAllTimeObjectiveCount);
+    EXPECT_EQ(allTimeAchievementsStep.size(), kAllTimeObjectiveCount);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr std::int32_t kRecords = 151;
 // Few games, so the bands are checked loosely; the README's table is the full measurement.
 constexpr std::int32_t kGames = 150;
 constexpr double kSlack = 0.1;
@@ -30,7 +29,7 @@ TEST(LevelPlay, EveryRecordPlaysAsItsDifficultySays) {
     ASSERT_TRUE(rule) << error;
     const engine::Assets assets(kContent);
     PlayerBot bot({scene::kNbMinForExplosion, scene::kNbMinFirstFlip, scene::kNbMinNextFlip});
-    for (std::int32_t level = 1; level <= kRecords; ++level) {
+    for (std::int32_t level = 1; level <= kLevelRecords; ++level) {
         const auto data = LoadLevelData(assets, level);
         ASSERT_TRUE(data) << data.error;
         const LevelKindTraits& kind = scene::kLevelKinds[static_cast<std::size_t>(KindOfLevel(false, level, 0))];

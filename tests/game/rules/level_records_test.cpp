@@ -17,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using level_rule::DesignRule;
 
-constexpr std::int32_t kRecords = 151;
 constexpr std::int32_t kFirstLoopLevel = 62;
 const fs::path kContent = TURNSTONE_SOURCE_DIR "/content";
 
@@ -37,7 +36,7 @@ struct Records : ::testing::Test {
         rule = level_rule::ReadDesignRule(kContent / "Levels" / "README.md", error).value_or(DesignRule{});
         ASSERT_TRUE(error.empty()) << error;
         const engine::Assets assets(kContent);
-        for (std::int32_t level = 1; level <= kRecords; ++level) {
+        for (std::int32_t level = 1; level <= kLevelRecords; ++level) {
             auto loaded = LoadLevelData(assets, level);
             ASSERT_TRUE(loaded) << loaded.error;
             levels.push_back(std::move(*loaded.value));
@@ -56,8 +55,8 @@ std::vector<LevelData> Records::levels;
 DesignRule Records::rule;
 
 TEST_F(Records, EveryLevelFollowsTheDesignRule) {
-    ASSERT_EQ(levels.size(), static_cast<std::size_t>(kRecords));
-    for (std::int32_t level = 1; level <= kRecords; ++level) {
+    ASSERT_EQ(levels.size(), static_cast<std::size_t>(kLevelRecords));
+    for (std::int32_t level = 1; level <= kLevelRecords; ++level) {
         for (const std::string& fault : level_rule::RuleViolations(rule, Level(level))) {
             ADD_FAILURE() << "level " << level << " (" << LevelDataPath(level) << "): " << fault;
         }
@@ -66,7 +65,7 @@ TEST_F(Records, EveryLevelFollowsTheDesignRule) {
 
 TEST_F(Records, FilesAreExactlyTheRecordsInTheirPrintedForm) {
     std::set<fs::path> expected;
-    for (std::int32_t level = 1; level <= kRecords; ++level) {
+    for (std::int32_t level = 1; level <= kLevelRecords; ++level) {
         const fs::path file = engine::Assets(kContent).FileOf(LevelDataPath(level));
         expected.insert(file);
         std::ifstream in(file);
@@ -99,7 +98,7 @@ TEST_F(Records, TheFirstLevelsTeachOneGoalKindAtATime) {
 TEST_F(Records, EachNewKindIsFirstMetAtNormal) {
     std::set<std::string> kinds;
     std::set<std::size_t> counts;
-    for (std::int32_t level = 1; level <= kRecords; ++level) {
+    for (std::int32_t level = 1; level <= kLevelRecords; ++level) {
         const LevelData& data = Level(level);
         bool fresh = counts.insert(data.goals.size()).second;
         for (Goal goal : data.goals) fresh = kinds.insert(rule.kindOfGoal.at(static_cast<int>(goal))).second || fresh;
@@ -113,8 +112,8 @@ TEST_F(Records, EachNewKindIsFirstMetAtNormal) {
 
 // No record is another's copy, and no loop level repeats the pattern of goal kinds of the one before.
 TEST_F(Records, NoTwoRecordsAreAlikeAndTheLoopVaries) {
-    for (std::int32_t a = 1; a <= kRecords; ++a) {
-        for (std::int32_t b = a + 1; b <= kRecords; ++b) {
+    for (std::int32_t a = 1; a <= kLevelRecords; ++a) {
+        for (std::int32_t b = a + 1; b <= kLevelRecords; ++b) {
             EXPECT_FALSE(Level(a) == Level(b)) << "levels " << a << " and " << b << " are the same";
         }
     }
@@ -123,7 +122,7 @@ TEST_F(Records, NoTwoRecordsAreAlikeAndTheLoopVaries) {
         for (Goal goal : Level(level).goals) kinds.insert(rule.kindOfGoal.at(static_cast<int>(goal)));
         return kinds;
     };
-    for (std::int32_t level = kFirstLoopLevel + 1; level <= kRecords; ++level) {
+    for (std::int32_t level = kFirstLoopLevel + 1; level <= kLevelRecords; ++level) {
         EXPECT_NE(pattern(level), pattern(level - 1)) << "level " << level;
     }
 }
@@ -145,15 +144,15 @@ TEST_F(Records, NoGoalComesBeforeTheScreenThatExplainsIt) {
 
 TEST_F(Records, DifficultyRisesThroughTheLoop) {
     for (std::int32_t level = 1; level <= 11; ++level) EXPECT_FALSE(IsHard(Level(level))) << "level " << level;
-    for (std::int32_t level = 1; level <= kRecords; ++level) {
+    for (std::int32_t level = 1; level <= kLevelRecords; ++level) {
         if (Level(level).difficulty != DifficultyLevel::SuperHard) continue;
-        const std::int32_t next = level == kRecords ? kFirstLoopLevel : level + 1;
+        const std::int32_t next = level == kLevelRecords ? kFirstLoopLevel : level + 1;
         EXPECT_EQ(Level(next).difficulty, DifficultyLevel::Normal) << "after SuperHard level " << level;
     }
     const double intro = HardShare(2, kFirstLoopLevel - 1);
     const double loop1 = HardShare(kFirstLoopLevel, kFirstLoopLevel + 29);
     const double loop2 = HardShare(kFirstLoopLevel + 30, kFirstLoopLevel + 59);
-    const double loop3 = HardShare(kFirstLoopLevel + 60, kRecords);
+    const double loop3 = HardShare(kFirstLoopLevel + 60, kLevelRecords);
     EXPECT_LT(intro, loop1);
     EXPECT_LT(loop1, loop2);
     EXPECT_LT(loop2, loop3);
