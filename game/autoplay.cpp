@@ -43,8 +43,8 @@ std::optional<engine::Vec2> ButtonOnScreen(engine::Scene& scene, ButtonRole role
     return std::nullopt;
 }
 
-std::optional<engine::Vec2> Autoplay::Feed(engine::Scene& scene) {
-    if (scene.clock.time - lastTap_ < scene::kAutoplayPause) return std::nullopt;
+void Autoplay::Feed(engine::Scene& scene) {
+    if (scene.clock.time - lastTap_ < scene::kAutoplayPause) return;
     std::optional<engine::Vec2> tap;
     // The fade's overlay takes every tap; only a tip waits for one.
     if (const FadeManager* fade = FadeManager::instance; fade != nullptr && fade->canvasGO->activeSelf()) {
@@ -53,11 +53,10 @@ std::optional<engine::Vec2> Autoplay::Feed(engine::Scene& scene) {
         tap = BoardTap(scene);
         if (!tap) tap = ButtonTap(scene);
     }
-    if (!tap) return std::nullopt;
+    if (!tap) return;
     scene.input.Tap(*tap);
     lastTap_ = scene.clock.time;
     ++taps_;
-    return tap;
 }
 
 // The board takes a tap: the policy picks a cell from the board and the counters, and the tap goes to where that

@@ -25,9 +25,8 @@ class Autoplay {
 public:
     Autoplay(BotPolicy policy, std::uint32_t seed) : policy_(policy), choices_(seed), chooser_(seed) {}
 
-    // Looks at the screen before a frame and taps once if something calls for it, a pause after its last tap;
-    // returns where, if it did.
-    std::optional<engine::Vec2> Feed(engine::Scene& scene);
+    // Looks at the screen before a frame and taps once if something calls for it, a pause after its last tap.
+    void Feed(engine::Scene& scene);
     std::int32_t taps() const { return taps_; }
 
 private:

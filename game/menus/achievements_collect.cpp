@@ -24,11 +24,11 @@ void AchievementsMenu::GetStarReward(StarList list, int index) {
     card.tick->SetActive(true);
     const engine::Vec3 from = UiWorldPoint(*card.cardRewardGO, itemZ);
     const engine::Vec3 to = UiWorldPoint(*ProgressOf(list).progressStarGO, itemZ);
+    const auto landed =
+        list == StarList::Daily ? &AchievementsMenu::DailyGreenStarAcquired : &AchievementsMenu::WeeklyGreenStarAcquired;
     for (std::int32_t n = 0; n < paid; ++n) {
         engine::Node& star = scene().Instantiate(itemGreenStar, *tabBinTrans);
-        star.GetComponent<ItemMover>()->Init(from, to, [this, list](int increment) {
-            GreenStarAcquired(list, increment);
-        }, 1);
+        star.GetComponent<ItemMover>()->Init(from, to, [this, landed](int increment) { (this->*landed)(increment); }, 1);
     }
 }
 

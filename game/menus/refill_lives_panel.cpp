@@ -14,11 +14,13 @@
 
 namespace game {
 
+// Reopened while a purchase waits out its delay, the panel lets the purchase complete and takes no second one.
 void RefillLivesPanel::Show() {
-    StopAllSequences();
+    const bool buying = IsSequenceRunning(buying_);
+    if (!buying) StopAllSequences();
     coinsTxt->text = std::to_string(PlayDataSP::instance->data().coins);
     priceTxt->text = std::to_string(kLivesRefillPrice);
-    buttonAlreadyPressed = false;
+    buttonAlreadyPressed = buying;
     panelGO->SetActive(true);
 }
 
@@ -36,7 +38,7 @@ void RefillLivesPanel::RefillLives() {
         return;
     }
     buttonAlreadyPressed = true;
-    StartSequence(BuyAfterDelay());
+    buying_ = StartSequence(BuyAfterDelay());
 }
 
 // A purchase already under way still completes: the player pressed buy.

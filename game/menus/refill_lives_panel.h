@@ -31,6 +31,8 @@ public:
 private:
     engine::Sequence HideAfterDelay();
     engine::Sequence BuyAfterDelay();
+
+    engine::SequenceId buying_{};
 };
 
 }  // namespace game

@@ -16,8 +16,6 @@
 namespace game::scene {
 namespace {
 
-using Faces = std::shared_ptr<engine::Material>[2];
-
 void AddStoneMesh(engine::Node& body, const std::shared_ptr<engine::Material>& front,
                   const std::shared_ptr<engine::Material>& back) {
     AddPawnMesh(body).sharedMaterials = {front, back};

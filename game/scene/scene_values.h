@@ -82,9 +82,8 @@ inline constexpr Color kPiecesColors[4] = {Rgb(0x55556a), Rgb(0xffffff), Rgb(0x5
 
 inline constexpr float kHaloSize = 1.25f;
 
-// Title: under the menu's top bar, large enough to read at arm's length on a phone.
+// Title: under the menu's top bar.
 inline constexpr float kTitleY = -350;  // anchored from the top edge
-inline constexpr float kTitleFontSize = 132;
 inline constexpr Color kTitleColor = Rgb(0xf2efe6);
 
 }  // namespace game::scene

@@ -17,9 +17,6 @@ inline constexpr float kHeadingFontSize = 72;
 inline constexpr Color kScreenTextColor = Rgb(0xf2efe6);
 inline constexpr Color kButtonColor = Rgb(0xf0a53a);
 inline constexpr Color kButtonTextColor = Rgb(0x1d2b3a);
-// Wide enough for "3 more moves" at the button size, tall enough for a thumb.
-inline constexpr engine::Vec2 kButtonSize{440, 150};
-inline constexpr engine::Vec2 kSmallButtonSize{300, 120};
 
 // Level screen. The top panel holds the level, the moves and the goal counters; it rests at its fixed height
 // (InGameUI::kTopPanelFinalY) just above the board's plate.

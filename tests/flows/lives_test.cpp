@@ -218,6 +218,27 @@ TEST_F(MenuTest, TheRefillPanelShowsPriceAndBalanceAndChargesOnlyOnItsButton) {
     EXPECT_EQ(Timer(), "full");
 }
 
+// Bought, closed and opened again before the purchase acts: it still completes, once.
+TEST_F(MenuTest, APurchaseSurvivesThePanelClosedAndOpenedAgainDuringItsDelay) {
+    StartWith([](PlayerData& p) {
+        p.level = 6;
+        p.lives = 2;
+        p.coins = 340;
+        p.lifeRefTime = Ago(0);
+    });
+    TapLivesCounter();
+    TapBuy();
+    RefillLivesPanel::instance->ClosePanel();
+    TapLivesCounter();
+    ASSERT_TRUE(RefillPanelShown());
+    TapBuy();
+    Advance(scene::kPanelActionDelay + kFrame);
+    EXPECT_EQ(Saved().coins, 240);
+    EXPECT_EQ(Saved().lives, 5);
+    Advance(1);
+    EXPECT_EQ(Saved().coins, 240);
+}
+
 TEST_F(MenuTest, TheRefillPanelRefusesWithoutCoinsAndClosesWhenTheLivesAreFull) {
     struct Case {
         int lives;

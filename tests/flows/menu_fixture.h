@@ -37,9 +37,6 @@ protected:
 
     bool OnMainMenu() const { return UIManager::instance->mainUI->activeSelf() && !InLevel(); }
     bool RefillPanelShown() const { return RefillLivesPanel::instance->panelGO->activeInHierarchy(); }
-    std::string ShownMessage() const {
-        return MessageManager::instance->IsShowing() ? MessageManager::instance->messageTxt->text : std::string();
-    }
     std::string Timer() const { return LifeCounter::instance->timerTxt->text; }
     std::string Lives() const {
         const engine::Text& number = *LifeCounter::instance->lifeNumberTxt;
