@@ -74,11 +74,11 @@ void Painter::DrawWorld(Scene& scene) {
     }
     FillRect(area_, ToSdlColor(main->backgroundColor));
     const Projection camera = Projection::Of(*main);
-    cameraDigest_ = Mix(Mix(Mix(std::bit_cast<std::uint32_t>(camera.focal), std::bit_cast<std::uint32_t>(camera.half.x)),
-                            std::bit_cast<std::uint32_t>(camera.half.y)),
-                        std::bit_cast<std::uint32_t>(camera.nearClip));
-    for (const float m : camera.view.m) cameraDigest_ = Mix(cameraDigest_, std::bit_cast<std::uint32_t>(m));
     if (recording_) {
+        cameraDigest_ = Mix(Mix(Mix(std::bit_cast<std::uint32_t>(camera.focal), std::bit_cast<std::uint32_t>(camera.half.x)),
+                                std::bit_cast<std::uint32_t>(camera.half.y)),
+                            std::bit_cast<std::uint32_t>(camera.nearClip));
+        for (const float m : camera.view.m) cameraDigest_ = Mix(cameraDigest_, std::bit_cast<std::uint32_t>(m));
         for (auto& item : items_) {
             item.world = item.component->node().WorldMatrix();
             item.depth = camera.ToScreen(item.world.TransformPoint({0, 0, 0})).z;
