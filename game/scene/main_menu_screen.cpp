@@ -27,28 +27,7 @@
 namespace game::scene {
 namespace {
 
-constexpr engine::Vec2 kTopRight{1, 1};
 constexpr engine::Vec2 kTopLeft{0, 1};
-
-engine::Image& CreatePlate(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
-                           engine::Vec2 size, Color color) {
-    return CreateImage(parent, name, anchor, position, size, "rounded", color);
-}
-
-engine::Text& CreateBoldLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
-                              engine::Vec2 position, engine::Vec2 size, float fontSize, const std::string& text) {
-    engine::Text& label = CreateLabel(parent, name, anchor, position, size, fontSize, text);
-    label.bold = true;
-    return label;
-}
-
-// A picture button: a plate with an icon, clickable over the whole plate.
-engine::Button& CreateIconButton(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
-                                 engine::Vec2 position, engine::Vec2 size, Color plate, const std::string& icon) {
-    engine::Image& image = CreatePlate(parent, name, anchor, position, size, plate);
-    CreateImage(image.node(), "Icon", kCentre, {0, 0}, size * 0.66f, icon, kScreenTextColor);
-    return image.node().AddComponent<engine::Button>();
-}
 
 // A dimmed screen that takes every press, and the card over it; returns the card.
 engine::Node& CreatePanel(engine::Node& root, const std::string& name, const std::string& title, engine::Vec2 size,
@@ -165,10 +144,7 @@ void BuildTabBar(engine::Node& root, MainUI& menu) {
                                      .node();
         menu.lockSymbol[i] =
             &CreateImage(icon.node(), "Lock", kCentre, kLockPosition, kLockSize, "lock", kLockColor).node();
-        engine::Image& warning = CreateImage(icon.node(), "Warning", kCentre, kWarningPosition, kWarningSize, "circle",
-                                             kWarningColor);
-        CreateBoldLabel(warning.node(), "Mark", kCentre, {0, 2}, kWarningSize, kSmallFontSize, "!");
-        menu.bottomButtonWarning[i] = &warning.node();
+        menu.bottomButtonWarning[i] = &CreateWarningMark(icon.node(), kWarningPosition, kWarningSize, kWarningColor);
         menu.lockedMenuMessage[i] = i == 0 ? "" : kLockedMenuMessage;
     }
 }

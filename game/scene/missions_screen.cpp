@@ -26,18 +26,6 @@ using Tap = std::function<void(int index)>;
 
 engine::RectTransform& RectOf(engine::Node& node) { return *node.GetComponent<engine::RectTransform>(); }
 
-engine::Text& CreateBoldLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 at,
-                              engine::Vec2 size, float fontSize, const std::string& text) {
-    engine::Text& label = CreateLabel(parent, name, anchor, at, size, fontSize, text);
-    label.bold = true;
-    return label;
-}
-
-engine::Node& CreateWarningMark(engine::Node& parent, engine::Vec2 at) {
-    engine::Image& mark = CreateImage(parent, "Warning", kCentre, at, kWarningSize, "circle", kWarningColor);
-    CreateBoldLabel(mark.node(), "Mark", kCentre, {0, 2}, kWarningSize, kSmallFontSize, "!");
-    return mark.node();
-}
 
 void SetOnClick(engine::Node& node, Tap tap, int index) {
     node.AddComponent<engine::Button>().onClick = [tap = std::move(tap), index] { tap(index); };
@@ -145,7 +133,7 @@ void BuildProgress(engine::Node& list, StarProgress& progress, const Tap& chestT
         engine::Image& chest = CreateImage(list, "Chest" + n, kTop, {x, kChestsY}, kChestSize, "chest", kChestColor);
         SetOnClick(chest.node(), chestTap, static_cast<int>(i));
         progress.chestImg[i] = &chest;
-        progress.chestWarning[i] = &CreateWarningMark(chest.node(), kChestWarningPosition);
+        progress.chestWarning[i] = &CreateWarningMark(chest.node(), kChestWarningPosition, kWarningSize, kWarningColor);
         CreateLabel(list, "ChestStars" + n, kTop, {x, kChestLabelY}, {120, 50}, kGaugeFontSize,
                     std::to_string(ChestGreenStars(i)))
             .color = kMutedTextColor;
@@ -181,7 +169,7 @@ void BuildTopButton(engine::Node& tab, AchievementsMenu& menu, std::size_t i) {
     menu.buttonsImgTop[i] = &CreateImage(button, "Face", kCentre, {0, kTopButtonFootDrop * 0.5f}, face, "rounded", {});
     CreateBoldLabel(button, "Label", kCentre, {0, kTopButtonFootDrop * 0.5f}, face, kScreenFontSize,
                     kTopButtonLabels[i]);
-    menu.topButtonWarning[i] = &CreateWarningMark(button, kTopButtonWarningPosition);
+    menu.topButtonWarning[i] = &CreateWarningMark(button, kTopButtonWarningPosition, kWarningSize, kWarningColor);
 }
 
 std::vector<ObjectiveCard> BuildCards(engine::RectTransform& content, std::span<const char* const> titles,

@@ -11,19 +11,15 @@
 namespace game::scene {
 namespace {
 
-constexpr engine::Vec2 kTopRight{1, 1};
-
 engine::Node& Plate(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 at,
                     engine::Vec2 size, Color color) {
-    return CreateImage(parent, name, anchor, at, size, "rounded", color).node();
+    return CreatePlate(parent, name, anchor, at, size, color).node();
 }
 
-// A picture button over the whole of its plate.
+// The level's icons sit a little smaller on their plates.
 engine::Button& IconButton(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 at,
                            engine::Vec2 size, Color color, const char* icon) {
-    engine::Node& plate = Plate(parent, name, anchor, at, size, color);
-    CreateImage(plate, "Icon", kCentre, {0, 0}, size * 0.6f, icon, kScreenTextColor);
-    return plate.AddComponent<engine::Button>();
+    return CreateIconButton(parent, name, anchor, at, size, color, icon, 0.6f);
 }
 
 // A named row whose switch shows the flag on (green, knob right) or off (grey, knob left); the whole row toggles.

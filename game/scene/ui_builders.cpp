@@ -59,4 +59,30 @@ LabelledButton CreateButton(engine::Node& parent, const std::string& name, engin
     return {button, text};
 }
 
+engine::Text& CreateBoldLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
+                              engine::Vec2 position, engine::Vec2 size, float fontSize, const std::string& text) {
+    engine::Text& label = CreateLabel(parent, name, anchor, position, size, fontSize, text);
+    label.bold = true;
+    return label;
+}
+
+engine::Image& CreatePlate(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
+                           engine::Vec2 size, engine::Color color) {
+    return CreateImage(parent, name, anchor, position, size, "rounded", color);
+}
+
+engine::Button& CreateIconButton(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
+                                 engine::Vec2 position, engine::Vec2 size, engine::Color plate,
+                                 const std::string& icon, float iconScale) {
+    engine::Image& image = CreatePlate(parent, name, anchor, position, size, plate);
+    CreateImage(image.node(), "Icon", kCentre, {0, 0}, size * iconScale, icon, kScreenTextColor);
+    return image.node().AddComponent<engine::Button>();
+}
+
+engine::Node& CreateWarningMark(engine::Node& parent, engine::Vec2 position, engine::Vec2 size, engine::Color color) {
+    engine::Image& mark = CreateImage(parent, "Warning", kCentre, position, size, "circle", color);
+    CreateBoldLabel(mark.node(), "Mark", kCentre, {0, 2}, size, kSmallFontSize, "!");
+    return mark.node();
+}
+
 }  // namespace game::scene

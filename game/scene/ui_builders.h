@@ -14,6 +14,7 @@ namespace game::scene {
 inline constexpr engine::Vec2 kTop{0.5f, 1};
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 inline constexpr engine::Vec2 kBottom{0.5f, 0};
+inline constexpr engine::Vec2 kTopRight{1, 1};
 
 // A UI node at `position` from the anchor point (fractions of its parent's rect).
 engine::RectTransform& AddRect(engine::Node& node, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
@@ -24,8 +25,20 @@ engine::Node& CreateFullScreenRoot(engine::Node& parent, const std::string& name
 engine::Text& CreateLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
                           engine::Vec2 size, float fontSize, const std::string& text = {});
 
+engine::Text& CreateBoldLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
+                              engine::Vec2 position, engine::Vec2 size, float fontSize, const std::string& text = {});
+
 engine::Image& CreateImage(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
                            engine::Vec2 size, const std::string& picture, engine::Color color);
+// A rounded plate of one colour.
+engine::Image& CreatePlate(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
+                           engine::Vec2 size, engine::Color color);
+// A picture button: a plate with an icon `iconScale` of its size, clickable over the whole plate.
+engine::Button& CreateIconButton(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
+                                 engine::Vec2 position, engine::Vec2 size, engine::Color plate,
+                                 const std::string& icon, float iconScale = 0.66f);
+// A warning mark: a disc with "!" on it.
+engine::Node& CreateWarningMark(engine::Node& parent, engine::Vec2 position, engine::Vec2 size, engine::Color color);
 
 struct LabelledButton {
     engine::Button& button;
