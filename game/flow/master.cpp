@@ -96,7 +96,7 @@ void Master::PlayStandard() {
         MessageManager::instance->ShowMessage(kUnplayableLevelMessage, kUnplayableLevelHeight);
         return;
     }
-    PlayDataSP::instance->SpendLife(kMaxLives, StatsManager::instance->LevelStarted());
+    PlayDataSP::instance->SpendLife(StatsManager::instance->LevelStarted());
     LevelManager::instance->StartGame();
     UIManager::instance->SetInGameUI();
     SendAnalytics(GameStartedEvent(PlayDataSP::instance->data().level));
@@ -113,14 +113,14 @@ void Master::NextButton(ScreenIndex destination) {
     const LevelManager& levelState = *LevelManager::instance;
     const std::int32_t level = profile.data().level;
     SendAnalytics(GameFinishedEvent(true, static_cast<double>(level), level));
-    profile.WinLevel(levelState.newYellowStars, levelState.redStarReward, kMaxLives,
+    profile.WinLevel(levelState.newYellowStars, levelState.redStarReward,
                      StatsManager::instance->NextLevel(levelState.newYellowStars, levelState.redStarReward));
     LevelManager::instance->ExitGame();
     UIManager::instance->SetMainUI(destination);
 }
 
 void Master::BuyLives() {
-    PlayDataSP::instance->BuyLives(kLivesRefillPrice, kMaxLives, StatsManager::instance->RefillLives());
+    PlayDataSP::instance->BuyLives(kLivesRefillPrice, StatsManager::instance->RefillLives());
 }
 
 void Master::ContinueCoins() {
@@ -143,7 +143,7 @@ void Master::ExitBonusLevel() {
 
 void Master::KeepWin(std::int32_t newYellowStars) {
     const std::int32_t redStarReward = LevelManager::instance->redStarReward;
-    PlayDataSP::instance->KeepWin(newYellowStars, redStarReward, kMaxLives,
+    PlayDataSP::instance->KeepWin(newYellowStars, redStarReward,
                                   StatsManager::instance->NextLevel(newYellowStars, redStarReward));
 }
 

@@ -111,8 +111,8 @@ std::string PlayDataSP::TakeUnheardProblem() { return std::exchange(unheardProbl
 
 void PlayDataSP::ApplyUnlocks() { ApplyRedStarUnlocks(data_, unlocks); }
 
-void PlayDataSP::SpendLife(std::int32_t maxLives, const MissionCounts& counts) {
-    if (data_.lives == maxLives) data_.lifeRefTime = LocalDateTime(scene().clock.Now());
+void PlayDataSP::SpendLife(const MissionCounts& counts) {
+    if (data_.lives == kMaxLives) data_.lifeRefTime = LocalDateTime(scene().clock.Now());
     if (data_.lives > 0) --data_.lives;
     AddMissionCounts(data_, counts);
     Save();
@@ -125,7 +125,7 @@ void PlayDataSP::BuyBonusLevel(std::int32_t price, const MissionCounts& counts) 
 }
 
 PlayerData PlayDataSP::WithWin(PlayerData data, const Win& win) const {
-    if (data.lives < win.maxLives) data.lives = SaturatingAdd(data.lives, 1);
+    if (data.lives < kMaxLives) data.lives = SaturatingAdd(data.lives, 1);
     data.firstTry = true;
     data.level = SaturatingAdd(data.level, 1);
     data.newYellowStars = SaturatingAdd(data.newYellowStars, win.newYellowStars);
@@ -135,22 +135,22 @@ PlayerData PlayDataSP::WithWin(PlayerData data, const Win& win) const {
     return data;
 }
 
-void PlayDataSP::WinLevel(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives,
+void PlayDataSP::WinLevel(std::int32_t newYellowStars, std::int32_t redStarReward,
                           const MissionCounts& counts) {
     keptWin_.reset();
-    data_ = WithWin(std::move(data_), {newYellowStars, redStarReward, maxLives, counts});
+    data_ = WithWin(std::move(data_), {newYellowStars, redStarReward, counts});
     Save();
 }
 
-void PlayDataSP::KeepWin(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives,
+void PlayDataSP::KeepWin(std::int32_t newYellowStars, std::int32_t redStarReward,
                          const MissionCounts& counts) {
-    keptWin_ = Win{newYellowStars, redStarReward, maxLives, counts};
+    keptWin_ = Win{newYellowStars, redStarReward, counts};
     Save();
 }
 
-void PlayDataSP::BuyLives(std::int32_t price, std::int32_t maxLives, const MissionCounts& counts) {
+void PlayDataSP::BuyLives(std::int32_t price, const MissionCounts& counts) {
     data_.coins = SaturatingAdd(data_.coins, -price);
-    data_.lives = maxLives;
+    data_.lives = kMaxLives;
     AddMissionCounts(data_, counts);
     Save();
 }

@@ -44,18 +44,18 @@ public:
     // Not saved on its own: the next save carries it.
     void ApplyUnlocks();
     // The refill clock starts when the first life is spent from a full stock.
-    void SpendLife(std::int32_t maxLives, const MissionCounts& counts);
+    void SpendLife(const MissionCounts& counts);
     void BuyBonusLevel(std::int32_t price, const MissionCounts& counts);
     // The life comes back, the next level is a first try, and its stars wait for the home tab with any not yet
     // banked, so a way round the home tab loses none.
-    void WinLevel(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives,
+    void WinLevel(std::int32_t newYellowStars, std::int32_t redStarReward,
                   const MissionCounts& counts);
     // The win as it stands is saved at once, and with every save until WinLevel settles it, so that a game closed
     // before the way on is tapped starts next time as if it had been; the profile in memory waits for WinLevel.
     // The level's mission counts go with the win, so they too are kept, and counted once.
-    void KeepWin(std::int32_t newYellowStars, std::int32_t redStarReward, std::int32_t maxLives,
+    void KeepWin(std::int32_t newYellowStars, std::int32_t redStarReward,
                  const MissionCounts& counts);
-    void BuyLives(std::int32_t price, std::int32_t maxLives, const MissionCounts& counts);
+    void BuyLives(std::int32_t price, const MissionCounts& counts);
     void BuyMoreMoves(std::int32_t price, const MissionCounts& counts);
     // Infinite lives give the spent life back.
     void LeaveLevel(const MissionCounts& counts);
@@ -94,7 +94,6 @@ private:
     struct Win {
         std::int32_t newYellowStars;
         std::int32_t redStarReward;
-        std::int32_t maxLives;
         MissionCounts counts;
     };
 

@@ -99,19 +99,19 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
     };
     const Case cases[] = {
         {"a life spent from a full stock starts the clock", [](PlayerData& d) { d.lives = 5; },
-         [](PlayDataSP& p) { p.SpendLife(5, {}); },
+         [](PlayDataSP& p) { p.SpendLife({}); },
          [](PlayerData& d) {
              d.lives = 4;
              d.lifeRefTime = LocalDateTime(kMondayAfternoon);
          }},
-        {"a life spent from a partial stock", nullptr, [](PlayDataSP& p) { p.SpendLife(5, {}); },
+        {"a life spent from a partial stock", nullptr, [](PlayDataSP& p) { p.SpendLife({}); },
          [](PlayerData& d) { d.lives = 3; }},
         {"no life to spend, saved all the same", [](PlayerData& d) { d.lives = 0; },
-         [](PlayDataSP& p) { p.SpendLife(5, {}); }, [](PlayerData&) {}},
+         [](PlayDataSP& p) { p.SpendLife({}); }, [](PlayerData&) {}},
         {"a bonus level bought", nullptr, [](PlayDataSP& p) { p.BuyBonusLevel(50, {}); },
          [](PlayerData& d) { d.yellowStars = 70; }},
         // The stars of a win join those still waiting for the home tab; its mission counts go with it.
-        {"a win", nullptr, [](PlayDataSP& p) { p.WinLevel(9, 2, 5, WinCounts()); },
+        {"a win", nullptr, [](PlayDataSP& p) { p.WinLevel(9, 2, WinCounts()); },
          [](PlayerData& d) {
              d.lives = 5;
              d.firstTry = true;
@@ -124,14 +124,14 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
              d.allTimeAchievementValue->at(2) = 2;
              d.allTimeAchievementValue->at(4) = 9;
          }},
-        {"a win on a full stock", [](PlayerData& d) { d.lives = 5; }, [](PlayDataSP& p) { p.WinLevel(0, 1, 5, {}); },
+        {"a win on a full stock", [](PlayerData& d) { d.lives = 5; }, [](PlayDataSP& p) { p.WinLevel(0, 1, {}); },
          [](PlayerData& d) {
              d.firstTry = true;
              d.level = 9;
              d.redStars = 15;
              d.boostersLocked = std::vector<bool>{false, true, true};
          }},
-        {"lives bought", nullptr, [](PlayDataSP& p) { p.BuyLives(100, 5, {}); },
+        {"lives bought", nullptr, [](PlayDataSP& p) { p.BuyLives(100, {}); },
          [](PlayerData& d) {
              d.coins = 400;
              d.lives = 5;
@@ -195,7 +195,7 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
              d.level = kTop;
              d.redStars = kTop - 1;
          },
-         [](PlayDataSP& p) { p.WinLevel(9, 2, 5, {}); },
+         [](PlayDataSP& p) { p.WinLevel(9, 2, {}); },
          [](PlayerData& d) {
              d.lives = 5;
              d.firstTry = true;
@@ -381,7 +381,7 @@ TEST(ProfileOperations, AKeptWinIsInEverySaveUntilItIsSettled) {
     won.redStars = 15;
     won.boostersLocked = std::vector<bool>{false, true, true};
 
-    profile.KeepWin(3, 1, 5, {});
+    profile.KeepWin(3, 1, {});
     EXPECT_EQ(profile.data(), start);
     EXPECT_EQ(saved.FileBytesNow(), EncodePlayerData(won));
 
@@ -392,7 +392,7 @@ TEST(ProfileOperations, AKeptWinIsInEverySaveUntilItIsSettled) {
     won.redStars = 16;
     EXPECT_EQ(saved.FileBytesNow(), EncodePlayerData(won));
 
-    profile.WinLevel(5, 2, 5, {});
+    profile.WinLevel(5, 2, {});
     won.newYellowStars = start.newYellowStars + 5;
     won.redStars = 17;
     EXPECT_EQ(profile.data(), won);
