@@ -7,8 +7,7 @@
 
 namespace {
 
-constexpr game::MoveThresholds kShipped{game::scene::kNbMinForExplosion, game::scene::kNbMinFirstFlip,
-                                        game::scene::kNbMinNextFlip};
+constexpr game::MoveThresholds kShipped = game::scene::kMoveThresholds;
 constexpr std::size_t kBoards = 256;
 
 game::BoardRules Standard() {

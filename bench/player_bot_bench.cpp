@@ -45,7 +45,7 @@ std::vector<game::LevelData> Records() {
 // allocations counted are those of the games after a first round of every record, which sizes the bot's boards.
 void PlayRecords(benchmark::State& state, game::BotPolicy policy) {
     const std::vector<game::LevelData> records = Records();
-    game::PlayerBot bot({game::scene::kNbMinForExplosion, game::scene::kNbMinFirstFlip, game::scene::kNbMinNextFlip});
+    game::PlayerBot bot(game::scene::kMoveThresholds);
     engine::Random random{1};
     for (const game::LevelData& record : records) bot.Play(record, Standard(), policy, {}, random);
     const long before = allocations.load();

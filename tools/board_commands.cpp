@@ -102,7 +102,7 @@ std::optional<Setup> ReadSetup(const Flags& flags, std::string_view cellFlag, st
         return std::nullopt;
     }
 
-    rules->thresholds = {game::scene::kNbMinForExplosion, game::scene::kNbMinFirstFlip, game::scene::kNbMinNextFlip};
+    rules->thresholds = game::scene::kMoveThresholds;
     if (const std::string* given = flags.Find("--thresholds")) {
         const std::optional<std::vector<std::int32_t>> t = ReadInts(*given, 3);
         if (!t) {

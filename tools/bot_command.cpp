@@ -153,8 +153,7 @@ int BotCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::vector<std::string> lines(records.size());
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        game::PlayerBot bot({game::scene::kNbMinForExplosion, game::scene::kNbMinFirstFlip,
-                             game::scene::kNbMinNextFlip});
+        game::PlayerBot bot(game::scene::kMoveThresholds);
         for (std::size_t i = next++; i < records.size(); i = next++) {
             const std::int32_t level = request->levels[i];
             const game::LevelKind kind = game::KindOfLevel(false, level, 0);

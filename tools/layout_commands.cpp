@@ -26,8 +26,7 @@ const CommandLine kLayouts{
     false};
 
 nlohmann::ordered_json LayoutLine(std::int32_t number, const std::string& path, const game::BoardConfig& layout) {
-    const game::MoveThresholds thresholds{game::scene::kNbMinForExplosion, game::scene::kNbMinFirstFlip,
-                                          game::scene::kNbMinNextFlip};
+    const game::MoveThresholds thresholds = game::scene::kMoveThresholds;
     const game::LayoutTaps taps = game::AnalyseTaps(layout, game::kOneShotSize, thresholds);
     nlohmann::ordered_json cells = nlohmann::ordered_json::array();
     for (const game::LayoutTap& tap : taps.accepted) {

@@ -98,7 +98,7 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     board.bottomBlockerTrans = &blocker;
     board.spawnYOffset = kSpawnYOffset;
     board.timings = kMoveTimings;
-    board.rules.thresholds = {kNbMinForExplosion, kNbMinFirstFlip, kNbMinNextFlip};
+    board.rules.thresholds = kMoveThresholds;
     board.rules.tutoPredefinedSpawn.assign(std::begin(kTutoPredefinedSpawn), std::end(kTutoPredefinedSpawn));
     board.developmentKeys = kDevelopmentKeys;
     board.keys = kDevelopmentKeyMap;

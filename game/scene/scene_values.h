@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
+#include "game/rules/board_rules.h"
 #include "game/shared/development_keys.h"
 
 // Every tunable of the scene, named once, with the reason for its number.
@@ -56,6 +57,7 @@ inline constexpr float kSpawnYOffset = 1.5f;
 inline constexpr std::int32_t kNbMinForExplosion = 3;  // accepts the tutorial's first move, a group of three
 inline constexpr std::int32_t kNbMinFirstFlip = 7;     // a random accepted move chains 15 % of the time, the best 70 %
 inline constexpr std::int32_t kNbMinNextFlip = 4;      // chains stay short: tutorial refills end before input reopens
+inline constexpr MoveThresholds kMoveThresholds{kNbMinForExplosion, kNbMinFirstFlip, kNbMinNextFlip};
 
 // The tutorial's refills as PawnColor values, taken in order: they keep each of its prescribed moves playable.
 inline constexpr std::int32_t kTutoPredefinedSpawn[] = {

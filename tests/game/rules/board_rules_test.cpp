@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr MoveThresholds kShipped{scene::kNbMinForExplosion, scene::kNbMinFirstFlip, scene::kNbMinNextFlip};
+constexpr MoveThresholds kShipped = scene::kMoveThresholds;
 
 BoardRules Board(const std::vector<std::string>& rows, MoveThresholds thresholds = kShipped) {
     const BoardRowsResult read = ParseBoardRows(rows);

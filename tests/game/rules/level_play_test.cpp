@@ -28,7 +28,7 @@ TEST(LevelPlay, EveryRecordPlaysAsItsDifficultySays) {
     const auto rule = level_rule::ReadDesignRule(kContent / "Levels" / "README.md", error);
     ASSERT_TRUE(rule) << error;
     const engine::Assets assets(kContent);
-    PlayerBot bot({scene::kNbMinForExplosion, scene::kNbMinFirstFlip, scene::kNbMinNextFlip});
+    PlayerBot bot(scene::kMoveThresholds);
     for (std::int32_t level = 1; level <= kLevelRecords; ++level) {
         const auto data = LoadLevelData(assets, level);
         ASSERT_TRUE(data) << data.error;

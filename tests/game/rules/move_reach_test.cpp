@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-constexpr MoveThresholds kShipped{scene::kNbMinForExplosion, scene::kNbMinFirstFlip, scene::kNbMinNextFlip};
+constexpr MoveThresholds kShipped = scene::kMoveThresholds;
 
 std::vector<CellPos> Sorted(std::vector<CellPos> cells) {
     std::sort(cells.begin(), cells.end(), [](CellPos a, CellPos b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 constexpr std::int32_t kCells = kOneShotSize * kOneShotSize;
-const MoveThresholds kShipped{scene::kNbMinForExplosion, scene::kNbMinFirstFlip, scene::kNbMinNextFlip};
+const MoveThresholds kShipped = scene::kMoveThresholds;
 
 BoardConfig FromFaces(const std::array<int, kCells>& faces) {
     BoardConfig layout;

@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr MoveThresholds kShipped{scene::kNbMinForExplosion, scene::kNbMinFirstFlip, scene::kNbMinNextFlip};
+constexpr MoveThresholds kShipped = scene::kMoveThresholds;
 
 const LevelKindTraits& Kind(LevelKind kind) { return scene::kLevelKinds[static_cast<std::size_t>(kind)]; }
 

@@ -19,7 +19,7 @@ Blasted TopRowBlasted() {
     Blasted blasted;
     BoardRules& rules = blasted.rules;
     rules.ResizeBoard(3, 3, 6);
-    rules.thresholds = {scene::kNbMinForExplosion, scene::kNbMinFirstFlip, scene::kNbMinNextFlip};
+    rules.thresholds = scene::kMoveThresholds;
     rules.boardState = {{{0, 1}, {0, 0}, {0, 1}}, {{1, 0}, {0, 0}, {1, 0}}, {{0, 0}, {1, 0}, {0, 0}}};
     const MoveResult move = rules.Solve({0, 1});
     EXPECT_TRUE(move.accepted);

@@ -24,7 +24,7 @@ std::string CellList(const std::vector<CellPos>& cells) {
 TEST(TutorialScript, ThePrescribedMovesPlayAsTheTutorialTellsThem) {
     BoardRules rules;
     rules.LoadBoardConfigTuto();
-    rules.thresholds = {scene::kNbMinForExplosion, scene::kNbMinFirstFlip, scene::kNbMinNextFlip};
+    rules.thresholds = scene::kMoveThresholds;
     rules.tutoPredefinedSpawn.assign(std::begin(scene::kTutoPredefinedSpawn), std::end(scene::kTutoPredefinedSpawn));
     engine::Random random{2024};
 
