@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/temp_folder.h"
 #include "tests/tools/tool_run.h"
 
 namespace {
@@ -21,22 +20,19 @@ using tools_testing::Outcome;
 Outcome Bot(const std::vector<std::string>& args) { return tools_testing::Invoke(BotCommand, args); }
 
 // A content folder with one easy and one impossible record, removed afterwards.
-struct BotContent : ::testing::Test {
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("turnstone-bot-command-" + std::to_string(getpid()));
-
+struct BotContent : testing_support::TempFolderTest {
     void SetUp() override {
-        std::filesystem::create_directories(root / "Levels" / "Intro");
+        TempFolderTest::SetUp();
+        std::filesystem::create_directories(folder() / "Levels" / "Intro");
         Write("Levels/Intro/Intro_1.json",
               R"({"goals":[1],"goalSubUnits":[0],"nbByGoal":[10],"difficulty":0,"nbMoves":20})");
         Write("Levels/Intro/Intro_2.json",
               R"({"goals":[13],"goalSubUnits":[10],"nbByGoal":[40],"difficulty":2,"nbMoves":3})");
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
-    void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
+    void Write(const std::string& path, const std::string& text) { std::ofstream(folder() / path) << text; }
 
     Outcome Run(std::vector<std::string> args) {
-        args.insert(args.end(), {"--content-dir", root.string()});
+        args.insert(args.end(), {"--content-dir", folder().string()});
         return Bot(args);
     }
 };
