@@ -9,7 +9,6 @@
 #include "game/interface/continue_panel.h"
 #include "game/interface/final_panel.h"
 #include "game/interface/in_game_ui.h"
-#include "game/interface/message_manager.h"
 #include "game/interface/settings_in_game_panel.h"
 #include "game/interface/stuck_panel.h"
 #include "game/level/level_manager.h"
@@ -24,12 +23,6 @@
 #include "game/shared/saturating.h"
 
 namespace game {
-namespace {
-
-constexpr float kUnplayableLevelHeight = 0;
-
-}  // namespace
-
 void Master::Awake() {
     if (!RegisterInstance()) return;
     Listen();
@@ -83,19 +76,16 @@ void Master::Start() {
     LevelManager::instance->Init();
     UIManager::instance->SetMainUI(ScreenIndex::Home);
     const PlayerData& profile = PlayDataSP::instance->data();
-    // A new player goes straight into the first level.
-    if (KindOfLevel(false, profile.level, profile.bonusLevel) == LevelKind::FirstLevel) {
+    // A new player goes straight into the first level, when it can be played; otherwise the home tab stays, and its
+    // play button says why the level does not start.
+    const bool playable = LevelManager::instance->dataProblem.empty();
+    if (playable && KindOfLevel(false, profile.level, profile.bonusLevel) == LevelKind::FirstLevel) {
         MainUI::instance->ExitMainMenu();
         PlayStandard();
     }
 }
 
 void Master::PlayStandard() {
-    // A level whose record did not load could never be won: it is not started, and costs nothing.
-    if (!LevelManager::instance->dataProblem.empty()) {
-        MessageManager::instance->ShowMessage(kUnplayableLevelMessage, kUnplayableLevelHeight);
-        return;
-    }
     PlayDataSP::instance->SpendLife(StatsManager::instance->LevelStarted());
     LevelManager::instance->StartGame();
     UIManager::instance->SetInGameUI();

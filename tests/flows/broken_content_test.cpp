@@ -58,5 +58,22 @@ TEST_F(FlowTest, ALevelWhoseRecordDoesNotLoadIsNotStarted) {
     }
 }
 
+// A new player whose first level does not load stays on the home tab, its title there, and spends nothing.
+TEST_F(FlowTest, AFirstLevelThatDoesNotLoadLeavesTheNewPlayerOnTheHomeTab) {
+    const std::filesystem::path content = device.folder / "content";
+    std::filesystem::copy(TURNSTONE_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / "Levels" / "Tuto_2" / "Tuto_1.json", std::ios::binary) << "{}";
+    game = std::make_unique<Game>(GameConfig{3, content, &device.platform, testing_support::kMondayAfternoon});
+    game->Frame(kFrame);
+    ASSERT_FALSE(LevelManager::instance->dataProblem.empty());
+    EXPECT_FALSE(InLevel());
+    EXPECT_TRUE(MainUI::instance->titleGO->activeSelf());
+    EXPECT_EQ(Saved().lives, kMaxLives);
+    TapPlay();
+    game->Frame(kFrame);
+    EXPECT_FALSE(InLevel());
+    EXPECT_EQ(MessageManager::instance->messageTxt->text, kUnplayableLevelMessage);
+}
+
 }  // namespace
 }  // namespace game
