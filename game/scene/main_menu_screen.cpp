@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
+#include "engine/platform/platform_services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "game/menus/achievements_menu.h"
@@ -191,19 +192,44 @@ void BuildToggleRow(engine::Node& card, const std::string& name, const std::stri
     CreateImage(*offGO, "Knob", kCentre, {-knobX, 0}, kToggleKnobSize, "circle", kMutedTextColor);
 }
 
+// Below the switches and beside each other, in the quieter colour of a second choice.
+engine::Button& BuildSaveFileButton(engine::Node& card, const std::string& name, const std::string& label, float x,
+                                    float y) {
+    LabelledButton button = CreateButton(card, name, kCentre, {x, y}, kSaveFileButtonSize, label);
+    button.button.node().GetComponent<engine::Image>()->color = kSecondaryButtonColor;
+    button.label.color = kScreenTextColor;
+    return button.button;
+}
+
+bool PlayerMovesFiles(engine::Node& root) {
+    const engine::Platform* platform = root.scene().GetSystem<engine::PlatformServices>().platform;
+    return platform != nullptr && platform->fileTransfer != nullptr;
+}
+
 void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu) {
     auto& settings = managers.AddComponent<SettingsPanel>();
-    engine::Node& card = CreatePanel(root, "SettingsPanel", "Settings", kCardSize, settings.panelGO);
+    const bool saveFileRow = PlayerMovesFiles(root);
+    const float grow = saveFileRow ? kSaveFileRowHeight : 0;
+    engine::Node& card =
+        CreatePanel(root, "SettingsPanel", "Settings", kCardSize + engine::Vec2{0, grow}, settings.panelGO);
     menu.settingsPanel = settings.panelGO;
     CreateCloseButton(card).Bind(settings, &SettingsPanel::Close);
-    BuildToggleRow(card, "Haptics", "Vibration", kSettingsRowsY + 1.5f * kSettingsRowSpacing, settings.hapticOnGO,
+    const float rowsY = kSettingsRowsY + grow * 0.5f;
+    BuildToggleRow(card, "Haptics", "Vibration", rowsY + 1.5f * kSettingsRowSpacing, settings.hapticOnGO,
                    settings.hapticOffGO, settings, &SettingsPanel::HapticButton);
-    BuildToggleRow(card, "Sound", "Sound", kSettingsRowsY + 0.5f * kSettingsRowSpacing, settings.soundOnGO,
+    BuildToggleRow(card, "Sound", "Sound", rowsY + 0.5f * kSettingsRowSpacing, settings.soundOnGO,
                    settings.soundOffGO, settings, &SettingsPanel::SoundButton);
-    BuildToggleRow(card, "Hint", "Hint", kSettingsRowsY - 0.5f * kSettingsRowSpacing, settings.hintOnGO,
+    BuildToggleRow(card, "Hint", "Hint", rowsY - 0.5f * kSettingsRowSpacing, settings.hintOnGO,
                    settings.hintOffGO, settings, &SettingsPanel::HintButton);
-    BuildToggleRow(card, "FlipIndicator", "Flip indicator", kSettingsRowsY - 1.5f * kSettingsRowSpacing,
+    BuildToggleRow(card, "FlipIndicator", "Flip indicator", rowsY - 1.5f * kSettingsRowSpacing,
                    settings.lEDsOnGO, settings.lEDsOffGO, settings, &SettingsPanel::LEDsButton);
+    if (saveFileRow) {
+        const float y = rowsY - 1.5f * kSettingsRowSpacing - kSaveFileRowHeight;
+        BuildSaveFileButton(card, "DownloadSave", "Download", -kSaveFileButtonsX, y)
+            .Bind(settings, &SettingsPanel::DownloadSaveButton);
+        BuildSaveFileButton(card, "LoadSave", "Load file", kSaveFileButtonsX, y)
+            .Bind(settings, &SettingsPanel::LoadSaveButton);
+    }
     CreateButton(card, "Done", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Done")
         .button.Bind(settings, &SettingsPanel::Close);
 }

@@ -143,6 +143,11 @@ inline constexpr float kPrimaryButtonY = 120;  // from the card's bottom
 inline constexpr engine::Vec2 kSettingsRowSize{760, 140};
 inline constexpr float kSettingsRowSpacing = 150;
 inline constexpr float kSettingsRowsY = 25;  // between the middle rows, a little above the card's centre
+// Where the player moves the save file themselves (a browser), the card grows by a row of two buttons under the
+// switches, which move up to make room.
+inline constexpr float kSaveFileRowHeight = 200;
+inline constexpr engine::Vec2 kSaveFileButtonSize{370, 140};
+inline constexpr float kSaveFileButtonsX = 195;
 inline constexpr engine::Vec2 kToggleSize{150, 80};
 inline constexpr engine::Vec2 kToggleKnobSize{62, 62};
 
