@@ -76,6 +76,24 @@
     return store;
   }
 
+  // Browsers let a page play sound only after a gesture: the first tap starts it. A hidden tab is silent.
+  function startAudioOnFirstTap() {
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    if (!AudioContext) return;
+    const start = () => {
+      if (!Module.turnstoneAudio) Module.turnstoneAudio = new AudioContext();
+      if (!document.hidden) Module.turnstoneAudio.resume();
+    };
+    for (const type of ['pointerdown', 'touchstart', 'keydown']) {
+      window.addEventListener(type, start, { once: true, capture: true });
+    }
+    document.addEventListener('visibilitychange', () => {
+      const audio = Module.turnstoneAudio;
+      if (!audio) return;
+      if (document.hidden) audio.suspend(); else audio.resume();
+    });
+  }
+
   function startGame() {
     const store = makeStore();
     window.Module = {
@@ -90,6 +108,7 @@
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
     };
+    startAudioOnFirstTap();
     const script = document.createElement('script');
     script.src = 'turnstone.js';
     script.async = true;
@@ -97,25 +116,30 @@
     document.body.appendChild(script);
   }
 
-  // The web form of one game per save folder: the tab that holds the lock plays, any other says so.
-  function startAlone() {
+  // The web form of one game per save folder: the tab that holds the lock plays, any other says so. A reload
+  // may come up before the page it replaces has let go, so the lock is asked for a few times before refusing.
+  function startAlone(triesLeft) {
     if (!navigator.locks) {
       startGame();
       return;
     }
     navigator.locks.request(kLockName, { ifAvailable: true }, (lock) => {
-      if (!lock) {
+      if (lock) {
+        startGame();
+        // Held for as long as the page lives.
+        return new Promise(() => {});
+      }
+      if (triesLeft > 0) {
+        setTimeout(() => startAlone(triesLeft - 1), 250);
+      } else {
         window.turnstoneRefused = true;
         say('Turnstone is already open in another tab or window. Play it there, or close it and reload this page.');
-        return undefined;
       }
-      startGame();
-      // Held for as long as the page lives.
-      return new Promise(() => {});
+      return undefined;
     });
   }
 
   holdGestures();
   registerOfflineCache();
-  startAlone();
+  startAlone(3);
 })();
