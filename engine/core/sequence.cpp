@@ -45,7 +45,7 @@ Sequence::~Sequence() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Sequence::Awaiter::await_suspend(Handle parentHandle) noexcept {
+co::coroutine_handle<> Sequence::Awaiter::await_suspend(Handle parentHandle) noexcept {
     parent = parentHandle;
     parent.promise().child = child;
     child.promise().runner = parent.promise().runner;
@@ -67,7 +67,7 @@ SequenceId SequenceRunner::Start(Sequence sequence, std::int64_t currentFrame) {
     if (sequence.Done()) return 0;
     frame_ = currentFrame;
     const SequenceId id = nextId_++;
-    const Sequence::Handle h = sequence.handle();
+    Sequence::Handle h = sequence.handle();
     h.promise().runner = this;
     tasks_.push_back(Task{std::move(sequence), id, false});
     ++busy_;
@@ -101,7 +101,7 @@ void SequenceRunner::Tick(std::int64_t frame, float dt) {
     const std::size_t count = tasks_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (tasks_[i].stopped || tasks_[i].sequence.Done()) continue;
-        const Sequence::Handle leaf = Leaf(tasks_[i].sequence.handle());
+        Sequence::Handle leaf = Leaf(tasks_[i].sequence.handle());
         auto& p = leaf.promise();
         if (p.waitKind == Sequence::WaitKind::Seconds && frame > p.suspendFrame) p.waited += dt;
         if (DueOn(p, frame)) leaf.resume();

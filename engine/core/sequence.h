@@ -1,12 +1,12 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
 #include <vector>
 
 #include "engine/core/activity.h"
+#include "engine/core/coroutine.h"
 
 namespace engine {
 
@@ -25,12 +25,12 @@ public:
               suspendFrame(0) {}
 
         Sequence get_return_object() noexcept { return Sequence(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+            co::coroutine_handle<> await_suspend(co::coroutine_handle<promise_type> h) noexcept {
                 auto next = h.promise().continuation;
-                return next ? next : std::noop_coroutine();
+                return next ? next : co::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -39,14 +39,14 @@ public:
         void unhandled_exception() noexcept { std::terminate(); }
 
         SequenceRunner* runner;
-        std::coroutine_handle<promise_type> child;  // the sequence this one awaits
-        std::coroutine_handle<> continuation;       // the sequence awaiting this one
+        co::coroutine_handle<promise_type> child;  // the sequence this one awaits
+        co::coroutine_handle<> continuation;       // the sequence awaiting this one
         WaitKind waitKind;
         double waitSeconds;
         double waited;
         std::int64_t suspendFrame;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : handle_(h) {}
@@ -63,7 +63,7 @@ public:
     struct Awaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        co::coroutine_handle<> await_suspend(Handle parent) noexcept;
         void await_resume() const noexcept;
         Handle parent;
     };

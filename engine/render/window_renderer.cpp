@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/scene.h"
-#include "engine/render/painter.h"
+#include "engine/render/sdl_painter.h"
 
 namespace engine {
 
@@ -39,7 +39,7 @@ bool WindowRenderer::Fit(std::string& error) {
         error = std::string("cannot make a frame the window's size: ") + SDL_GetError();
         return false;
     }
-    auto painter = Painter::Create(frame, options_, error);
+    auto painter = CreateSdlPainter(frame, options_, error);
     if (!painter) {
         SDL_FreeSurface(frame);
         return false;

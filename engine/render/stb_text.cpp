@@ -1,0 +1,168 @@
+#include "engine/render/stb_text.h"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+namespace {
+
+// Code points of UTF-8 text; a broken sequence reads as one replacement character per byte.
+std::vector<int> CodePoints(const std::string& text) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        int code = length == 1 ? lead : length == 2 ? lead & 0x1f : length == 3 ? lead & 0x0f : lead & 0x07;
+        bool whole = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+        for (int k = 1; whole && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            whole = (next & 0xc0) == 0x80;
+            code = code << 6 | (next & 0x3f);
+        }
+        out.push_back(whole ? code : 0xfffd);
+        i += whole ? static_cast<std::size_t>(length) : 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+struct StbText::Face {
+    std::vector<unsigned char> data;
+    stbtt_fontinfo info{};
+};
+
+StbText::StbText() = default;
+StbText::~StbText() = default;
+
+std::unique_ptr<StbText> StbText::Create(const std::string& regularPath, const std::string& boldPath,
+                                         std::string& error) {
+    std::unique_ptr<StbText> text(new StbText());
+    const std::string* paths[2] = {&regularPath, &boldPath};
+    for (int i = 0; i < 2; ++i) {
+        auto face = std::make_unique<Face>();
+        std::ifstream in(*paths[i], std::ios::binary);
+        face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (face->data.empty()) {
+            error = "cannot read the font file \"" + *paths[i] + "\"";
+            return nullptr;
+        }
+        if (stbtt_InitFont(&face->info, face->data.data(), stbtt_GetFontOffsetForIndex(face->data.data(), 0)) == 0) {
+            error = "\"" + *paths[i] + "\" is not a font file stb_truetype reads";
+            return nullptr;
+        }
+        text->faces_[i] = std::move(face);
+    }
+    return text;
+}
+
+PixelImage StbText::Render(const TextKey& key) {
+    if (key.text.empty() || key.pixelSize < 1) return {};
+    const stbtt_fontinfo& font = faces_[key.bold ? 1 : 0]->info;
+    // The size is the em, as SDL_ttf takes it at 72 dots an inch; advances land on whole pixels as hinted ones do.
+    const float scale = stbtt_ScaleForMappingEmToPixels(&font, static_cast<float>(key.pixelSize));
+    int ascentUnits = 0, descentUnits = 0, gapUnits = 0;
+    stbtt_GetFontVMetrics(&font, &ascentUnits, &descentUnits, &gapUnits);
+    const int ascent = static_cast<int>(std::ceil(static_cast<float>(ascentUnits) * scale));
+    const int descent = static_cast<int>(std::ceil(static_cast<float>(descentUnits) * scale));
+    const int height = ascent - descent;
+    const int skip = static_cast<int>(std::ceil(static_cast<float>(ascentUnits - descentUnits + gapUnits) * scale));
+
+    struct Glyph {
+        int index;
+        int x;  // pen position in its line
+    };
+    struct Line {
+        std::vector<Glyph> glyphs;
+        int width = 0;
+    };
+    const auto advance = [&](int glyph, int next) {
+        int units = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&font, glyph, &units, &bearing);
+        if (next >= 0) units += stbtt_GetGlyphKernAdvance(&font, glyph, next);
+        return static_cast<int>(std::lround(static_cast<float>(units) * scale));
+    };
+    // One line of code points, laid out from the left.
+    const auto layout = [&](const std::vector<int>& codes, std::size_t from, std::size_t to) {
+        Line line;
+        int x = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            const int glyph = stbtt_FindGlyphIndex(&font, codes[i]);
+            const int next = i + 1 < to ? stbtt_FindGlyphIndex(&font, codes[i + 1]) : -1;
+            line.glyphs.push_back({glyph, x});
+            x += advance(glyph, next);
+        }
+        line.width = x;
+        return line;
+    };
+
+    const std::vector<int> codes = CodePoints(key.text);
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start <= codes.size()) {
+        std::size_t end = start;
+        while (end < codes.size() && codes[end] != '\n') ++end;
+        // Within a paragraph, as many words as fit the wrap width; a word wider than it stands alone.
+        std::size_t from = start;
+        while (key.wrapWidth > 0 && from < end && layout(codes, from, end).width > key.wrapWidth) {
+            std::size_t cut = from;
+            for (std::size_t i = from; i < end; ++i) {
+                if (codes[i] != ' ') continue;
+                if (layout(codes, from, i).width > key.wrapWidth) break;
+                cut = i;
+            }
+            if (cut == from) {
+                while (cut < end && codes[cut] != ' ') ++cut;
+                if (cut == end) break;
+            }
+            lines.push_back(layout(codes, from, cut));
+            from = cut + 1;
+        }
+        lines.push_back(layout(codes, from, end));
+        start = end + 1;
+    }
+    int width = 0;
+    for (const Line& line : lines) width = std::max(width, line.width);
+    if (width <= 0) return {};
+    const int imageHeight = height + skip * static_cast<int>(lines.size() - 1);
+
+    std::vector<unsigned char> coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(imageHeight));
+    std::vector<unsigned char> glyphPixels;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const Line& line = lines[n];
+        const int slack = width - line.width;
+        const int left = key.alignment == TextAlign::Left    ? 0
+                         : key.alignment == TextAlign::Right ? slack
+                                                             : slack / 2;
+        const int baseline = static_cast<int>(n) * skip + ascent;
+        for (const Glyph& g : line.glyphs) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetGlyphBitmapBox(&font, g.index, scale, scale, &x0, &y0, &x1, &y1);
+            const int w = x1 - x0, h = y1 - y0;
+            if (w <= 0 || h <= 0) continue;
+            glyphPixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+            stbtt_MakeGlyphBitmap(&font, glyphPixels.data(), w, h, w, scale, scale, g.index);
+            for (int y = 0; y < h; ++y) {
+                const int row = baseline + y0 + y;
+                if (row < 0 || row >= imageHeight) continue;
+                for (int x = 0; x < w; ++x) {
+                    const int column = left + g.x + x0 + x;
+                    if (column < 0 || column >= width) continue;
+                    unsigned char& c = coverage[static_cast<std::size_t>(row * width + column)];
+                    c = static_cast<unsigned char>(
+                        std::min(255, c + glyphPixels[static_cast<std::size_t>(y * w + x)]));
+                }
+            }
+        }
+    }
+    PixelImage image{width, imageHeight, std::vector<std::uint32_t>(coverage.size())};
+    for (std::size_t i = 0; i < coverage.size(); ++i) image.pixels[i] = coverage[i] * 0x01010101u;
+    return image;
+}
+
+}  // namespace engine
