@@ -11,6 +11,7 @@
 
 #include "app/options.h"
 #include "app/web/web_loop.h"
+#include "app/web/web_services.h"
 #include "engine/platform/app_files.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr const char* kContentRoot = "/content";
 constexpr const char* kRegularFont = "/fonts/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/fonts/DejaVuSans-Bold.ttf";
-constexpr const char* kFilesDirectory = "/save";
 
 // "--at SECONDS" on the page: the frame at that game time is shown and kept. Taken out before the desktop's
 // options read the rest, since there it goes only with a screenshot.
@@ -61,10 +61,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string folderError;
-    engine::EnsureDirectory(kFilesDirectory, folderError);
+    engine::EnsureDirectory(app::web::kFilesDirectory, folderError);
     // The page lives on past main: what the game needs is kept for the whole of it.
     static engine::NullAnalytics analytics;
-    static engine::Platform platform = engine::DesktopPlatform(kFilesDirectory, analytics);
+    static engine::Platform platform = engine::DesktopPlatform(app::web::kFilesDirectory, analytics);
+    static app::web::WebServices services;
+    services.Attach(platform);
     const game::GameConfig config{
         .seed = parsed.options.seed, .contentRoot = kContentRoot, .platform = &platform, .clockNow = {}};
     if (!app::StartWebLoop(config, parsed.options, freezeAt, {kRegularFont, kBoldFont}, error)) {
