@@ -1,6 +1,6 @@
 // The web app played in headless Chromium against the desktop game: node app_test.mjs TOP BUILD SITE [NAME...]
 // Prints one line per test and the figures measured; ends with status 1 when any test failed.
-import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   canvasPng, desktopFrame, dump, firstFrame, frames, frozen, gameUrl, launch, meanDifference, phonePage,
@@ -297,6 +297,32 @@ test('offline, a reload starts from the service worker\'s cache', async () => {
     });
   } finally {
     await offline.stop();
+  }
+});
+
+// A new build is stood in for by a new cache name in the served copy's service worker.
+test('a new build replaces the cache', async () => {
+  const copy = scratch('site');
+  cpSync(site, copy, { recursive: true });
+  const served = await serve(top, copy);
+  try {
+    await withPage(async (page) => {
+      await page.goto(served.url);
+      await firstFrame(page);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const [first] = await page.evaluate(() => caches.keys());
+      const worker = join(copy, 'sw.js');
+      writeFileSync(worker, readFileSync(worker, 'utf8').replace(first, `${first}-next`));
+      await page.reload();
+      await firstFrame(page);
+      await until(page, async (name) => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] === name;
+      }, 'the old cache stayed', `${first}-next`);
+    });
+  } finally {
+    await served.stop();
+    rmSync(copy, { recursive: true, force: true });
   }
 });
 
