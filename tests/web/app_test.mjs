@@ -141,7 +141,7 @@ test('a level played by touch is saved, and a reload starts on its level and liv
 });
 
 test('the save file downloads as the desktop reads it, and a desktop save plays on at its level', async () => {
-  const files = await profileFolder(top, build, ['level=12', 'lives=3', 'coins=1240', 'hintOn=false']);
+  const files = await profileFolder(top, build, ['level=12', 'lives=3', 'lifeRefTime=now-60', 'coins=1240', 'hintOn=false']);
   const downloads = scratch('downloads');
   try {
     await withPage(async (page, browser) => {
