@@ -7,8 +7,8 @@ target_link_libraries(turnstone PRIVATE game engine_render)
 target_link_options(turnstone PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=[callMain] -lidbfs.js
-  --preload-file ${PROJECT_SOURCE_DIR}/content@/content
-  --preload-file ${web_fonts}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf
-  --preload-file ${web_fonts}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf)
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
+  "SHELL:--preload-file ${web_fonts}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
+  "SHELL:--preload-file ${web_fonts}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
 set_target_properties(turnstone PROPERTIES SUFFIX .js
   LINK_DEPENDS "${web_fonts}/DejaVuSans.ttf;${web_fonts}/DejaVuSans-Bold.ttf")

@@ -6,14 +6,12 @@
 #include <coroutine>
 namespace engine::co {
 using std::coroutine_handle;
-using std::noop_coroutine;
 using std::suspend_always;
 }  // namespace engine::co
 #else
 #include <experimental/coroutine>
 namespace engine::co {
 using std::experimental::coroutine_handle;
-using std::experimental::noop_coroutine;
 using std::experimental::suspend_always;
 }  // namespace engine::co
 #endif

@@ -23,6 +23,15 @@ bool DueOn(const Sequence::promise_type& p, std::int64_t frame) {
     return false;
 }
 
+// Resumes a waiting sequence, then each awaiting one whose child that ended.
+void Resume(Sequence::Handle h) {
+    h.resume();
+    while (h.done() && h.promise().continuation) {
+        h = h.promise().continuation;
+        h.resume();
+    }
+}
+
 void Suspend(Sequence::Handle h, Sequence::WaitKind kind, double seconds) {
     auto& p = h.promise();
     p.waitKind = kind;
@@ -45,12 +54,13 @@ Sequence::~Sequence() {
     if (handle_) handle_.destroy();
 }
 
-co::coroutine_handle<> Sequence::Awaiter::await_suspend(Handle parentHandle) noexcept {
+bool Sequence::Awaiter::await_suspend(Handle parentHandle) noexcept {
     parent = parentHandle;
     parent.promise().child = child;
     child.promise().runner = parent.promise().runner;
     child.promise().continuation = parent;
-    return child;
+    child.resume();
+    return !child.done();
 }
 
 void Sequence::Awaiter::await_resume() const noexcept {
@@ -104,7 +114,7 @@ void SequenceRunner::Tick(std::int64_t frame, float dt) {
         Sequence::Handle leaf = Leaf(tasks_[i].sequence.handle());
         auto& p = leaf.promise();
         if (p.waitKind == Sequence::WaitKind::Seconds && frame > p.suspendFrame) p.waited += dt;
-        if (DueOn(p, frame)) leaf.resume();
+        if (DueOn(p, frame)) Resume(leaf);
     }
     --busy_;
     if (busy_ == 0) Sweep();

@@ -26,21 +26,15 @@ public:
 
         Sequence get_return_object() noexcept { return Sequence(Handle::from_promise(*this)); }
         co::suspend_always initial_suspend() noexcept { return {}; }
-        struct FinalAwaiter {
-            bool await_ready() noexcept { return false; }
-            co::coroutine_handle<> await_suspend(co::coroutine_handle<promise_type> h) noexcept {
-                auto next = h.promise().continuation;
-                return next ? next : co::noop_coroutine();
-            }
-            void await_resume() noexcept {}
-        };
-        FinalAwaiter final_suspend() noexcept { return {}; }
+        // An ended sequence waits to be destroyed; whoever resumed it goes on to the one awaiting it. Not handed
+        // over from here: the web's clang 14 makes that a tail call, which WebAssembly may lack.
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { std::terminate(); }
 
         SequenceRunner* runner;
         co::coroutine_handle<promise_type> child;  // the sequence this one awaits
-        co::coroutine_handle<> continuation;       // the sequence awaiting this one
+        co::coroutine_handle<promise_type> continuation;  // the sequence awaiting this one
         WaitKind waitKind;
         double waitSeconds;
         double waited;
@@ -63,7 +57,8 @@ public:
     struct Awaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        co::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        // False when the child ended without waiting: the awaiting one goes straight on.
+        bool await_suspend(Handle parent) noexcept;
         void await_resume() const noexcept;
         Handle parent;
     };

@@ -28,8 +28,6 @@
 namespace game::scene {
 namespace {
 
-constexpr engine::Vec2 kTopLeft{0, 1};
-
 // A dimmed screen that takes every press, and the card over it; returns the card.
 engine::Node& CreatePanel(engine::Node& root, const std::string& name, const std::string& title, engine::Vec2 size,
                           engine::Node*& panelGO) {
