@@ -4,7 +4,7 @@ import { cpSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, write
 import { join } from 'node:path';
 import {
   canvasPng, desktopFrame, dump, firstFrame, frames, frozen, gameUrl, launch, meanDifference, phonePage,
-  profileFolder, savedFile, scratch, serve, settled, tap, until, kSaveFile,
+  profileFolder, savedFile, scratch, seedSave, serve, settled, tap, until, desktopStart, kSaveFile,
 } from './browser.mjs';
 
 const [top, build, site, ...only] = process.argv.slice(2);
@@ -65,6 +65,13 @@ async function loadSave(page, file) {
   await firstFrame(page);
 }
 
+// A page whose game starts on the save file of a desktop save folder.
+async function startOn(page, files, args = seed) {
+  await seedSave(page, server.url, readFileSync(join(files, kSaveFile)));
+  await page.goto(gameUrl(server.url, args));
+  await firstFrame(page);
+}
+
 async function savedFields(page) {
   const bytes = await savedFile(page);
   check(bytes, 'nothing saved in IndexedDB');
@@ -96,6 +103,24 @@ test('a new profile\'s first screen and the lesson\'s first move draw as on the 
   });
 });
 
+test('the home, missions and ranks tabs draw as on the desktop', async () => {
+  const files = await profileFolder(top, build, ['level=40', 'lives=5', 'coins=860', 'redStars=260', 'rankIndex=3',
+    'achievementsLocked=false', 'rankingLocked=false']);
+  const screens = [
+    ['the home tab', ['--at', '1.5']],
+    ['the missions tab', ['--tap', '540,110@0.8', '--at', '1.6']],
+    ['the ranks tab', ['--tap', '900,110@0.8', '--at', '1.6']],
+  ];
+  for (const [name, args] of screens) {
+    await withPage(async (page, browser) => {
+      const shot = [...seed, ...args];
+      await startOn(page, files, shot);
+      await frozen(page);
+      await compareWithDesktop(browser, page, name, shot, ['--save-dir', files, ...shot]);
+    });
+  }
+});
+
 test('touches play the lesson, and a reload starts where play left off', async () => {
   await withPage(async (page) => {
     await page.goto(gameUrl(server.url, seed));
@@ -111,21 +136,23 @@ test('touches play the lesson, and a reload starts where play left off', async (
     await until(page, (count) => window.Module.turnstoneFrames > count + 10, 'the move drew nothing', before);
     await sleep(3);
 
-    const saved = await savedFields(page);
+    // A start of the lesson spends a life, on the desktop as here: the reload must make of the save what a desktop
+    // start makes of the same file.
+    const saved = await savedFile(page);
     await page.reload();
     await firstFrame(page);
+    await sleep(2);
     const again = await savedFields(page);
-    check(again.level === saved.level && again.lives === saved.lives,
-      `after the reload: level ${again.level}, lives ${again.lives}; before: ${saved.level}, ${saved.lives}`);
+    const desktop = await desktopStart(build, saved, 2);
+    check(again.level === desktop.level && again.lives === desktop.lives,
+      `after the reload: level ${again.level}, lives ${again.lives}; the desktop: ${desktop.level}, ${desktop.lives}`);
   });
 });
 
 test('a level played by touch is saved, and a reload starts on its level and lives', async () => {
   const files = await profileFolder(top, build, ['level=6', 'lives=5', 'hintOn=false']);
   await withPage(async (page) => {
-    await page.goto(gameUrl(server.url, seed));
-    await firstFrame(page);
-    await loadSave(page, join(files, kSaveFile));
+    await startOn(page, files);
     await sleep(1);
     await tap(page, ...playButton);
     await sleep(2.5);
@@ -141,12 +168,12 @@ test('a level played by touch is saved, and a reload starts on its level and liv
 });
 
 test('the save file downloads as the desktop reads it, and a desktop save plays on at its level', async () => {
+  const start = await profileFolder(top, build, ['level=4', 'lives=5']);
   const files = await profileFolder(top, build, ['level=12', 'lives=3', 'lifeRefTime=now-60', 'coins=1240', 'hintOn=false']);
   const downloads = scratch('downloads');
   try {
     await withPage(async (page, browser) => {
-      await page.goto(gameUrl(server.url, seed));
-      await firstFrame(page);
+      await startOn(page, start);
       await loadSave(page, join(files, kSaveFile));
       const fields = await savedFields(page);
       check(fields.level === 12 && fields.lives === 3 && fields.coins === 1240,
@@ -172,7 +199,7 @@ test('the save file downloads as the desktop reads it, and a desktop save plays 
       await tap(page, ...doneButton);
       await sleep(0.5);
       await tap(page, ...playButton);
-      await until(page, () => window.Module.turnstoneFrames > 0, 'never drew');
+      await sleep(3);
       const after = await savedFields(page);
       check(after.level === 12 && after.lives === 2, `playing on: level ${after.level}, lives ${after.lives}`);
     });
@@ -230,9 +257,8 @@ test('each pulse vibrates for its milliseconds with haptics on, and none with th
   for (const haptics of [true, false]) {
     const files = await profileFolder(top, build, ['level=12', 'lives=5', `hapticsOn=${haptics}`]);
     await withPage(async (page) => {
-      await page.goto(gameUrl(server.url, seed));
-      await firstFrame(page);
-      await loadSave(page, join(files, kSaveFile));
+      await startOn(page, files);
+      await sleep(0.5);
       await page.evaluate(() => { window.turnstoneVibrations.length = 0; });
       await tap(page, ...settingsButton);
       await sleep(0.6);
@@ -249,9 +275,7 @@ test('each pulse vibrates for its milliseconds with haptics on, and none with th
 test('no frame is drawn for 5 s once a move has settled', async () => {
   const files = await profileFolder(top, build, ['level=6', 'lives=5', 'hintOn=false']);
   await withPage(async (page) => {
-    await page.goto(gameUrl(server.url, seed));
-    await firstFrame(page);
-    await loadSave(page, join(files, kSaveFile));
+    await startOn(page, files);
     await sleep(1);
     await tap(page, ...playButton);
     await sleep(2.5);

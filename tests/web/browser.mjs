@@ -202,3 +202,38 @@ export async function meanDifference(browser, pngA, pngB) {
     await page.close();
   }
 }
+
+// The save file put straight into the page's IndexedDB, as IDBFS keeps it, while no game runs on the origin (from
+// one of the site's pictures); the game's next start reads it.
+export async function seedSave(page, base, bytes) {
+  await page.goto(`${base}icon-192.png`);
+  await page.evaluate((name, contents) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/save', 21);
+    open.onupgradeneeded = () => {
+      open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+    };
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const write = open.result.transaction('FILE_DATA', 'readwrite');
+      write.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100644, contents: new Uint8Array(contents) },
+        `/save/${name}`);
+      write.oncomplete = () => {
+        open.result.close();
+        resolve();
+      };
+      write.onerror = () => reject(write.error);
+    };
+  }), kSaveFile, Array.from(bytes));
+}
+
+// What the desktop game makes of a save file in `seconds` of a start: the fields it then holds.
+export async function desktopStart(build, bytes, seconds) {
+  const dir = scratch('start');
+  try {
+    writeFileSync(join(dir, kSaveFile), bytes);
+    await run(join(build, 'turnstone'), ['--headless', '--frames', String(Math.round(seconds * 60)), '--save-dir', dir]);
+    return await dump(build, readFileSync(join(dir, kSaveFile)));
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
