@@ -272,6 +272,45 @@ test('each pulse vibrates for its milliseconds with haptics on, and none with th
   }
 });
 
+// The settings' gear and Done each sound a press: a sound started through Web Audio, once the first tap allowed it.
+test('the sounds play through Web Audio after the first tap, with sound on, not with it off nor in a hidden tab', async () => {
+  for (const sound of [true, false]) {
+    const files = await profileFolder(top, build, ['level=12', 'lives=5', `soundOn=${sound}`]);
+    await withPage(async (page) => {
+      await startOn(page, files);
+      await sleep(0.5);
+      await tap(page, ...settingsButton);
+      await sleep(0.6);
+      await tap(page, ...doneButton);
+      await sleep(0.6);
+      const heard = await page.evaluate(() => ({
+        state: window.Module.turnstoneAudio && window.Module.turnstoneAudio.state,
+        started: window.turnstoneSoundsStarted,
+      }));
+      check(heard.state === 'running', `the audio is ${heard.state}`);
+      check(sound ? heard.started >= 2 : heard.started === 0, `sound ${sound}: ${heard.started} sounds started`);
+      if (!sound) return;
+      // The page as a browser leaves it when its tab goes behind another.
+      await page.evaluate(() => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+        document.dispatchEvent(new Event('visibilitychange'));
+        window.turnstoneSoundsStarted = 0;
+      });
+      await tap(page, ...settingsButton);
+      await sleep(0.6);
+      const hidden = await page.evaluate(() => [window.Module.turnstoneAudio.state, window.turnstoneSoundsStarted]);
+      check(hidden[0] === 'suspended' && hidden[1] === 0, `hidden: the audio is ${hidden[0]}, ${hidden[1]} started`);
+    }, (page) => page.evaluateOnNewDocument(() => {
+      window.turnstoneSoundsStarted = 0;
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function (...args) {
+        window.turnstoneSoundsStarted += 1;
+        return start.apply(this, args);
+      };
+    }));
+  }
+});
+
 test('no frame is drawn for 5 s once a move has settled', async () => {
   const files = await profileFolder(top, build, ['level=6', 'lives=5', 'hintOn=false']);
   await withPage(async (page) => {
