@@ -98,10 +98,11 @@ void BuildLadder(engine::RectTransform& contentRect, LadderView& view, float tra
     view.starCounterRect = &RectOf(counter.node());
     view.starCounterAnim = &counter.node().AddComponent<engine::Animator>();
     view.starCounterAnim->controller = BumpStates();
-    const float starSide = 70 * scale;
-    CreateImage(counter.node(), "Star", kCentre, {-55 * scale, 0}, {starSide, starSide}, "star", kRedStarColor);
-    view.starCountTxt = &CreateLabel(counter.node(), "Count", kCentre, {35 * scale, 0},
-                                     {110 * scale, 80 * scale}, kScreenFontSize * scale);
+    const float starSide = kStarCounterStarSize * scale;
+    CreateImage(counter.node(), "Star", kCentre, engine::Vec2{kStarCounterStarX, 0} * scale, {starSide, starSide},
+                "star", kRedStarColor);
+    view.starCountTxt = &CreateLabel(counter.node(), "Count", kCentre, engine::Vec2{kStarCounterCountX, 0} * scale,
+                                     kStarCounterCountSize * scale, kStarCounterFontSize * scale);
     view.starCountTxt->bold = true;
     BuildFinalBlock(content, view, scale);
 }
@@ -179,7 +180,7 @@ engine::Node& BuildRankingTab(engine::Node& root, engine::Node& managers) {
     BuildLadder(content, ranking.ladder, kLadderTrackX, 1);
     ranking.ladder.finalBlock->GetComponent<engine::RectTransform>()->anchoredPosition.x = 0;
     ranking.ladder.finalBlock->AddComponent<engine::Button>().Bind(ranking, &RankingMenu::FinalChestButton);
-    ranking.ladder.starCounterRect->anchoredPosition.x = kLadderTrackX;
+    ranking.ladder.starCounterRect->anchoredPosition.x = kLadderTrackX - kStarCounterBesideTrack;
     for (int rank = 0; rank < static_cast<int>(kRankCount); ++rank) {
         const float height = rank == 0 ? kRankEmblemSize.y * 0.5f
                                        : FillLength(rankSteps[static_cast<std::size_t>(rank - 1)]);
@@ -227,6 +228,9 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
     panel.buttonDelay = kPanelButtonDelay;
     panel.screenYFocus = kScreenYFocus;
 
+    // One frame holds the card and the ladder, so no stone shows between them.
+    CreateImage(cover, "Frame", kCentre, {(kFinalCardX + kSideLadderX) * 0.5f, kFinalCardY}, kFinalFrameSize, "panel",
+                kFinalFrameColor);
     engine::Node& card =
         CreateImage(cover, "Card", kCentre, {kFinalCardX, kFinalCardY}, kFinalCardSize, "panel", kPanelColor).node();
     panel.levelText = &CreateLabel(card, "Level", kTop, {0, -120}, {560, 110}, kHeadingFontSize);
@@ -234,20 +238,21 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
     panel.levelCompletedAnim = &panel.levelText->node().AddComponent<engine::Animator>();
     panel.levelCompletedAnim->controller = BumpStates();
     CreateLabel(card, "Completed", kTop, {0, -215}, {560, 70}, kScreenFontSize, "Complete!").color = kMutedTextColor;
-    engine::Image& star = CreateImage(card, "RedStar", kCentre, {0, 140}, {250, 250}, "star", kRedStarColor);
+    engine::Image& star =
+        CreateImage(card, "RedStar", kCentre, {0, kFinalStarY}, kFinalStarSize, "star", kRedStarColor);
     panel.redStarRewardAnim = &star.node().AddComponent<engine::Animator>();
     panel.redStarRewardAnim->controller = BumpStates();
     panel.redStarRewardTxt = &CreateLabel(star.node(), "Reward", kCentre, {0, -8}, {200, 120}, kHeadingFontSize);
     panel.redStarRewardTxt->bold = true;
-    panel.superHardLevelGO = &BuildPill(card, "SuperHard", -40, kSuperHardColor, "Super hard x3");
-    panel.hardLevelGO = &BuildPill(card, "Hard", -40, kHardColor, "Hard x2");
-    panel.firstTryGO = &BuildPill(card, "FirstTry", -140, kFirstTryColor, "First try x2");
-    panel.newRewardUnlocked = &BuildPill(card, "NewReward", -225, kNewRewardColor, "New reward!");
+    panel.superHardLevelGO = &BuildPill(card, "SuperHard", kFinalMarksY[0], kSuperHardColor, "Super hard x3");
+    panel.hardLevelGO = &BuildPill(card, "Hard", kFinalMarksY[0], kHardColor, "Hard x2");
+    panel.firstTryGO = &BuildPill(card, "FirstTry", kFinalMarksY[1], kFirstTryColor, "First try x2");
+    panel.newRewardUnlocked = &BuildPill(card, "NewReward", kFinalMarksY[2], kNewRewardColor, "New reward!");
 
-    LabelledButton next = CreateButton(card, "NextButton", kBottom, {0, 120}, kFinalButtonSize, "Home");
+    LabelledButton next = CreateButton(card, "NextButton", kBottom, {0, kFinalNextY}, kFinalButtonSize, "Home");
     next.button.Bind(panel, &FinalPanel::NextButton);
     panel.nextButtonGO = &next.button.node();
-    LabelledButton ranks = CreateButton(card, "GoToRanking", kBottom, {0, 290}, kFinalButtonSize, "Ranks");
+    LabelledButton ranks = CreateButton(card, "GoToRanking", kBottom, {0, kFinalRanksY}, kFinalButtonSize, "Ranks");
     ranks.button.Bind(panel, &FinalPanel::GoToRanking);
     panel.goToRankingButton = &ranks.button.node();
 
@@ -256,8 +261,9 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
                              .node();
     panel.lateralPanelRect = &side;
     engine::Node& view = CreateUiChild(side, "View", kCentre, {0, 0}, kSideLadderSize);
-    BuildLadder(BuildView(view, kSideLadderSize.x, false), panel.ladder, kSideLadderTrackX, 0.6f);
+    BuildLadder(BuildView(view, kSideLadderSize.x, false), panel.ladder, kSideLadderTrackX, kSideLadderScale);
     panel.ladder.finalBlock->GetComponent<engine::RectTransform>()->anchoredPosition.x = 0;
+    panel.ladder.starCounterRect->anchoredPosition.x = kSideLadderTrackX + kStarCounterBesideTrack * kSideLadderScale;
     // Over the ladder: a tap on it goes to the ranking tab as the button does, once the button shows.
     panel.goToRankingTouchCatcher = &CreateUiChild(side, "TouchCatcher", kCentre, {0, 0}, kSideLadderSize);
     panel.goToRankingTouchCatcher->AddComponent<engine::Button>().Bind(panel, &FinalPanel::GoToRanking);

@@ -16,6 +16,7 @@
 #include "game/menus/settings_panel.h"
 #include "game/scene/animation_states.h"
 #include "game/scene/decor_screen.h"
+#include "game/scene/economy_values.h"
 #include "game/scene/flight_values.h"
 #include "game/scene/item_templates.h"
 #include "game/scene/ladder_screens.h"
@@ -44,6 +45,11 @@ engine::Node& CreatePanel(engine::Node& root, const std::string& name, const std
     return card;
 }
 
+// What opens a locked tab, from the red stars it opens at.
+std::string LockedTabMessage(std::int32_t redStars) {
+    return "Collect " + std::to_string(redStars) + (redStars == 1 ? " red star" : " red stars") + " to unlock!";
+}
+
 engine::Button& CreateCloseButton(engine::Node& card) {
     return CreateIconButton(card, "Close", kTopRight, kCloseButtonPosition, kCloseButtonSize, kSecondaryButtonColor,
                             "cross");
@@ -52,7 +58,7 @@ engine::Button& CreateCloseButton(engine::Node& card) {
 void BuildLivesCounter(engine::Node& root, engine::Node& managers) {
     auto& lives = managers.AddComponent<LifeCounter>();
     engine::Node& pill =
-        CreatePlate(root, "LivesCounter", kTop, kLivesCounterPosition, kLivesCounterSize, kPillColor).node();
+        CreatePlate(root, "LivesCounter", kTop, kLivesCounterPosition, kLivesCounterSize, kCounterPillColor).node();
     pill.AddComponent<engine::Button>().Bind(lives, &LifeCounter::CounterButton);
     const float iconX = -kLivesCounterSize.x * 0.5f + kCounterIconSize.x * 0.5f + 14;
     lives.heartImg = &CreateImage(pill, "Heart", kCentre, {iconX, 0}, kCounterIconSize, "heart", kHeartColor);
@@ -68,7 +74,7 @@ void BuildLivesCounter(engine::Node& root, engine::Node& managers) {
 void BuildCoinCounter(engine::Node& root, engine::Node& managers) {
     auto& coins = managers.AddComponent<CoinCounterManager>();
     engine::Node& pill =
-        CreatePlate(root, "CoinCounter", kTop, kCoinCounterPosition, kCoinCounterSize, kPillColor).node();
+        CreatePlate(root, "CoinCounter", kTop, kCoinCounterPosition, kCoinCounterSize, kCounterPillColor).node();
     const float iconX = -kCoinCounterSize.x * 0.5f + kCounterIconSize.x * 0.5f + 14;
     coins.coinImgTrans = &CreateImage(pill, "Coin", kCentre, {iconX, 0}, kCounterIconSize, "coin", kCoinColor).node();
     coins.counterText = &CreateBoldLabel(pill, "Count", kCentre, {iconX + 150, 0}, {190, 100}, kCounterFontSize, "");
@@ -76,7 +82,7 @@ void BuildCoinCounter(engine::Node& root, engine::Node& managers) {
 
 void BuildStarCounter(engine::Node& root, MainUI& menu, HomeMenu& home) {
     engine::Node& pill =
-        CreatePlate(root, "YellowStarCounter", kTop, kHomeStarCounterPosition, kHomeStarCounterSize, kPillColor).node();
+        CreatePlate(root, "YellowStarCounter", kTop, kHomeStarCounterPosition, kHomeStarCounterSize, kCounterPillColor).node();
     pill.AddComponent<engine::Animator>().controller = MenuStates();
     CreateImage(pill, "Star", kCentre, {-62, 0}, {88, 88}, "star", kYellowStarColor);
     home.yellowStarCounterCount = &CreateBoldLabel(pill, "Count", kCentre, {52, 0}, {130, 100}, kCounterFontSize, "");
@@ -145,7 +151,6 @@ void BuildTabBar(engine::Node& root, MainUI& menu) {
         menu.lockSymbol[i] =
             &CreateImage(icon.node(), "Lock", kCentre, kLockPosition, kLockSize, "lock", kLockColor).node();
         menu.bottomButtonWarning[i] = &CreateWarningMark(icon.node(), kWarningPosition, kWarningSize, kWarningColor);
-        menu.lockedMenuMessage[i] = i == 0 ? "" : kLockedMenuMessage;
     }
 }
 
@@ -231,7 +236,7 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     SetMainMenuEmblem(menu);
     BuildLivesCounter(root, managers);
     BuildCoinCounter(root, managers);
-    CreateIconButton(root, "SettingsButton", kTop, kSettingsButtonPosition, kSettingsButtonSize, kPillColor, "gear")
+    CreateIconButton(root, "SettingsButton", kTop, kSettingsButtonPosition, kSettingsButtonSize, kCounterPillColor, "gear")
         .Bind(menu, &MainUI::SettingsButton);
     BuildStarCounter(root, menu, home);
     BuildChestInfos(root, *AchievementsMenu::instance);
@@ -242,7 +247,8 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     BuildRefillPanel(root, managers, menu);
     BuildSettingsPanel(root, managers, menu);
     BuildNewRankPanel(root);
-    menu.lockedMenuMessageHeight = kLockedMenuMessageHeight;
+    menu.lockedMenuMessageAbove = kLockedMenuMessageAbove;
+    menu.lockedMenuMessage = {"", LockedTabMessage(kRedStarUnlocks.missions), LockedTabMessage(kRedStarUnlocks.ranking)};
     return root;
 }
 
