@@ -30,7 +30,7 @@ struct BoosterLook {
 };
 constexpr std::array<BoosterLook, InGameUI::kBoosters> kBoosterLooks = {{
     {"Flip", "booster_flip", "Tap a stone to turn it over"},
-    {"Bomb", "booster_bomb", "Tap a stone to blast its group: it counts for no goal"},
+    {"Bomb", "booster_bomb", "Tap a stone to blast its group: no goal counts it"},
     {"Reverse", "booster_reverse", "Tap the board to turn every stone"},
 }};
 
@@ -221,7 +221,9 @@ void BuildContinuePanel(engine::Node& root, InGameUI& ui) {
     panel.coinsTxt->alignment = engine::TextAlign::Left;
 
     LabelledButton more = BuildPanelButton(plate, "ContinueCoins", kContinueBuyY, kWideButtonSize, "3 more moves");
-    more.label.node().GetComponent<engine::RectTransform>()->anchoredPosition = {kBuyLabelX, 0};
+    auto& label = *more.label.node().GetComponent<engine::RectTransform>();
+    label.anchoredPosition = {kBuyLabelX, 0};
+    label.sizeDelta.x = kBuyLabelWidth;
     CreateImage(more.button.node(), "Coin", kCentre, {kPriceCoinX, 0}, kPriceCoinSize, "coin", kYellowStarColor);
     engine::Text& price = CreateLabel(more.button.node(), "Price", kCentre, {kPriceX, 0}, kPriceSize, kButtonFontSize,
                                       std::to_string(kContinuePrice));

@@ -204,7 +204,7 @@ void SetMainMenuEmblem(MainUI& menu) {
     menu.checkForWarning[2] = [&ranking] { return ranking.CheckMenuWarning(); };
     auto* icon = menu.buttonsAnim[2]->node().GetComponent<engine::Image>();
     ranking.mainMenuRankImg = icon;
-    ranking.mainMenuRankTxt = &CreateLabel(icon->node(), "Numeral", kCentre, {0, 0}, kTabIconSize, kSmallFontSize);
+    ranking.mainMenuRankTxt = &CreateLabel(icon->node(), "Numeral", kCentre, {0, 0}, kTabNumeralSize, kSmallFontSize);
     ranking.mainMenuRankTxt->bold = true;
     ranking.mainMenuRankTxt->color = kRankNumeralColor;
 }

@@ -62,7 +62,7 @@ void BuildLivesCounter(engine::Node& root, engine::Node& managers) {
     pill.AddComponent<engine::Button>().Bind(lives, &LifeCounter::CounterButton);
     const float iconX = -kLivesCounterSize.x * 0.5f + kCounterIconSize.x * 0.5f + 14;
     lives.heartImg = &CreateImage(pill, "Heart", kCentre, {iconX, 0}, kCounterIconSize, "heart", kHeartColor);
-    lives.lifeNumberTxt = &CreateBoldLabel(lives.heartImg->node(), "Number", kCentre, {0, 6}, kCounterIconSize,
+    lives.lifeNumberTxt = &CreateBoldLabel(lives.heartImg->node(), "Number", kCentre, {0, 6}, kHeartNumberSize,
                                            kCounterFontSize * 0.85f, "");
     lives.timerTxt = &CreateBoldLabel(pill, "Timer", kCentre, {iconX + 190, 0}, {250, 100}, kCounterFontSize, "");
     lives.heartSprite = {"heart", "infinite_heart"};
@@ -93,7 +93,7 @@ void BuildStarCounter(engine::Node& root, MainUI& menu, HomeMenu& home) {
 
 engine::Node& BuildBonusLook(engine::Node& shared, const std::string& name, Color color) {
     engine::Node& look = CreatePlate(shared, name, kCentre, {0, 0}, kBonusButtonSize, color).node();
-    CreateBoldLabel(look, "Label", kCentre, {70, 34}, {360, 70}, kSmallFontSize, "Bonus level");
+    CreateBoldLabel(look, "Label", kCentre, {70, 38}, {360, 60}, kSmallFontSize, "Bonus level");
     return look;
 }
 
@@ -110,7 +110,7 @@ void BuildBonusButton(engine::Node& tab, HomeMenu& home) {
     star.node().AddComponent<engine::Animator>().controller = BumpStates();
     home.bonusStarAnim = star.node().GetComponent<engine::Animator>();
     home.bonusStarTrans = &star.node();
-    home.bonusStarCount = &CreateBoldLabel(shared, "Count", kCentre, {70, -30}, {360, 90}, kHeadingFontSize, "");
+    home.bonusStarCount = &CreateBoldLabel(shared, "Count", kCentre, {70, -32}, {360, 80}, kHeadingFontSize, "");
 }
 
 engine::Node& BuildHomeTab(engine::Node& root, HomeMenu& home) {
@@ -160,7 +160,7 @@ void BuildRefillPanel(engine::Node& root, engine::Node& managers, MainUI& menu) 
     menu.moreLivesPanel = refill.panelGO;
     CreateCloseButton(card).Bind(refill, &RefillLivesPanel::ClosePanel);
     engine::Image& heart = CreateImage(card, "Heart", kCentre, {0, 200}, {230, 230}, "heart", kHeartColor);
-    CreateBoldLabel(heart.node(), "Number", kCentre, {0, 10}, {230, 230}, 96, std::to_string(kMaxLives));
+    CreateBoldLabel(heart.node(), "Number", kCentre, {0, 10}, {200, 200}, 96, std::to_string(kMaxLives));
     CreateLabel(card, "Offer", kCentre, {0, 30}, {780, 80}, kScreenFontSize, "Refill all your lives");
     // The price, then the balance it comes out of, each with the coin.
     CreateLabel(card, "PriceLabel", kCentre, {-150, -70}, {300, 80}, kScreenFontSize, "Price").alignment =

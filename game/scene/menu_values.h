@@ -62,7 +62,7 @@ inline constexpr const char* kLivesFullText = "full";
 // box (60) and a gap (20); the lives counter's under the top bar, the panels' mid-screen.
 inline constexpr float kLivesMessageHeight = 750;
 inline constexpr float kPanelMessageHeight = 0;
-inline constexpr float kBonusMessageHeight = -200;  // just under the bonus button
+inline constexpr float kBonusMessageHeight = -430;  // just under the bonus button, clear of it
 inline constexpr float kPanelActionDelay = 0.15f;  // a panel button's bump shows before it acts
 
 // Colours of the menu, in the level screen's palette.
@@ -97,6 +97,7 @@ inline constexpr engine::Vec2 kCoinCounterSize{320, 130};
 inline constexpr engine::Vec2 kSettingsButtonPosition{425, kTopBarY};
 inline constexpr engine::Vec2 kSettingsButtonSize{130, 130};
 inline constexpr engine::Vec2 kCounterIconSize{104, 104};
+inline constexpr engine::Vec2 kHeartNumberSize{90, 90};  // inside the heart, a little low
 inline constexpr float kCounterFontSize = 56;
 
 // The yellow-star counter under the title.
@@ -129,6 +130,7 @@ inline constexpr engine::Vec2 kLockPosition{52, 44};
 inline constexpr engine::Vec2 kLockSize{64, 64};
 inline constexpr engine::Vec2 kWarningPosition{64, 62};
 inline constexpr engine::Vec2 kWarningSize{52, 52};
+inline constexpr engine::Vec2 kTabNumeralSize{76, 70};  // the rank's numeral, clear of the warning at the corner
 inline constexpr float kTabPopLift = 22;
 inline constexpr float kTabPopScale = 1.18f;
 inline constexpr std::array<const char*, 3> kTabIcons{"house", "tick", "emblem"};

@@ -33,13 +33,13 @@ inline constexpr std::int32_t kTopPanelLateBumpFromLevel = 5;
 inline constexpr float kTopPanelLateBumpWait = 1.0f;
 inline constexpr float kPanelBumpDuration = 0.4f;
 // Inside the top panel, from its centre.
-inline constexpr engine::Vec2 kLevelTitlePosition{-310, 95};
+inline constexpr engine::Vec2 kLevelTitlePosition{-320, 95};
 inline constexpr engine::Vec2 kMovesCaptionPosition{0, 122};
-inline constexpr engine::Vec2 kMovesPosition{0, 62};
+inline constexpr engine::Vec2 kMovesPosition{0, 58};
 inline constexpr float kMovesFontSize = 88;
-inline constexpr engine::Vec2 kLevelTitleSize{360, 80};
-inline constexpr engine::Vec2 kMovesCaptionSize{300, 50};
-inline constexpr engine::Vec2 kMovesSize{300, 100};
+inline constexpr engine::Vec2 kLevelTitleSize{320, 80};
+inline constexpr engine::Vec2 kMovesCaptionSize{260, 44};
+inline constexpr engine::Vec2 kMovesSize{260, 80};
 inline constexpr float kGoalCountersY = -78;
 // The yellow star counter sits at the top panel's upper right, over it once the panel stands.
 inline constexpr engine::Vec2 kYellowStarCounterPosition{330, -85};  // from the top edge
@@ -63,7 +63,7 @@ inline constexpr Color kBoosterLockedColor = Rgb(0x3a4552);
 inline constexpr Color kBoosterLockColor = Rgb(0x8a96a3);
 inline constexpr Color kBoosterBadgeColor = Rgb(0xf0a53a);
 inline constexpr Color kBoosterGlowColor = Rgb(0xffe27a);
-inline constexpr engine::Vec2 kBoosterInstructionSize{1000, 70};
+inline constexpr engine::Vec2 kBoosterInstructionSize{1060, 70};
 inline constexpr float kControlsY = 95;
 inline constexpr Color kPanelColor = Rgb(0x16212e);
 // Panels dim the board behind them, so the choice in front is what the eye meets.
@@ -90,6 +90,7 @@ inline constexpr float kContinueBuyY = -80;
 inline constexpr float kContinueExitY = -280;
 // On the buy button, from its centre: what it gives on the left, its price on the right.
 inline constexpr float kBuyLabelX = -110;
+inline constexpr float kBuyLabelWidth = 430;  // up to the price's coin
 inline constexpr float kPriceCoinX = 170;
 inline constexpr float kPriceX = 280;
 inline constexpr engine::Vec2 kPriceSize{120, 80};
