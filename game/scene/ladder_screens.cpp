@@ -229,8 +229,9 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
     panel.buttonDelay = kPanelButtonDelay;
     panel.screenYFocus = kScreenYFocus;
 
-    // One frame holds the card and the ladder, so no stone shows between them.
-    CreateImage(cover, "Frame", kCentre, {(kFinalCardX + kSideLadderX) * 0.5f, kFinalCardY}, kFinalFrameSize, "panel",
+    // One frame holds the card and the ladder, so no stone shows between them; square, so no corner of the board
+    // shows round it.
+    CreateImage(cover, "Frame", kCentre, {(kFinalCardX + kSideLadderX) * 0.5f, kFinalCardY}, kFinalFrameSize, "square",
                 kFinalFrameColor);
     engine::Node& card =
         CreateImage(cover, "Card", kCentre, {kFinalCardX, kFinalCardY}, kFinalCardSize, "panel", kPanelColor).node();

@@ -68,12 +68,12 @@ inline constexpr float kControlsY = 95;
 inline constexpr Color kPanelColor = Rgb(0x16212e);
 // Panels dim the board behind them, so the choice in front is what the eye meets.
 inline constexpr Color kPanelDimColor = Color{0, 0, 0, 0.55f};
-// The level's panels reach above the board's top edge (550 over the centre), so no stone shows over their
-// rounded tops; each stands this far over the screen's centre.
+// The level's panels reach past the board's top and bottom edges (550 over and 395 under the centre), so no
+// stone shows round their rounded corners; each stands this far over the screen's centre.
 inline constexpr engine::Vec2 kContinuePanelSize{900, 1090};
 inline constexpr float kContinuePanelY = 75;
-inline constexpr engine::Vec2 kStuckPanelSize{860, 970};
-inline constexpr float kStuckPanelY = 135;
+inline constexpr engine::Vec2 kStuckPanelSize{860, 1090};
+inline constexpr float kStuckPanelY = 75;
 inline constexpr float kPanelTitleY = -110;  // from the panel's top edge
 inline constexpr engine::Vec2 kWideButtonSize{720, 150};
 inline constexpr engine::Vec2 kPanelButtonSize{540, 150};
