@@ -3,6 +3,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/world/camera.h"
 #include "game/board/board_manager.h"
+#include "game/menus/background_anim.h"
 #include "game/scene/scene_values.h"
 
 namespace game::scene {
@@ -11,6 +12,12 @@ void BoardPlate::LateUpdate(float) {
     const BoardManager* board = BoardManager::instance;
     const bool boardUp = board != nullptr && !board->pawnsTrans.empty();
     if (curtain != nullptr && curtain->activeSelf() != boardUp) curtain->SetActive(boardUp);
+    // The curtain wears the level's background, a bonus level's as a standard one's.
+    const BackgroundAnim* background = BackgroundAnim::instance;
+    if (boardUp && curtain != nullptr && background != nullptr && background->backgroundMat) {
+        curtain->GetComponent<engine::MeshRenderer>()->sharedMaterials.front()->SetColor(
+            "_Color", background->backgroundMat->GetColor("_Color1"));
+    }
     if (quad != nullptr) quad->enabled = boardUp;  // the menus show no empty plate
     const engine::Camera* camera = engine::Camera::Main(scene());
     if (!boardUp || quad == nullptr || camera == nullptr) return;

@@ -9,7 +9,8 @@ class MeshRenderer;
 namespace game::scene {
 
 // While a board is up: the lighter plate behind the stones, and above it a curtain in the background's colour
-// that new pawns drop from behind. Both follow the size and place of the board being played, and the camera.
+// that new pawns drop from behind. Both follow the size and place of the board being played, and the camera. The
+// level's backgrounds are flat, so the curtain is seen as part of them.
 class BoardPlate : public engine::Component {
 public:
     engine::MeshRenderer* quad = nullptr;

@@ -14,12 +14,12 @@
 // Looks, places and timings of the main menu, its panels, the fade and the tips, and the screen adaptation.
 namespace game::scene {
 
-// Backgrounds: each screen its own hue, lighter at the top so the title and counters sit on the bright part;
-// a standard level keeps the flat colour the board's curtain is painted in.
+// Backgrounds: each menu screen its own hue, lighter at the top so the title and counters sit on the bright part;
+// a level, standard or bonus, a flat colour that the board's curtain wears too.
 inline constexpr Color kHomeColor1 = Rgb(0x2c4a66), kHomeColor2 = Rgb(0x121c28);
 inline constexpr Color kMissionsColor1 = Rgb(0x2f5546), kMissionsColor2 = Rgb(0x111d18);
 inline constexpr Color kRankingColor1 = Rgb(0x4f3560), kRankingColor2 = Rgb(0x1a1222);
-inline constexpr Color kBonusColor1 = Rgb(0x6a4a22), kBonusColor2 = Rgb(0x24170a);
+inline constexpr Color kBonusColor1 = Rgb(0x4a3319), kBonusColor2 = kBonusColor1;
 inline constexpr Color kInGameColor = kBackgroundColor;
 // Far behind the board and big enough to fill the view of the farthest camera on the tallest canvas.
 inline constexpr float kBackgroundZ = 30;
