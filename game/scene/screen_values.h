@@ -37,7 +37,7 @@ inline constexpr engine::Vec2 kLevelTitlePosition{-320, 95};
 inline constexpr engine::Vec2 kMovesCaptionPosition{0, 122};
 inline constexpr engine::Vec2 kMovesPosition{0, 58};
 inline constexpr float kMovesFontSize = 88;
-inline constexpr engine::Vec2 kLevelTitleSize{320, 80};
+inline constexpr engine::Vec2 kLevelTitleSize{360, 80};  // "Bonus level" on one line, clear of the moves
 inline constexpr engine::Vec2 kMovesCaptionSize{260, 44};
 inline constexpr engine::Vec2 kMovesSize{260, 80};
 inline constexpr float kGoalCountersY = -78;
