@@ -231,7 +231,9 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
 
     // One frame holds the card and the ladder, so no stone shows between them; square, so no corner of the board
     // shows round it.
-    CreateImage(cover, "Frame", kCentre, {(kFinalCardX + kSideLadderX) * 0.5f, kFinalCardY}, kFinalFrameSize, "square",
+    const float frameLeft = kFinalCardX - kFinalCardSize.x * 0.5f, frameRight = kSideLadderX + kSideLadderSize.x * 0.5f;
+    CreateImage(cover, "Frame", kCentre, {(frameLeft + frameRight) * 0.5f, kFinalCardY},
+                {frameRight - frameLeft + kFinalFrameMargin * 2, kFinalCardSize.y + kFinalFrameMargin * 2}, "square",
                 kFinalFrameColor);
     engine::Node& card =
         CreateImage(cover, "Card", kCentre, {kFinalCardX, kFinalCardY}, kFinalCardSize, "panel", kPanelColor).node();

@@ -68,7 +68,7 @@ inline constexpr float kSideLadderX = 345;
 inline constexpr float kSideLadderScale = 0.6f;
 inline constexpr float kSideLadderTrackX = -60;  // the counter rides on its right
 inline constexpr float kFinalCardY = -60;
-inline constexpr engine::Vec2 kFinalFrameSize{1060, 1250};  // over the board's top edge too
+inline constexpr float kFinalFrameMargin = 35;  // round the card and the ladder, over the board's top edge too
 inline constexpr Color kFinalFrameColor = Rgb(0x0c131b);
 inline constexpr float kFinalStarY = 210;  // from the card's centre, as the marks
 inline constexpr engine::Vec2 kFinalStarSize{230, 230};
