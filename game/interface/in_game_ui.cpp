@@ -81,6 +81,7 @@ void InGameUI::Init() {
     flipGaugeGO->SetActive(false);
     finalPanel->node().SetActive(false);
     stuckGO->SetActive(false);
+    winSkipCatcher->SetActive(false);
     continuePanel->node().SetActive(false);
     stuckPanel->node().SetActive(false);
     yellowStarCounterGO->SetActive(false);
@@ -111,7 +112,11 @@ void InGameUI::ShowContinuePanel() { continuePanel->Show(); }
 
 void InGameUI::ShowStuckPanel() { stuckPanel->Show(); }
 
-void InGameUI::WinAnimation() { StartSequence(WaitAndAnimateWin()); }
+void InGameUI::WinAnimation() {
+    winCelebrated_ = false;
+    winSkipCatcher->SetActive(true);
+    winSequence_ = StartSequence(WaitAndAnimateWin());
+}
 
 void InGameUI::ShowFinalPanel() { finalPanel->Show(); }
 

@@ -67,6 +67,7 @@ public:
     float itemZ = 0;  // the depth yellow stars fly at
     float delayBetweenYellowStars = 0;
     engine::Node* winParticles = nullptr;
+    engine::Node* winSkipCatcher = nullptr;  // over the level from the win to the end panel
     engine::Node* boostersGO = nullptr;
     std::array<engine::Node*, kBoosters> boostersLocked{};
     std::array<engine::Node*, kBoosters> boostersUnlocked{};
@@ -122,6 +123,8 @@ public:
     void ShowContinuePanel();
     void ShowStuckPanel();
     void WinAnimation();
+    // A tap after the win: every star lands at once and the end panel opens with its count done.
+    void SkipWin();
     void ShowFinalPanel();
     void Bonus1ShotFinished();
     void BonusSurvivalStuck();
@@ -136,6 +139,8 @@ public:
 
 private:
     std::vector<engine::Subscription> subscriptions_;
+    engine::SequenceId winSequence_{};
+    bool winCelebrated_ = false;
 
     void Listen();
     void UpdateYellowStarCounter();
@@ -147,6 +152,8 @@ private:
     engine::Sequence AnimatePanelUp();
     engine::Sequence OpenLevel();
     engine::Sequence WaitAndAnimateWin();
+    void CelebrateWin();
+    void EndWin();
     engine::Sequence TurnOffComment();
     engine::Sequence AnimateBonusEnd(bool particles, float wait);
     engine::Sequence AnimateBonusStuck();

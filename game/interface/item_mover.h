@@ -43,6 +43,8 @@ public:
     void ReportActivity(engine::Activity& activity) const override;
 
     void Init(engine::Vec3 startPosition, engine::Vec3 endPosition, CallBack callBack, int incrementByUnit);
+    // Lands now, wherever the flight was; an item that has landed does nothing.
+    void Land();
 };
 
 }  // namespace game

@@ -43,7 +43,7 @@ void LevelManager::StartGame() {
     kind = KindOfLevel(false, profile.data().level, profile.data().bonusLevel);
     gameRunning = true;
     newYellowStars = 0;
-    redStarReward = 1;
+    redStarReward = {};
     initialRedStars = profile.data().redStars;
     boosterActivated = kNoBooster;
     // The first level is the lesson: it sets up its board itself.
@@ -120,6 +120,7 @@ void LevelManager::CheckWin() {
 
 void LevelManager::Win() {
     gameRunning = false;
+    redStarReward = LevelRedStarReward(difficulty, firstTry);
     won.Raise();
 }
 

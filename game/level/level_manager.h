@@ -9,6 +9,7 @@
 #include "engine/core/single_instance.h"
 #include "game/rules/level_data.h"
 #include "game/rules/level_kind.h"
+#include "game/rules/red_star_reward.h"
 #include "game/shared/level_types.h"
 
 namespace game {
@@ -38,7 +39,7 @@ public:
     bool gameRunning = false;
     std::int32_t newYellowStars = 0;
     bool firstTry = false;
-    std::int32_t redStarReward = 1;
+    RedStarReward redStarReward;  // decided at the win
     std::int32_t initialRedStars = 0;  // the profile's red stars as the level started
     // The booster the next tap on the board applies: a BoosterIndex value, or kNoBooster.
     std::int32_t boosterActivated = kNoBooster;

@@ -17,6 +17,7 @@ class RankingMenu : public engine::SingleInstance<RankingMenu> {
 public:
     // Set in the scene.
     std::array<std::string, 5> rankSprite{};
+    std::array<engine::Color, 5> rankColor{};  // each emblem's own colour, as the ladder draws it
     engine::Image* mainMenuRankImg = nullptr;
     engine::Text* mainMenuRankTxt = nullptr;
     LadderView ladder;

@@ -7,6 +7,14 @@
 #include "game/profile/player_data_fields.h"
 
 namespace game {
+namespace {
+
+template <class T>
+void GrowTo(std::optional<std::vector<T>>& array, const std::vector<T>& fresh) {
+    for (std::size_t i = array->size(); i < fresh.size(); ++i) array->push_back(fresh[i]);
+}
+
+}  // namespace
 
 PlayerData NewProfile(std::int64_t nowTicks) {
     const std::int64_t today = nowTicks - nowTicks % engine::kTicksPerDay;
@@ -26,6 +34,8 @@ PlayerData WithEveryArray(PlayerData loaded) {
             if (!value) value = fresh.*field.member;
         }
     });
+    GrowTo(loaded.boostersLocked, *fresh.boostersLocked);
+    GrowTo(loaded.boosters, *fresh.boosters);
     return loaded;
 }
 

@@ -189,6 +189,7 @@ engine::Node& BuildRankingTab(engine::Node& root, engine::Node& managers) {
     for (std::size_t step = 0; step < kRewardStepCount; ++step) BuildStepCard(content.node(), ranking, step);
     for (std::size_t tier = 0; tier < ranking.rankSprite.size(); ++tier) {
         ranking.rankSprite[tier] = "rank_emblem" + std::to_string(tier);
+        ranking.rankColor[tier] = kRankEmblemColors[tier];
     }
     ranking.screenYFocus = kScreenYFocus;
     ranking.yContentMin = kYContentMin;
@@ -261,6 +262,9 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
     // Over the ladder: a tap on it goes to the ranking tab as the button does, once the button shows.
     panel.goToRankingTouchCatcher = &CreateUiChild(side, "TouchCatcher", kCentre, {0, 0}, kSideLadderSize);
     panel.goToRankingTouchCatcher->AddComponent<engine::Button>().Bind(panel, &FinalPanel::GoToRanking);
+    // Over everything while the stars count, the side ladder included: a tap anywhere skips the count.
+    panel.skipCatcher = &CreateFullScreenRoot(cover, "SkipCount");
+    panel.skipCatcher->AddComponent<engine::Button>().Bind(panel, &FinalPanel::SkipCount);
 }
 
 void BuildRewardPanel(engine::Node& canvas, engine::Node& managers) {
