@@ -300,6 +300,31 @@ TEST_F(MissionsTabTest, AChestOpensAtItsGreenStarsAndTellsItsPriceBefore) {
     EXPECT_EQ(Saved(), opened);
 }
 
+// The last chest of either list holds infinite lives: the lives counter shows them once its panel closes.
+TEST_F(MissionsTabTest, AChestWithInfiniteLivesShowsThemOnTheLivesCounter) {
+    struct Case {
+        StarList list;
+        const char* timer;
+        const char* aFrameLater;
+    };
+    for (const Case c : {Case{StarList::Daily, "15:00", "14:59"}, Case{StarList::Weekly, "30:00", "29:59"}}) {
+        SCOPED_TRACE(c.timer);
+        OpenMissions([&c](PlayerData& p) {
+            p.lives = 3;
+            (c.list == StarList::Daily ? p.dailyGreenStars : p.weeklyGreenStars) = 100;
+        });
+        if (c.list == StarList::Weekly && Missions().tab != kWeekly) TapTop(kWeekly);
+        ASSERT_EQ(Lives(), "3");
+        const auto& progress = c.list == StarList::Daily ? Missions().dailyProgress : Missions().weeklyProgress;
+        TapOn(progress.chestImg[4]->node());
+        ASSERT_TRUE(RewardShown());
+        CloseReward();
+        EXPECT_EQ(LifeCounter::instance->state, LifeCounter::Infinite);
+        EXPECT_EQ(Lives(), "");
+        EXPECT_TRUE(Timer() == c.timer || Timer() == c.aFrameLater) << Timer();
+    }
+}
+
 // Level 151 reached: the tiers of 75 and 150 are collected one after the other, each for 25 flying coins.
 TEST_F(MissionsTabTest, AllTimeTiersAreCollectedOneByOne) {
     OpenMissions([](PlayerData& p) { p.allTimeAchievementValue->at(kLevelReached) = 151; });

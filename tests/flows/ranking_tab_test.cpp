@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "game/interface/item_mover.h"
@@ -157,6 +158,31 @@ TEST_F(RankingTabTest, AStepIsGrantedOnceWhenCollected) {
     Start();  // closed while the coins fly
     EXPECT_EQ(Saved(), collected);
     EXPECT_EQ(PlayDataSP::instance->data(), collected);
+}
+
+// A step with infinite lives shows them on the lives counter as its reward panel closes, whatever the stock was.
+TEST_F(RankingTabTest, AStepWithInfiniteLivesShowsThemOnTheLivesCounter) {
+    for (const std::int32_t lives : {3, 5}) {
+        SCOPED_TRACE(lives);
+        std::filesystem::remove(device.savePath());
+        OpenRanks(100, 3);
+        PlayerData record = Saved();
+        record.lives = lives;
+        ASSERT_EQ(WriteFileAtomically(device.savePath(), EncodePlayerData(record)), "");
+        Start();
+        TapTab(ScreenIndex::Ranks);
+        ASSERT_EQ(Lives(), std::to_string(lives));
+        TapOn(*Ranking().getButtons[3]);  // infinite lives for 30 minutes among its units
+        ASSERT_TRUE(RewardShown());
+        EXPECT_TRUE(Saved().infiniteLifeOn);
+        CloseReward();
+        EXPECT_EQ(LifeCounter::instance->state, LifeCounter::Infinite);
+        EXPECT_EQ(Lives(), "");
+        EXPECT_EQ(LifeCounter::instance->heartImg->sprite, LifeCounter::instance->heartSprite[1]);
+        EXPECT_TRUE(Timer() == "30:00" || Timer() == "29:59") << Timer();
+        TapLivesCounter();
+        EXPECT_EQ(ShownMessage(), "Already infinite lives!");
+    }
 }
 
 TEST_F(RankingTabTest, CollectedCoinsFlyIntoTheCounter) {
