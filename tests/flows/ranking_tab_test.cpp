@@ -214,6 +214,10 @@ TEST_F(RankingTabTest, ARankReachedInALevelShowsItsPanelOnce) {
     ASSERT_TRUE(Ranking().newRankUnlockedPanel->activeSelf());
     EXPECT_EQ(Ranking().newRankUnlockedRankImg->sprite, "rank_emblem1");
     EXPECT_EQ(Ranking().newRankUnlockedRankTxt->text, "II");
+    // Silver, as the ladder draws rank 3, not the first rank's bronze.
+    const engine::Image& ladderEmblem = *Ladder().contentRect->node().Find("Rank3")->GetComponent<engine::Image>();
+    EXPECT_EQ(Ranking().newRankUnlockedRankImg->color, ladderEmblem.color);
+    EXPECT_NE(Ranking().newRankUnlockedRankImg->color, Ranking().rankColor[0]);
     EXPECT_EQ(Saved().rankIndex, 3);
     TapOn(*Ranking().newRankUnlockedPanel->Find("Card/CloseNewRank"));
     EXPECT_FALSE(Ranking().newRankUnlockedPanel->activeSelf());
