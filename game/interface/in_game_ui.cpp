@@ -121,7 +121,7 @@ void InGameUI::WinAnimation() {
 void InGameUI::ShowFinalPanel() { finalPanel->Show(); }
 
 void InGameUI::Bonus1ShotFinished() {
-    const bool allSteps = bonus1ShotRewardBumped.back();
+    const bool allSteps = LevelManager::instance->BonusStepsReached() == static_cast<int>(kBonusSteps);
     StartSequence(AnimateBonusEnd(allSteps, allSteps ? kBonusTopWait : kBonusEndWait));
 }
 
@@ -150,18 +150,12 @@ engine::Sequence InGameUI::AnimateBonusStuck() {
     BonusReward();
 }
 
-// The level ends as the reward is shown: nothing on the board moves under the reward panel.
+// The level ends as the reward is shown: nothing on the board moves under the reward panel. The level's own score
+// decides the pay; the marks only showed it.
 void InGameUI::BonusReward() {
-    const LevelManager& level = *LevelManager::instance;
-    const std::array<bool, kBonusSteps>* bumped = nullptr;
-    switch (level.traits().bonusScore) {
-        case BonusScore::None: break;
-        case BonusScore::PawnsReached: bumped = &bonus1ShotRewardBumped; break;
-        case BonusScore::MovesPlayed: bumped = &bonusSurvivalRewardBumped; break;
-    }
-    const auto steps = bumped == nullptr ? 0 : static_cast<std::size_t>(std::count(bumped->begin(), bumped->end(), true));
-    LevelManager::instance->EndGame();
-    bonusRewardEarned.Raise(bonusLevelRewards[steps]);
+    LevelManager& level = *LevelManager::instance;
+    level.EndGame();
+    bonusRewardEarned.Raise(game::BonusReward(level.BonusStepsReached()));
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/interface/goal_counter_slots.h"
+#include "game/rules/bonus_reward.h"
 #include "game/rules/level_data.h"
 #include "game/shared/level_types.h"
 #include "game/shared/reward_types.h"
@@ -75,7 +76,6 @@ public:
     std::array<engine::Node*, kBoosters> boostersBrillance{};
     std::array<engine::Node*, kBoosters> boostersInstruction{};
     // The bonus top panel: a header and a row of dots for each kind, with the marks of its three reward steps.
-    static constexpr std::size_t kBonusSteps = 3;
     std::array<engine::Node*, 2> bonusTopPanelContent{};
     std::array<engine::Node*, 2> bonusDots{};
     std::vector<engine::Image*> bonus1ShotDots;
@@ -83,10 +83,8 @@ public:
     std::array<engine::Node*, kBonusSteps> bonus1ShotRewardRect{};
     std::array<engine::Node*, kBonusSteps> bonusSurvivalRewardRect{};
     std::array<engine::Color, 2> bonusDotsColor{};  // [0] ahead, [1] reached
-    std::array<std::int32_t, kBonusSteps> bonus1ShotRewardStep{};
-    std::array<std::int32_t, kBonusSteps> bonusSurvivalRewardStep{};
-    std::array<Reward, kBonusSteps + 1> bonusLevelRewards{};  // by the steps reached
     engine::Node* stuckGO = nullptr;
+    // The marks already bumped: each shows the level's score passing its step, once.
     std::array<bool, kBonusSteps> bonus1ShotRewardBumped{};
     std::array<bool, kBonusSteps> bonusSurvivalRewardBumped{};
     engine::Node* settingsButtonGO = nullptr;

@@ -40,6 +40,7 @@ public:
     std::int32_t newYellowStars = 0;
     bool firstTry = false;
     RedStarReward redStarReward;  // decided at the win
+    std::int32_t largestBlast = 0;  // the most stones one move of this level blasted
     std::int32_t initialRedStars = 0;  // the profile's red stars as the level started
     // The booster the next tap on the board applies: a BoosterIndex value, or kNoBooster.
     std::int32_t boosterActivated = kNoBooster;
@@ -59,12 +60,17 @@ public:
 
     const LevelKindTraits& traits() const { return levelKinds[static_cast<std::size_t>(kind)]; }
     bool bonusLevel() const { return traits().bonus; }
+    // What a bonus level is paid by: its largest blast or the moves it played, as its kind counts.
+    std::int32_t BonusLevelScore() const;
+    int BonusStepsReached() const;
 
     void Init();
     void StartGame();
     void StartBonusGame();
     void ExitGame();
     void SpendMove();
+    // An accepted move of `nbPawns`, as the rules decided it.
+    void ScoreMove(std::int32_t nbPawns);
     void CollectToken(int goalIndex, int increment);
     bool GoalRemaining() const;
     void AddYellowStars(int increment);

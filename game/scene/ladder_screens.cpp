@@ -9,6 +9,7 @@
 #include "game/menus/coin_counter_manager.h"
 #include "game/menus/ranking_menu.h"
 #include "game/menus/reward_manager.h"
+#include "game/rules/bonus_reward.h"
 #include "game/scene/animation_states.h"
 #include "game/scene/flight_values.h"
 #include "game/scene/item_templates.h"
@@ -326,11 +327,6 @@ void BuildBonusTopPanel(engine::Node& panel, InGameUI& ui) {
     }
     ui.stuckGO = &BuildPill(panel, "BonusStuck", kGoalCountersY - 150, kHardColor, "No move left");
     ui.bonusDotsColor = kBonusDotsColor;
-    ui.bonus1ShotRewardStep = kOneMoveRewardSteps;
-    ui.bonusSurvivalRewardStep = kSurvivalRewardSteps;
-    for (std::size_t n = 0; n < kBonusRewardCoins.size(); ++n) {
-        ui.bonusLevelRewards[n] = {RewardUnit{RewardType::Coin, kBonusRewardCoins[n]}};
-    }
 }
 
 }  // namespace game::scene
