@@ -128,7 +128,7 @@ void FinalPanel::SkipCount() {
     const RedStarReward& reward = LevelManager::instance->redStarReward;
     for (const RedStarFactor& factor : reward.factors) MarkOf(factor.mark).SetActive(true);
     redStarRewardTxt->text = std::to_string(reward.total);
-    if (localRedStars == initialLocalRedStars) LocalHapticManager::instance->Collect();
+    LocalHapticManager::instance->Collect();
     localRedStars = SaturatingAdd(initialLocalRedStars, reward.total);
     DrawCount(initialLocalRedStars >= kLadderTop ? localRedStars : std::min(localRedStars, kLadderTop));
     ShowRanksWay();

@@ -1,6 +1,5 @@
 #include "game/interface/in_game_ui.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
