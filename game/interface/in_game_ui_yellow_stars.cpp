@@ -86,6 +86,7 @@ void InGameUI::SkipWin() {
     const std::int32_t movesLeft = level.nbMoves;
     while (level.nbMoves > 0) level.SpendMove();
     if (movesLeft > 0) YellowStarAcquired(movesLeft);
+    yellowStarCounterAnim->Play("yellowstarcounter_goout", 0, 1);
     EndWin();
     finalPanel->SkipCount();
 }

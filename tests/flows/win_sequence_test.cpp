@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "game/flow/master.h"
 #include "game/haptics/haptic_manager.h"
 #include "tests/flows/board_fixture.h"
@@ -152,12 +154,16 @@ TEST_F(WinSequenceTest, ATapAfterTheWinSkipsToTheWaysOnWithTheSameStarsAndSave) 
     struct End {
         std::int32_t yellowStars;
         std::string counter;
+        std::string counterState;  // gone out, as after a wait
+        float counterTime;
         std::string moves;
         std::int32_t redStars;
         PlayerData saved;
     };
     const auto end = [this] {
-        return End{Level().newYellowStars, Ui().yellowStarCounterTxt->text, Ui().movesTxt->text,
+        return End{Level().newYellowStars, Ui().yellowStarCounterTxt->text,
+                   std::string(Ui().yellowStarCounterAnim->CurrentStateName()),
+                   std::min(Ui().yellowStarCounterAnim->NormalizedTime(), 1.0f), Ui().movesTxt->text,
                    Ui().finalPanel->localRedStars, Saved()};
     };
 
@@ -182,6 +188,9 @@ TEST_F(WinSequenceTest, ATapAfterTheWinSkipsToTheWaysOnWithTheSameStarsAndSave) 
     const End tappedEnd = end();
     EXPECT_EQ(tappedEnd.yellowStars, waitedEnd.yellowStars);
     EXPECT_EQ(tappedEnd.counter, waitedEnd.counter);
+    EXPECT_EQ(tappedEnd.counterState, "yellowstarcounter_goout");
+    EXPECT_EQ(tappedEnd.counterState, waitedEnd.counterState);
+    EXPECT_FLOAT_EQ(tappedEnd.counterTime, waitedEnd.counterTime);
     EXPECT_EQ(tappedEnd.moves, "0");
     EXPECT_EQ(tappedEnd.redStars, waitedEnd.redStars);
     EXPECT_EQ(tappedEnd.saved, waitedEnd.saved);
