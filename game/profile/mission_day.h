@@ -12,7 +12,8 @@ bool IsNewMissionDay(const PlayerData& data, std::int64_t now);
 
 // At the first start of a new day: the daily lists start again with today's login counted, and the weekly ones
 // too once seven days have passed, otherwise today counts as one more login of the week. Anything not collected
-// before is lost. A clock moved backwards changes nothing. True when anything changed.
+// before is lost. A clock moved back by less than a day changes nothing; a reference more than a day ahead is
+// brought back to today's midnight, nothing paid and nothing taken. True when anything changed.
 bool RunMissionDayChange(PlayerData& data, std::int64_t now);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/shared/final_chest.h"
 #include "game/shared/reward_types.h"
 
 namespace game {
@@ -11,8 +12,6 @@ namespace game {
 inline constexpr std::size_t kRankCount = 15;
 inline constexpr std::size_t kDotCount = 29;
 inline constexpr std::size_t kRewardStepCount = 28;
-inline constexpr std::int32_t kLadderTop = 2000;
-inline constexpr std::int32_t kRedStarsPerChest = 100;
 // The first rank's stretch of the ladder is longer than the others.
 inline constexpr float kFirstRankLength = 1400;
 inline constexpr float kRankLength = 1200;
@@ -41,9 +40,6 @@ int RankIndex(std::int32_t redStars);
 float FillLength(std::int32_t redStars);
 // Dots reached, 0 to 29.
 int RewardStep(std::int32_t redStars);
-// Red stars past the top not yet paid for by a chest.
-std::int32_t ExtraRedStars(std::int32_t redStars, std::int32_t chestsOpened);
-std::int32_t ChestCount(std::int32_t redStars, std::int32_t chestsOpened);
 // The fill length of dot i's threshold: where the dot and its step sit on the ladder.
 float DotHeight(std::size_t dot);
 
