@@ -107,6 +107,9 @@ std::string WriteFileAtomically(const std::filesystem::path& link, std::span<con
     const std::filesystem::path path = LinkTarget(link, linkError);
     if (linkError != 0) return Why("follow", link, linkError);
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const auto notAFile = [&] { return "cannot replace " + path.string() + ": not a regular file"; };
+    // Looked at before anything is written beside it, and again just before it is replaced.
+    if (!MayReplace(path)) return notAFile();
 
     std::filesystem::path temporary;
     int fd = -1;
@@ -130,7 +133,7 @@ std::string WriteFileAtomically(const std::filesystem::path& link, std::span<con
     if (file.Close() != 0) return abandon("close", temporary);
     if (!MayReplace(path)) {
         ::unlink(temporary.c_str());
-        return "cannot replace " + path.string() + ": not a regular file";
+        return notAFile();
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) return abandon("replace", path);
 

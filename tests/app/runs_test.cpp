@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +31,46 @@ TEST(Runs, AScreenshotRunWritesThePngOfTheFrameAtItsTime) {
 
     o.screenshot = "/nonexistent-folder/shot.png";
     EXPECT_EQ(RunOffscreen(o, Config()), 1);
+}
+
+// The picture is written as the save file is: through a link, never into a FIFO (no wait for a reader) or a
+// device, and a write that fails is an error.
+TEST(Runs, AScreenshotGoesOnlyIntoARegularFileAndAFailedWriteIsAnError) {
+    const auto folder = testing_support::MakeTempFolder();
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        void (*make)(const std::filesystem::path&);
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a missing folder", folder / "missing" / "shot.png", nullptr, 1, "missing"},
+        {"a FIFO", folder / "fifo.png", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         1, "not a regular file"},
+        {"a full device", "/dev/full", nullptr, 1, "/dev/full"},
+        {"a link to a file elsewhere", folder / "link.png",
+         [](const std::filesystem::path& p) {
+             std::filesystem::create_directories(p.parent_path() / "elsewhere");
+             std::ofstream(p.parent_path() / "elsewhere" / "shot.png") << "old";
+             std::filesystem::create_symlink("elsewhere/shot.png", p);
+         },
+         0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.make) c.make(c.file);
+        const auto before = std::filesystem::symlink_status(c.file).type();
+        Options o;
+        o.screenshot = c.file;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunOffscreen(o, Config()), c.status);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_EQ(std::filesystem::symlink_status(c.file).type(), before);
+    }
+    EXPECT_GT(std::filesystem::file_size(folder / "elsewhere" / "shot.png"), 1000u);
+    std::filesystem::remove_all(folder);
 }
 
 // A headless autoplay run plays on from the new profile and says where it got to.

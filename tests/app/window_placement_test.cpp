@@ -1,6 +1,7 @@
 #include "app/window_placement.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -55,6 +56,33 @@ TEST(WindowPlacement, IsKeptInAFileOfItsOwnAndAnythingElseIsRefused) {
     }
     EXPECT_FALSE(WritePlacement(folder / "missing" / kWindowSettingsFile, {0, 0, 1, 1}));
     std::filesystem::remove_all(folder);
+}
+
+// Whatever stands at the file's place that is not a file means no remembered place: nothing thrown, nothing waited
+// for, nothing written over.
+TEST(WindowPlacement, AFolderAFifoOrALoopThereIsNoRememberedPlaceAndIsLeftAlone) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); }},
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a loop of links", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p, p); }},
+        {"a link to a device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto folder = testing_support::MakeTempFolder();
+        const auto file = folder / kWindowSettingsFile;
+        c.make(file);
+        const auto before = std::filesystem::symlink_status(file).type();
+        EXPECT_FALSE(ReadPlacement(file));
+        EXPECT_FALSE(WritePlacement(file, {12, -30, 600, 1000}));
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator{}), 1);
+        std::filesystem::remove_all(folder);
+    }
 }
 
 }  // namespace
