@@ -70,7 +70,7 @@ public:
     std::array<std::vector<engine::Node*>, 4> counterTargets;
     std::array<std::vector<std::int32_t>, 4> counterGoalIndex;
     float flipWFS = 0;
-    engine::SequenceId hintCor = 0;
+    engine::SequenceHandle hintCor;
     std::vector<engine::Node*> newlyAssignedPawnTrans;
 
     engine::Event<int, int> flipGaugeChanged;  // generation, pawns lit in it so far

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,22 @@ TEST_F(BoosterTest, TheReverseOnAStuckBoardTurnsEveryPawnAndTheCheckFollows) {
     EXPECT_EQ(Saved().boosters, (std::vector<std::int32_t>{0, 0, 0}));
     Advance(0.3f);
     EXPECT_TRUE(StuckShown());
+}
+
+// A booster held selected past the hint's delay leaves every pawn on its slow shake: the hint's wait stopped with
+// the selection.
+TEST_F(BoosterTest, ABoosterLeftSelectedShakesNoPawnWithTheHint) {
+    for (const BoosterIndex booster : {BoosterIndex::Flip, BoosterIndex::Bomb, BoosterIndex::Reverse}) {
+        SCOPED_TRACE(static_cast<int>(booster));
+        StartWithBoosters({1, 1, 1}, kMixed);
+        ASSERT_TRUE(Board().hintCor.Running());
+        TapBooster(booster);
+        Advance(12);
+        const std::vector<std::string_view> states = PawnStates(Board());
+        EXPECT_EQ(std::count(states.begin(), states.end(), "pawn_shakeslow"),
+                  static_cast<std::ptrdiff_t>(states.size()));
+        EXPECT_FALSE(Board().hintCor.Running());
+    }
 }
 
 // Stopped shakes come back to rest, and pawns the refill brings back start at rest.
