@@ -30,7 +30,6 @@ public:
     // Tokens fly in front of the pawns, so a blast's spray is never hidden by the stones.
     static constexpr float kTokenZ = -0.5f;
 
-    // Set in the scene.
     engine::Template pawnTemplate;
     engine::Template touchTileTemplate;
     engine::Template haloTemplate;

@@ -8,7 +8,8 @@
 
 namespace game {
 
-// The red-star ladder: 15 ranks, 29 dots, 28 reward steps and, past its top, a chest for every 100 more red stars.
+// The ladder's tables and arithmetic on plain numbers, so the ranking tab and the end-of-level panel draw one
+// ladder.
 inline constexpr std::size_t kRankCount = 15;
 inline constexpr std::size_t kDotCount = 29;
 inline constexpr std::size_t kRewardStepCount = 28;
@@ -34,11 +35,10 @@ inline constexpr std::array<const char*, 5> rankNumber = {"I", "II", "III", "IV"
 const std::array<Reward, kRewardStepCount>& LadderRewards();
 const Reward& FinalReward();
 
-// Ranks reached, 0 to 14.
 int RankIndex(std::int32_t redStars);
 // How far up the ladder the fill reaches for a count: a threshold's length is reached exactly with its count.
 float FillLength(std::int32_t redStars);
-// Dots reached, 0 to 29.
+// Counts dots reached, the one at 30 that pays nothing among them.
 int RewardStep(std::int32_t redStars);
 // The fill length of dot i's threshold: where the dot and its step sit on the ladder.
 float DotHeight(std::size_t dot);
