@@ -11,12 +11,26 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/app_files.h"
 #include "engine/platform/platform.h"
+#include "tests/support/not_a_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
 namespace {
 
 game::GameConfig Config() { return {.seed = 5, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}}; }
+
+// A game config whose files directory is a fresh folder, removed with it.
+struct SavedGame {
+    SavedGame() { config.platform = &platform; }
+    SavedGame(const SavedGame&) = delete;
+    SavedGame& operator=(const SavedGame&) = delete;
+    ~SavedGame() { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder = testing_support::MakeTempFolder();
+    engine::NullAnalytics analytics;
+    engine::Platform platform = engine::DesktopPlatform(folder, analytics);
+    game::GameConfig config = Config();
+};
 
 TEST(Runs, AScreenshotRunWritesThePngOfTheFrameAtItsTime) {
     const auto file = std::filesystem::temp_directory_path() / "turnstone_runs_test.png";
@@ -102,24 +116,36 @@ TEST(Runs, TheWindowLoopRunsItsFramesAndEnds) {
 // The window's place is kept beside the save file as it closes, and taken again at the next start.
 TEST(Runs, TheWindowOpensWhereItWasLeft) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const auto folder = testing_support::MakeTempFolder();
-    engine::NullAnalytics analytics;
-    engine::Platform platform = engine::DesktopPlatform(folder, analytics);
-    game::GameConfig config = Config();
-    config.platform = &platform;
+    SavedGame saved;
     Options o;
     o.frames = 1;
-    EXPECT_EQ(RunWindow(o, config), 0);
-    const std::optional<Placement> first = ReadPlacement(folder / kWindowSettingsFile);
+    EXPECT_EQ(RunWindow(o, saved.config), 0);
+    const std::optional<Placement> first = ReadPlacement(saved.folder / kWindowSettingsFile);
     ASSERT_TRUE(first);
     EXPECT_LT(first->width, first->height);
 
     const Placement moved{first->x + 10, first->y + 20, first->width - 40, first->height - 60};
-    ASSERT_TRUE(WritePlacement(folder / kWindowSettingsFile, moved));
-    EXPECT_EQ(RunWindow(o, config), 0);
-    EXPECT_EQ(ReadPlacement(folder / kWindowSettingsFile), moved);
+    ASSERT_TRUE(WritePlacement(saved.folder / kWindowSettingsFile, moved));
+    EXPECT_EQ(RunWindow(o, saved.config), 0);
+    EXPECT_EQ(ReadPlacement(saved.folder / kWindowSettingsFile), moved);
     unsetenv("SDL_VIDEODRIVER");
-    std::filesystem::remove_all(folder);
+}
+
+// A window.json that is not a file is no remembered place: the window opens at its first place, neither aborting
+// nor waiting on a FIFO, and leaves the thing there as it was.
+TEST(Runs, AWindowFileThatIsNotAFileOpensTheWindowAtItsFirstPlace) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const testing_support::NotAFile& c : testing_support::NotAFiles()) {
+        SCOPED_TRACE(c.name);
+        SavedGame saved;
+        c.make(saved.folder / kWindowSettingsFile);
+        const auto before = std::filesystem::symlink_status(saved.folder / kWindowSettingsFile).type();
+        Options o;
+        o.frames = 1;
+        EXPECT_EQ(RunWindow(o, saved.config), 0);
+        EXPECT_EQ(std::filesystem::symlink_status(saved.folder / kWindowSettingsFile).type(), before);
+    }
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 // The whole start-up, as main() runs it, on a headless game of one frame.

@@ -1,10 +1,10 @@
 #include "app/window_placement.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <fstream>
 
+#include "tests/support/not_a_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
@@ -61,17 +61,7 @@ TEST(WindowPlacement, IsKeptInAFileOfItsOwnAndAnythingElseIsRefused) {
 // Whatever stands at the file's place that is not a file means no remembered place: nothing thrown, nothing waited
 // for, nothing written over.
 TEST(WindowPlacement, AFolderAFifoOrALoopThereIsNoRememberedPlaceAndIsLeftAlone) {
-    struct Case {
-        const char* name;
-        void (*make)(const std::filesystem::path&);
-    };
-    const Case cases[] = {
-        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); }},
-        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-        {"a loop of links", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p, p); }},
-        {"a link to a device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
-    };
-    for (const Case& c : cases) {
+    for (const testing_support::NotAFile& c : testing_support::NotAFiles()) {
         SCOPED_TRACE(c.name);
         const auto folder = testing_support::MakeTempFolder();
         const auto file = folder / kWindowSettingsFile;
