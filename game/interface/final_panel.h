@@ -20,7 +20,6 @@ namespace game {
 // decided and kept at the win; the panel only shows it, and a tap skips to the end of the count.
 class FinalPanel : public LevelPanel {
 public:
-    // Set in the scene.
     engine::Node* nextButtonGO = nullptr;
     engine::Node* goToRankingButton = nullptr;
     engine::Node* goToRankingTouchCatcher = nullptr;

@@ -15,7 +15,6 @@ namespace game {
 // focused on what there is to collect; and the rank's emblem in the main menu, with the panel of a new rank.
 class RankingMenu : public engine::SingleInstance<RankingMenu> {
 public:
-    // Set in the scene.
     std::array<std::string, 5> rankSprite{};
     std::array<engine::Color, 5> rankColor{};  // each emblem's own colour, as the ladder draws it
     engine::Image* mainMenuRankImg = nullptr;
