@@ -9,21 +9,26 @@ namespace game::scene {
 using engine::Color;
 using engine::Rgb;
 
-// Above the board's plate: the board stays in sight while a panel is read.
-inline constexpr float kTutoPanelY = -275;  // from the top edge
-inline constexpr engine::Vec2 kTutoPanelSize{980, 410};
-// The panel beside the first one, lower down: both are read together before the board is built.
-inline constexpr float kTutoSecondPanelY = -780;
-inline constexpr engine::Vec2 kTutoSecondPanelSize{980, 620};
+// Above the board's plate, from near the top edge to just over the plate: the board stays in sight while a panel
+// is read, and its top row stays clear for the cells a prescribed move opens there.
+inline constexpr float kTutoPanelY = -222;  // from the top edge to the panel's centre
+inline constexpr engine::Vec2 kTutoPanelSize{980, 415};
+// The panel beside the first one, under it: both are read together before the board is built.
+inline constexpr float kTutoSecondPanelY = -720;
+inline constexpr engine::Vec2 kTutoSecondPanelSize{980, 520};
+inline constexpr float kTutoSecondPictureY = 110;  // its tap picture, from its bottom edge: below the body
 // Lighter than the level's backdrop, so the panel reads as a card laid over it.
 inline constexpr Color kTutoPanelColor = Rgb(0x2f4259);
 inline constexpr Color kTutoTitleColor = Rgb(0xf7c948);
-inline constexpr float kTutoTitleY = -70;  // from the panel's top edge
-inline constexpr engine::Vec2 kTutoTitleSize{900, 90};
-inline constexpr float kTutoBodyY = -185;
-inline constexpr engine::Vec2 kTutoBodySize{880, 140};
-inline constexpr float kTutoPictureY = 85;  // from the panel's bottom edge
-inline constexpr float kTutoStone = 96;     // a stone in a picture, canvas units
+// Title, body and picture one under the other, each in its own band of the card; the body has room for four
+// lines, the longest rule's.
+inline constexpr float kTutoTitleY = -57;  // from the panel's top edge
+inline constexpr engine::Vec2 kTutoTitleSize{900, 84};
+inline constexpr float kTutoBodyY = -217;
+inline constexpr engine::Vec2 kTutoBodySize{900, 228};
+inline constexpr float kTutoBodyFontSize = 46;
+inline constexpr float kTutoPictureY = 45;  // from the panel's bottom edge
+inline constexpr float kTutoStone = 72;     // a stone in a picture, canvas units
 // The prompt sits under the board, where the booster bar comes later, clear of the level's own button.
 inline constexpr float kTapToContinueY = 330;  // from the bottom edge
 inline constexpr engine::Vec2 kTapToContinueSize{900, 90};
