@@ -53,10 +53,10 @@ struct Rule {
     const char* text;
 };
 inline constexpr std::array<Rule, 11> kRules = {{
-    {"Turn a stone", "Black and white are the two faces of one stone, blue and orange of another. Tap a stone to "
-                     "turn it over: it joins the touching stones of its new face."},
-    {"Blast", "A group of {blast} to {largest} blasts. A smaller one is refused: the stone turns back, and no move "
-              "is spent."},
+    {"Turn a stone", "Black and white are the faces of one stone, blue and orange of another. Tap a stone to "
+                     "turn it over."},
+    {"Blast", "A turned stone joins the touching stones of its new face. A group of {blast} to {largest} blasts; a "
+              "smaller one turns back, and no move is spent."},
     {"Chains", "A group of {flip} or more turns over and takes in the touching stones of its new face. It turns "
                "again each time it takes in {again} or more, then blasts."},
     {"Refill", "The stones above a blast fall into the gaps, and new stones drop in from the top."},

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "game/rules/info_panel_levels.h"
 #include "game/scene/lesson_panels.h"
 #include "game/scene/rule_numbers.h"
 #include "game/scene/screen_values.h"
@@ -26,16 +27,16 @@ void DrawMarks(engine::Node& parent, const std::vector<Mark>& marks) {
     }
 }
 
-engine::Node& BuildPanel(engine::Node& canvas, std::size_t index, float y, engine::Vec2 size) {
+engine::Node& BuildPanel(engine::Node& canvas, std::size_t index, const TutoCard& card) {
     const LessonPanel& text = LessonPanels()[index];
-    engine::Node& panel = CreateImage(canvas, "InfoPanel" + std::to_string(index), kTop, {0, y}, size, "rounded",
-                                      kTutoPanelColor)
+    engine::Node& panel = CreateImage(canvas, "InfoPanel" + std::to_string(index), kTop, {0, card.y}, card.size,
+                                      "rounded", kTutoPanelColor)
                               .node();
     engine::Text& title = CreateLabel(panel, "Title", kTop, {0, kTutoTitleY}, kTutoTitleSize, kHeadingFontSize, text.title);
     title.bold = true;
     title.color = kTutoTitleColor;
-    CreateLabel(panel, "Body", kTop, {0, kTutoBodyY}, kTutoBodySize, kTutoBodyFontSize, WithNumbers(text.body));
-    engine::Node& picture = CreateUiChild(panel, "Picture", kBottom, {0, kTutoPictureY}, {size.x, kTutoStone});
+    CreateLabel(panel, "Body", kTop, {0, card.bodyY}, card.bodySize, kTutoBodyFontSize, WithNumbers(text.body));
+    engine::Node& picture = CreateUiChild(panel, "Picture", kBottom, {0, kTutoPictureY}, {card.size.x, kTutoStone});
     std::vector<Mark> marks = text.picture;
     if (text.tap) {
         const std::vector<Mark> tap = TapMarks(*text.tap, kMoveThresholds, 1);
@@ -98,12 +99,11 @@ void BuildTutorial(engine::Node& root, engine::Node& managers) {
     engine::Node& canvas = CreateFullScreenRoot(root, "TutoCanvas");
     tuto.canvasGO = &canvas;
     for (std::size_t i = 0; i < tuto.infoPanels.size(); ++i) {
-        const bool second = i == 1;
-        tuto.infoPanels[i] = &BuildPanel(canvas, i, second ? kTutoSecondPanelY : kTutoPanelY,
-                                         second ? kTutoSecondPanelSize : kTutoPanelSize);
+        const bool info = i >= kInfoScreenLevels.front().panel;  // after the lesson's own
+        tuto.infoPanels[i] = &BuildPanel(canvas, i, i == 1 ? kTutoSecondCard : info ? kTutoInfoCard : kTutoLessonCard);
     }
     engine::Node& stones = CreateUiChild(*tuto.infoPanels[1], "FlippingStones", kBottom, {0, kTutoSecondPictureY},
-                                         {kTutoSecondPanelSize.x, kTutoStone});
+                                         {kTutoSecondCard.size.x, kTutoStone});
     DrawMarks(stones, TapMarks(FlippingStones(), kMoveThresholds, 1));
     tuto.flippingStones = &stones;
 

@@ -53,7 +53,8 @@ TEST(RuleNumbers, NoTextOfTheRulesPageOrTheLessonWritesANumberOfItsOwn) {
 
 // The rules page states the thresholds the board plays with.
 TEST(RuleNumbers, TheRulesPageSaysWhenAGroupBlastsAndWhenItTurnsOver) {
-    EXPECT_EQ(WithNumbers(kRules[1].text, {{3, 7, 4}}).rfind("A group of 3 to 6 blasts.", 0), 0u);
+    const std::string blast = WithNumbers(kRules[1].text, {{3, 7, 4}});
+    EXPECT_NE(blast.find("A group of 3 to 6 blasts; a smaller one turns back"), std::string::npos) << blast;
     const std::string chains = WithNumbers(kRules[2].text, {{3, 7, 4}});
     EXPECT_EQ(chains.rfind("A group of 7 or more turns over", 0), 0u) << chains;
     EXPECT_NE(chains.find("each time it takes in 4 or more"), std::string::npos) << chains;
