@@ -27,6 +27,25 @@ BoardRules RowBoard(const TapPicture& tap, const MoveThresholds& thresholds) {
     return rules;
 }
 
+// A chain, small: a group turns over, takes in two stones of its new face (they glow), and turns over again.
+std::vector<Mark> ChainMarks() {
+    constexpr float kSize = 0.6f;  // thirteen stones and two arrows across the card
+    std::vector<Mark> marks;
+    auto stones = [&](Color color, float from, int count) {
+        for (int i = 0; i < count; ++i) {
+            marks.push_back({"circle", color, {from + kSize * static_cast<float>(i), 0}, kSize});
+        }
+    };
+    marks.push_back({"halo", kBlast, {0, 0}, kGlowSize * kSize});
+    marks.push_back({"halo", kBlast, {kSize, 0}, kGlowSize * kSize});
+    stones(kBlack, -4.8f, 3);
+    marks.push_back({"booster_flip", kArrow, {-2.7f, 0}, kSize});
+    stones(kWhite, -1.8f, 5);
+    marks.push_back({"booster_flip", kArrow, {1.5f, 0}, kSize});
+    stones(kBlack, 2.4f, 5);
+    return marks;
+}
+
 }  // namespace
 
 const std::vector<LessonPanel>& LessonPanels() {
@@ -57,12 +76,7 @@ const std::vector<LessonPanel>& LessonPanels() {
         {"Chains",
          "From {flip} stones, a group turns over and takes in the touching stones of its new face. It turns again "
          "each time it takes in {again} or more.",
-         {{"circle", kBlack, {-4.3f, 0}, 0.7f}, {"circle", kBlack, {-3.6f, 0}, 0.7f},
-          {"circle", kBlack, {-2.9f, 0}, 0.7f}, {"booster_flip", kArrow, {-1.9f, 0}, 0.7f},
-          {"circle", kWhite, {-0.9f, 0}, 0.7f}, {"circle", kWhite, {-0.2f, 0}, 0.7f},
-          {"circle", kWhite, {0.5f, 0}, 0.7f}, {"halo", kBlast, {1.2f, 0}}, {"halo", kBlast, {1.9f, 0}},
-          {"circle", kWhite, {1.2f, 0}, 0.7f}, {"circle", kWhite, {1.9f, 0}, 0.7f},
-          {"booster_flip", kArrow, {2.9f, 0}, 0.7f}, {"circle", kBlack, {3.9f, 0}, 0.7f}},
+         ChainMarks(),
          std::nullopt},
         {"Now play!",
          "Meet every goal below before your moves run out.",
@@ -119,7 +133,8 @@ std::vector<Mark> TapMarks(const TapPicture& tap, const MoveThresholds& threshol
         if (blasted[i]) marks.push_back({"halo", kBlast, {(x + static_cast<float>(i)) * size, 0}, kGlowSize * size});
     }
     for (std::size_t i = 0; i < tap.stones.size(); ++i) {
-        marks.push_back({"circle", kPawnColors[static_cast<std::size_t>(rules.boardState[0][i].Color())], {x * size, 0}, size});
+        const auto color = static_cast<std::size_t>(rules.boardState[0][i].Color());
+        marks.push_back({"circle", kPawnColors[color], {x * size, 0}, size});
         x += 1;
     }
     if (!move.accepted) marks.push_back({"cross", kRefused, {(x - 1 + kArrowGap) * size, 0}, kArrowSize * size});
