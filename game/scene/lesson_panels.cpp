@@ -17,7 +17,7 @@ constexpr Color kBlast = Rgb(0xffe27a);
 constexpr float kArrowSize = 0.8f;
 constexpr float kArrowGap = 1.2f;
 // A blasted stone's glow, reaching a little past the stone.
-constexpr float kGlowSize = 1.3f;
+constexpr float kGlowSize = 1.2f;
 
 BoardRules RowBoard(const TapPicture& tap, const MoveThresholds& thresholds) {
     BoardRules rules;

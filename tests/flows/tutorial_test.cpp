@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/rules/board_rules.h"
+#include "game/scene/scene_values.h"
 #include "game/scene/screen_values.h"
 #include "tests/flows/board_fixture.h"
 
@@ -238,6 +241,58 @@ TEST_F(TutorialTest, EachPrescribedMoveDoesWhatItsPanelSays) {
             for (const std::string& number : c.numbers) EXPECT_NE(body.find(number), std::string::npos) << body;
         }
         TapCell(Board().forcedMoveTile);
+    }
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// On every screen shape, each card holds its title, its body and its picture in bands of their own, every shape of
+// the picture inside the card; the lesson's cards shown over the board cover none of its stones, and the first two
+// cards, read together, stand apart.
+TEST_F(TutorialTest, EveryCardKeepsItsTextsAndPictureApartAndClearOfTheStones) {
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1080, 1920}, {540, 960}, {1080, 2592}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Start();
+        game->FitScreen(width, height);
+        for (int panel = 0; panel < 3; ++panel) ReadAndTap();
+        AwaitForcedCell();
+        const engine::Camera& camera = *engine::Camera::Main(game->scene());
+        float stonesTop = -1e9f;
+        for (int column = 0; column < Board().rules.nbColumns; ++column) {
+            const engine::Vec3 top = Board().origin + engine::Vec3{static_cast<float>(column), scene::kPawnRadius, 0};
+            stonesTop = std::max(stonesTop, camera.WorldToScreenPoint(top).y);
+        }
+        auto rectOf = [](const engine::Node& node) { return node.GetComponent<engine::RectTransform>()->DrawnRect(); };
+        for (std::size_t i = 0; i < TutoManager::kInfoPanels; ++i) {
+            SCOPED_TRACE(i);
+            const engine::Node& panel = *Tuto().infoPanels[i];
+            const engine::Rect card = rectOf(panel);
+            const engine::Rect bands[] = {rectOf(*panel.Find("Title")), rectOf(*panel.Find("Body")),
+                                          rectOf(*panel.Find("Picture"))};
+            for (std::size_t a = 0; a < std::size(bands); ++a) {
+                EXPECT_TRUE(Inside(bands[a], card)) << a;
+                for (std::size_t b = a + 1; b < std::size(bands); ++b) EXPECT_FALSE(Overlap(bands[a], bands[b]));
+            }
+            std::vector<const engine::Node*> marks;
+            for (const engine::Node* picture : {panel.Find("Picture"), panel.Find("FlippingStones")}) {
+                if (picture == nullptr) continue;
+                EXPECT_TRUE(Inside(rectOf(*picture), card));
+                EXPECT_FALSE(Overlap(rectOf(*picture), bands[1])) << "the body stays clear of the picture";
+                for (const auto& mark : picture->children()) marks.push_back(mark.get());
+            }
+            EXPECT_FALSE(marks.empty()) << "every card shows a picture";
+            for (const engine::Node* mark : marks) EXPECT_TRUE(Inside(rectOf(*mark), card)) << mark->name;
+            if (i >= 2 && i <= 6) {
+                EXPECT_GE(card.y, stonesTop) << "a card over the board covers no stone";
+            }
+        }
+        EXPECT_FALSE(Overlap(rectOf(*Tuto().infoPanels[0]), rectOf(*Tuto().infoPanels[1])));
     }
 }
 
