@@ -18,7 +18,6 @@ namespace game {
 // the stars counted one by one up the side ladder, and the ways on once the count is over.
 class FinalPanel : public LevelPanel {
 public:
-    // Set in the scene.
     engine::Node* nextButtonGO = nullptr;
     engine::Node* goToRankingButton = nullptr;
     engine::Node* goToRankingTouchCatcher = nullptr;

@@ -37,7 +37,6 @@ public:
     // Where the top panel comes to rest.
     static constexpr float kTopPanelFinalY = -180;
 
-    // Set in the scene.
     engine::Text* levelTxt = nullptr;
     engine::Text* movesTxt = nullptr;
     engine::RectTransform* topPanelRect = nullptr;

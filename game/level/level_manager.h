@@ -24,7 +24,7 @@ enum class BonusEnd { OneMovePlayed, SurvivalStuck, SurvivalWon };
 // through its operations, and tells the layers above through its events.
 class LevelManager : public engine::SingleInstance<LevelManager> {
 public:
-    LevelKindTable levelKinds{};  // set in the scene
+    LevelKindTable levelKinds{};
 
     LevelData data;
     std::string dataProblem;  // why the record of the profile's level did not load (file and reason); empty when it did

@@ -15,7 +15,6 @@ namespace game {
 // focused on what there is to collect; and the rank's emblem in the main menu, with the panel of a new rank.
 class RankingMenu : public engine::SingleInstance<RankingMenu> {
 public:
-    // Set in the scene.
     std::array<std::string, 5> rankSprite{};
     engine::Image* mainMenuRankImg = nullptr;
     engine::Text* mainMenuRankTxt = nullptr;

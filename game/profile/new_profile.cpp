@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "game/profile/player_data_fields.h"
+#include "game/shared/final_chest.h"
 
 namespace game {
 
@@ -44,6 +45,8 @@ PlayerData InPlayableRange(PlayerData loaded) {
     loaded.level = std::max(loaded.level, 1);
     loaded.bonusLevel = std::max(loaded.bonusLevel, 1);
     loaded.lives = std::min(loaded.lives, kMaxLives);
+    loaded.rankingExtraRewardCollected =
+        std::min(loaded.rankingExtraRewardCollected, ChestsPaidFor(loaded.redStars));
     return loaded;
 }
 

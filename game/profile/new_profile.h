@@ -14,7 +14,8 @@ PlayerData NewProfile(std::int64_t nowTicks);
 PlayerData WithEveryArray(PlayerData loaded);
 
 // A loaded record with what no play can produce brought into range: the level numbers at least 1, the lives
-// 0 to kMaxLives, every other count and every array element at least 0.
+// 0 to kMaxLives, no more final chests opened than the red stars paid for, every other count and every array
+// element at least 0.
 PlayerData InPlayableRange(PlayerData loaded);
 
 }  // namespace game

@@ -29,7 +29,7 @@ inline constexpr const char* kSaveUnopenableMessage = "Progress cannot be saved!
 // operations below, each saving once what it changed; every array is always present.
 class PlayDataSP : public engine::SingleInstance<PlayDataSP> {
 public:
-    RedStarUnlocks unlocks;  // set in the scene
+    RedStarUnlocks unlocks;
 
     // The text to show when a save failed or a damaged file was moved aside.
     engine::Event<std::string_view> saveProblem;

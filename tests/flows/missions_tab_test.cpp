@@ -427,6 +427,28 @@ TEST_F(MissionsTabTest, TheCountdownsShowWhatIsLeftOfTheDayAndTheWeek) {
     EXPECT_EQ(daily.text, "00h 59mn");
 }
 
+// A start once made with the clock years ahead left the mission day and week there; today they start again.
+TEST_F(MissionsTabTest, ADayAndWeekLeftYearsAheadCountDownFromToday) {
+    constexpr std::int64_t kYears = 11 * 365 * engine::kTicksPerDay;
+    OpenMissions([](PlayerData& p) {
+        p.dayRefTime.ticks += kYears;
+        p.weekRefTime.ticks += kYears;
+        p.dailyAchievementValue->at(1) = 15;
+    });
+    const engine::Text& daily = *Missions().subMenusGO[kDaily]->Find("Countdown")->GetComponent<engine::Text>();
+    const engine::Text& weekly = *Missions().subMenusGO[kWeekly]->Find("Countdown")->GetComponent<engine::Text>();
+    EXPECT_EQ(daily.text, "08h 29mn");
+    const PlayerData saved = Saved();
+    EXPECT_EQ(saved.dayRefTime.ticks % engine::kTicksPerDay, 0);
+    EXPECT_LT(game->scene().clock.Now() - saved.dayRefTime.ticks, engine::kTicksPerDay);
+    EXPECT_EQ(saved.weekRefTime, saved.dayRefTime);
+    EXPECT_EQ(saved.dailyAchievementValue->at(1), 15);  // nothing taken
+    EXPECT_TRUE(Missions().dailyCards[1].activeGetButton->activeSelf());
+    TapTop(kWeekly);
+    game->Frame(kFrame);
+    EXPECT_EQ(weekly.text, "06d 08h");
+}
+
 // Idle costs nothing: the countdowns wake the still tab once a second at most.
 TEST_F(MissionsTabTest, TheStillTabWakesTheGameOnceASecondAtMost) {
     for (const int list : {kDaily, kWeekly, kAllTime}) {

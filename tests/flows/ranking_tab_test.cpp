@@ -131,6 +131,24 @@ TEST_F(RankingTabTest, TheFinalBlockCountsChestsPastTheTop) {
     EXPECT_EQ(Saved(), opened);
 }
 
+// A damaged count of chests opened, beyond what its arithmetic can hold, opens none of the chests never paid for.
+TEST_F(RankingTabTest, AChestCountNoRedStarsPaidForOpensNothing) {
+    for (const std::int32_t chestsOpened : {21'474'837, 2'147'483'647}) {
+        SCOPED_TRACE(chestsOpened);
+        OpenRanks(2250, 28, chestsOpened);
+        EXPECT_EQ(Ladder().chestCountTxt->text, "0");
+        EXPECT_EQ(Ladder().finalGaugeTxt->text, "50/100");
+        EXPECT_FALSE(Ladder().chestBrillance->activeSelf());
+        EXPECT_FALSE(Ranking().CheckMenuWarning());
+        const PlayerData before = Saved();
+        TapOn(*Ladder().finalBlock);
+        EXPECT_EQ(ShownMessage(), "Collect more red stars!");
+        EXPECT_FALSE(RewardShown());
+        EXPECT_EQ(PlayDataSP::instance->data().coins, before.coins);
+        EXPECT_EQ(PlayDataSP::instance->data().boosters, before.boosters);
+    }
+}
+
 // A step is granted once, as it is collected: a second tap, the panel closed early, or the game closed while its
 // coins fly neither loses nor doubles it.
 TEST_F(RankingTabTest, AStepIsGrantedOnceWhenCollected) {

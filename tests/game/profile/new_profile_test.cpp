@@ -161,6 +161,30 @@ TEST(InPlayableRange, BringsEachImpossibleValueIntoRangeAndKeepsTheRest) {
          }},
         {"the highest counts", [](PlayerData& d) { d.coins = d.yellowStars = d.redStars = kTop; }, nullptr},
         {"a null array", [](PlayerData& d) { d.boosters.reset(); }, nullptr},
+        {"final chests the red stars never paid for",
+         [](PlayerData& d) {
+             d.redStars = 2350;
+             d.rankingExtraRewardCollected = 21'474'837;
+         },
+         [](PlayerData& d) { d.rankingExtraRewardCollected = 3; }},
+        {"final chests below the ladder's top",
+         [](PlayerData& d) {
+             d.redStars = 1999;
+             d.rankingExtraRewardCollected = 1;
+         },
+         [](PlayerData& d) { d.rankingExtraRewardCollected = 0; }},
+        {"every final chest paid for opened",
+         [](PlayerData& d) {
+             d.redStars = 2399;
+             d.rankingExtraRewardCollected = 3;
+         },
+         nullptr},
+        {"the most final chests",
+         [](PlayerData& d) {
+             d.redStars = kTop;
+             d.rankingExtraRewardCollected = kTop;
+         },
+         [](PlayerData& d) { d.rankingExtraRewardCollected = (kTop - 2000) / 100; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
