@@ -71,6 +71,10 @@ shot bonus-one-move-panel "$(profile bonus level=9 bonusLevel=1 yellowStars=60 l
 lesson="$(taps 540,300@1.2 540,300@3.4 540,300@5.6)"
 shot tutorial-first-panel "$(profile lesson1 level=1)" --at 1.3
 shot tutorial-prescribed-move "$(profile lesson2 level=1)" --at 7.0 $lesson
+# The prescribed moves' cells (1,3), (3,0), (3,2) and (2,2), each tapped once its hand shows.
+moves="$(taps 682,1191@7.2 253,903@10.0 539,903@14.5 539,1047@17.2)"
+shot tutorial-blue-and-orange "$(profile lesson3 level=1)" --at 14.4 $lesson $moves
+shot tutorial-chains "$(profile lesson4 level=1)" --at 20.9 $lesson $moves
 shot info-screen-level-4 "$(profile info4 level=4 lives=5)" --at 2.0 $(taps 540,980@0.2)
 shot level-settings-panel "$(profile levelsettings level=6 lives=5)" --at 3.5 $(taps 540,980@0.2 540,95@3.0)
 shot level-rules-page "$(profile rules level=6 lives=5)" --at 3.8 $(taps 540,980@0.2 540,95@3.0 540,790@3.4)

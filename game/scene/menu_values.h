@@ -146,7 +146,8 @@ inline constexpr float kSettingsRowsY = 25;  // between the middle rows, a littl
 inline constexpr engine::Vec2 kToggleSize{150, 80};
 inline constexpr engine::Vec2 kToggleKnobSize{62, 62};
 
-// Tips: a card of its own on the fade, the picture, a heading and two lines, then what a tap does.
+// Tips: a card of its own on the fade, the picture, a heading and a few lines (their numbers in braces, see
+// WithNumbers), then what a tap does.
 struct TipContent {
     const char* picture;
     Color color;
@@ -155,8 +156,9 @@ struct TipContent {
 };
 inline constexpr std::array<TipContent, 3> kTips{{
     {"star", kYellowStarColor, "Chains",
-     "A flip big enough turns its neighbours over too. Each step of a chain wins a yellow star."},
-    {"coin", kCoinColor, "Bonus levels", "Gather 50 yellow stars to play a bonus level full of coins."},
+     "A group of {flip} or more turns over and takes in the stones of its new face. Each step of a chain "
+     "wins a yellow star."},
+    {"coin", kCoinColor, "Bonus levels", "Gather {bonusPrice} yellow stars to play a bonus level full of coins."},
     {"tick", Rgb(0x7ed957), "Moves left", "Every move left when you win turns into yellow stars."},
 }};
 inline constexpr engine::Vec2 kTipCardSize{880, 1000};
