@@ -91,6 +91,8 @@ SEED=16 shot level-stuck-panel "$(profile stuck $boosters)" --content-dir "$(con
 # The red-star ladder: the end panel counting a SuperHard first try, the ranks tab, its top, a new rank, a reward.
 superhard='{"goals":[6],"goalSubUnits":[0],"nbByGoal":[3],"difficulty":2,"nbMoves":2}'
 shot end-panel-superhard-count "$(profile superhard $boosters redStars=60 rankIndex=1 firstTry=true)" --content-dir "$(content superhard-level "$superhard")" --at 10.9 $(taps $play $move)
+# The same win tapped through: a tap after the win lands every star and shows the way on at once.
+shot end-panel-tapped-through "$(profile tapped $boosters redStars=60 rankIndex=1 firstTry=true)" --content-dir "$(content tapped-level "$superhard")" --at 5.6 $(taps $play $move 540,600@5.0)
 ranks=900,110@0.8
 shot ranks-tab-ready-steps "$(profile ranks level=20 lives=5 redStars=120 rankingLocked=false rankIndex=2)" --at 1.6 --tap $ranks
 collected='rankingRewardState=[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]'
@@ -103,6 +105,10 @@ shot bonus-one-move-panel "$(profile bonus level=9 bonusLevel=1 yellowStars=60 l
 lesson="$(taps 540,300@1.2 540,300@3.4 540,300@5.6)"
 shot tutorial-first-panel "$(profile lesson1 level=1)" --at 1.3
 shot tutorial-prescribed-move "$(profile lesson2 level=1)" --at 7.0 $lesson
+# The prescribed moves' cells (1,3), (3,0), (3,2) and (2,2), each tapped once its hand shows.
+moves="$(taps c:682,1191@7.2 c:253,903@10.0 c:539,903@14.5 c:539,1047@17.2)"
+shot tutorial-blue-and-orange "$(profile lesson3 level=1)" --at 14.4 $lesson $moves
+shot tutorial-chains "$(profile lesson4 level=1)" --at 20.9 $lesson $moves
 shot info-screen-level-4 "$(profile info4 level=4 lives=5)" --at 2.0 $(taps c:540,980@0.2)
 shot level-settings-panel "$(profile levelsettings level=6 lives=5)" --at 3.5 $(taps c:540,980@0.2 540,95@3.0)
 shot level-rules-page "$(profile rules level=6 lives=5)" --at 3.8 $(taps c:540,980@0.2 540,95@3.0 c:540,790@3.4)
@@ -113,7 +119,7 @@ since=$(( $(date +%s) - $(date -d 'today 00:00' +%s) ))
 missions="level=40 lives=5 coins=860 redStars=260 rankIndex=3 achievementsLocked=false rankingLocked=false dayRefTime=now-$since weekRefTime=now-$((since + 2 * 86400))"
 daily='dailyAchievementValue=[1,15,2,0,731,42,1,0,0] dailyAchievementState=[1,0,0,0,0,0,0,0,0] dailyGreenStars=10'
 shot missions-daily-ready "$(profile daily $missions $daily)" --at 1.6 --tap 540,110@0.8
-shot missions-green-stars-flying "$(profile stars $missions $daily)" --at 1.62 $(taps 540,110@0.8 910,1060@1.4)
-shot missions-chest-info "$(profile chest $missions $daily)" --at 1.6 $(taps 540,110@0.8 660,1430@1.3)
+shot missions-green-stars-flying "$(profile stars $missions $daily)" --at 1.62 $(taps 540,110@0.8 t:910,1060@1.4)
+shot missions-chest-info "$(profile chest $missions $daily)" --at 1.6 $(taps 540,110@0.8 t:660,1430@1.3)
 alltime='allTimeAchievementValue=[1420,260,260,9,151,3,350,4,1,9800,35,2,18] allTimeAchievementState=[1,1,1,0,0,3,0,0,0,0,0,0,0]'
 shot missions-all-time "$(profile alltime $missions $alltime)" --at 1.6 --tap 540,110@0.8

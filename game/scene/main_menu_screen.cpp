@@ -22,6 +22,7 @@
 #include "game/scene/ladder_screens.h"
 #include "game/scene/missions_screen.h"
 #include "game/scene/menu_values.h"
+#include "game/scene/rule_numbers.h"
 #include "game/scene/screen_values.h"
 #include "game/scene/ui_builders.h"
 
@@ -274,7 +275,7 @@ void BuildFade(engine::Node& managers, engine::Scene& scene) {
                 .node();
         CreateBoldLabel(card, "Heading", kTop, {0, -110}, {800, 110}, kHeadingFontSize, tip.heading);
         CreateImage(card, "Picture", kCentre, {0, 150}, {260, 260}, tip.picture, tip.color);
-        CreateLabel(card, "Body", kCentre, {0, -120}, {760, 260}, kScreenFontSize, tip.body);
+        CreateLabel(card, "Body", kCentre, {0, -120}, {760, 260}, kScreenFontSize, WithNumbers(tip.body));
         CreateLabel(card, "Dismiss", kBottom, {0, 90}, {760, 80}, kSmallFontSize, kTipDismissText).color =
             kMutedTextColor;
         card.AddComponent<engine::Animator>().controller = MenuStates();

@@ -14,12 +14,12 @@
 // Looks, places and timings of the main menu, its panels, the fade and the tips, and the screen adaptation.
 namespace game::scene {
 
-// Backgrounds: each menu screen its own hue, lighter at the top so the title and counters sit on the bright part;
-// a level, standard or bonus, a flat colour that the board's curtain wears too.
+// Backgrounds: each screen its own hue, lighter at the top so the title and counters sit on the bright part;
+// a standard level keeps the flat colour the board's curtain is painted in.
 inline constexpr Color kHomeColor1 = Rgb(0x2c4a66), kHomeColor2 = Rgb(0x121c28);
 inline constexpr Color kMissionsColor1 = Rgb(0x2f5546), kMissionsColor2 = Rgb(0x111d18);
 inline constexpr Color kRankingColor1 = Rgb(0x4f3560), kRankingColor2 = Rgb(0x1a1222);
-inline constexpr Color kBonusColor1 = Rgb(0x4a3319), kBonusColor2 = kBonusColor1;
+inline constexpr Color kBonusColor1 = Rgb(0x6a4a22), kBonusColor2 = Rgb(0x24170a);
 inline constexpr Color kInGameColor = kBackgroundColor;
 // Far behind the board and big enough to fill the view of the farthest camera on the tallest canvas.
 inline constexpr float kBackgroundZ = 30;
@@ -150,7 +150,8 @@ inline constexpr float kSettingsRowsY = 25;  // between the middle rows, a littl
 inline constexpr engine::Vec2 kToggleSize{150, 80};
 inline constexpr engine::Vec2 kToggleKnobSize{62, 62};
 
-// Tips: a card of its own on the fade, the picture, a heading and two lines, then what a tap does.
+// Tips: a card of its own on the fade, the picture, a heading and a few lines (their numbers in braces, see
+// WithNumbers), then what a tap does.
 struct TipContent {
     const char* picture;
     Color color;
@@ -159,8 +160,9 @@ struct TipContent {
 };
 inline constexpr std::array<TipContent, 3> kTips{{
     {"star", kYellowStarColor, "Chains",
-     "A flip big enough turns its neighbours over too. Each step of a chain wins a yellow star."},
-    {"coin", kCoinColor, "Bonus levels", "Gather 50 yellow stars to play a bonus level full of coins."},
+     "A group of {flip} or more turns over and takes in the stones of its new face. Each step of a chain "
+     "wins a yellow star."},
+    {"coin", kCoinColor, "Bonus levels", "Gather {bonusPrice} yellow stars to play a bonus level full of coins."},
     {"tick", Rgb(0x7ed957), "Moves left", "Every move left when you win turns into yellow stars."},
 }};
 inline constexpr engine::Vec2 kTipCardSize{880, 1000};

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/graphics/mesh_renderer.h"
 #include "game/menus/background_anim.h"
 #include "game/scene/menu_values.h"
 #include "tests/flows/menu_fixture.h"
@@ -322,13 +321,6 @@ TEST_F(MenuTest, ALevelPaintsTheBackgroundOfItsKind) {
     PressBonus();
     EXPECT_EQ(background.GetColor("_Color1"), scene::kBonusColor1);
     EXPECT_EQ(background.GetColor("_Color2"), scene::kBonusColor2);
-    // The curtain over the board wears the level's flat background, so no band of another colour shows above it.
-    Advance(1);
-    const engine::Node& curtain = *game->scene().root().Find("BoardCurtain");
-    ASSERT_TRUE(curtain.activeSelf());
-    EXPECT_EQ(scene::kBonusColor1, scene::kBonusColor2);
-    EXPECT_EQ(curtain.GetComponent<engine::MeshRenderer>()->sharedMaterials.front()->GetColor("_Color"),
-              scene::kBonusColor1);
 }
 
 TEST_F(MenuTest, EachSettingIsSwitchedShownAndSaved) {
