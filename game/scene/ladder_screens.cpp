@@ -182,7 +182,7 @@ engine::Node& BuildRankingTab(engine::Node& root, engine::Node& managers) {
     BuildLadder(content, ranking.ladder, kLadderTrackX, 1);
     ranking.ladder.finalBlock->GetComponent<engine::RectTransform>()->anchoredPosition.x = 0;
     ranking.ladder.finalBlock->AddComponent<engine::Button>().Bind(ranking, &RankingMenu::FinalChestButton);
-    ranking.ladder.starCounterRect->anchoredPosition.x = kLadderTrackX - kStarCounterBesideTrack;
+    ranking.ladder.starCounterRect->anchoredPosition.x = kLadderTrackX;
     for (int rank = 0; rank < static_cast<int>(kRankCount); ++rank) {
         const float height = rank == 0 ? kRankEmblemSize.y * 0.5f
                                        : FillLength(rankSteps[static_cast<std::size_t>(rank - 1)]);
@@ -197,6 +197,7 @@ engine::Node& BuildRankingTab(engine::Node& root, engine::Node& managers) {
     ranking.screenYFocus = kScreenYFocus;
     ranking.yContentMin = kYContentMin;
     ranking.starCounterAbove = kRankingStarCounterAbove;
+    ranking.starCounterReach = kStarCounterSize.y * 0.5f + kRankEmblemSize.y * 0.5f + kStarCounterGap;
     ranking.messageHeight = kRankingMessageHeight;
     return tab;
 }

@@ -30,7 +30,9 @@ inline constexpr float kStarCounterStarX = -78;
 inline constexpr float kStarCounterCountX = 28;
 inline constexpr engine::Vec2 kStarCounterCountSize{168, 80};
 inline constexpr float kStarCounterFontSize = 44;
+// Beside the end panel's track; on the ranks tab it stands on the track, between the dots and their emblems.
 inline constexpr float kStarCounterBesideTrack = 42 + 8 + 115;  // half a dot, a gap, half the counter
+inline constexpr float kStarCounterGap = 10;
 inline constexpr Color kLadderTrackColor = Color{0.0f, 0.0f, 0.0f, 0.45f};
 inline constexpr Color kLadderFillColor = Rgb(0xe0443a);
 inline constexpr std::array<Color, 2> kLadderDotsColor{Rgb(0x4a3a58), Rgb(0xffd166)};

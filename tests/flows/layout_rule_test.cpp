@@ -37,12 +37,13 @@ protected:
         *p.boostersLocked = {false, false, false};
         *p.boosters = {3, 2, 1};
     }
-    // The red-star counter rides beside the ladder's track, so it never hides a dot.
+    // The red-star counter never hides a dot of its ladder.
     static void ExpectCounterClearOfTheDots(const LadderView& ladder) {
-        const engine::Rect counter = ladder.starCounterRect->DrawnRect();
+        const engine::Rect c = ladder.starCounterRect->DrawnRect();
         for (const engine::Image* dot : ladder.dotsImg) {
             const engine::Rect d = dot->node().GetComponent<engine::RectTransform>()->DrawnRect();
-            EXPECT_FALSE(counter.x < d.x + d.width && d.x < counter.x + counter.width) << dot->node().name;
+            EXPECT_FALSE(c.x < d.x + d.width && d.x < c.x + c.width && c.y < d.y + d.height && d.y < c.y + c.height)
+                << dot->node().name;
         }
     }
 
