@@ -22,6 +22,7 @@ const settingsButton = [965, 1800];
 const downloadButton = [344, 660];
 const loadButton = [735, 660];
 const doneButton = [540, 480];
+const vibrationRow = [540, 1310];
 // Level 6 of the shipped content with seed 7: this cell is a move.
 const levelSixMove = [611, 1259];
 
@@ -251,6 +252,28 @@ test('storage refused: the game says so and plays on', async () => {
       throw new DOMException('The user denied permission to access the database.', 'SecurityError');
     };
   }));
+});
+
+// Storage that fills up after the start: the copy of the next save fails, the page tells the game, whose message
+// line then says "Progress cannot be saved!", and play goes on.
+test('storage lost later: the copy fails, and play goes on', async () => {
+  const files = await profileFolder(top, build, ['level=12', 'lives=5']);
+  await withPage(async (page) => {
+    await startOn(page, files);
+    await sleep(1);
+    await page.evaluate(() => {
+      IDBObjectStore.prototype.put = function () {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      };
+    });
+    await tap(page, ...settingsButton);
+    await sleep(0.6);
+    await tap(page, ...vibrationRow);
+    await until(page, () => window.Module.turnstoneStore.failures > 0, 'no copy failed');
+    const before = await frames(page);
+    await tap(page, ...doneButton);
+    await until(page, (count) => window.Module.turnstoneFrames > count, 'play stopped', before);
+  });
 });
 
 test('each pulse vibrates for its milliseconds with haptics on, and none with them off', async () => {
