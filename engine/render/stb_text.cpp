@@ -69,8 +69,7 @@ PixelImage StbText::Render(const TextKey& key) {
     int ascentUnits = 0, descentUnits = 0, gapUnits = 0;
     stbtt_GetFontVMetrics(&font, &ascentUnits, &descentUnits, &gapUnits);
     const int ascent = static_cast<int>(std::ceil(static_cast<float>(ascentUnits) * scale));
-    const int descent = static_cast<int>(std::ceil(static_cast<float>(descentUnits) * scale));
-    const int height = ascent - descent;
+    const int height = static_cast<int>(std::ceil(static_cast<float>(ascentUnits - descentUnits) * scale));
     const int skip = static_cast<int>(std::ceil(static_cast<float>(ascentUnits - descentUnits + gapUnits) * scale));
 
     struct Glyph {
@@ -81,10 +80,10 @@ PixelImage StbText::Render(const TextKey& key) {
         std::vector<Glyph> glyphs;
         int width = 0;
     };
-    const auto advance = [&](int glyph, int next) {
+    // No kerning, as SDL_ttf lays DejaVu out.
+    const auto advance = [&](int glyph) {
         int units = 0, bearing = 0;
         stbtt_GetGlyphHMetrics(&font, glyph, &units, &bearing);
-        if (next >= 0) units += stbtt_GetGlyphKernAdvance(&font, glyph, next);
         return static_cast<int>(std::lround(static_cast<float>(units) * scale));
     };
     // One line of code points, laid out from the left.
@@ -93,11 +92,14 @@ PixelImage StbText::Render(const TextKey& key) {
         int x = 0;
         for (std::size_t i = from; i < to; ++i) {
             const int glyph = stbtt_FindGlyphIndex(&font, codes[i]);
-            const int next = i + 1 < to ? stbtt_FindGlyphIndex(&font, codes[i + 1]) : -1;
             line.glyphs.push_back({glyph, x});
-            x += advance(glyph, next);
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetGlyphBitmapBox(&font, glyph, scale, scale, &x0, &y0, &x1, &y1);
+            // A glyph's ink may reach past its advance: the line holds it.
+            line.width = std::max(line.width, x + x1);
+            x += advance(glyph);
         }
-        line.width = x;
+        line.width = std::max(line.width, x);
         return line;
     };
 
@@ -126,7 +128,8 @@ PixelImage StbText::Render(const TextKey& key) {
         lines.push_back(layout(codes, from, end));
         start = end + 1;
     }
-    int width = 0;
+    // Wrapped text fills the wrap width, as SDL_ttf makes it.
+    int width = lines.size() > 1 && key.wrapWidth > 0 ? key.wrapWidth : 0;
     for (const Line& line : lines) width = std::max(width, line.width);
     if (width <= 0) return {};
     const int imageHeight = height + skip * static_cast<int>(lines.size() - 1);
