@@ -45,6 +45,23 @@ TEST_F(TextRasterTest, MakesTheBoxTheDesktopMakes) {
     }
 }
 
+// Over a long paragraph at every size a screen uses and several wraps, nearly every box is the desktop's: a
+// word that ends on the wrap's last pixel may break otherwise, as FreeType's hinted glyphs reach a pixel less.
+TEST_F(TextRasterTest, WrapsAParagraphWhereTheDesktopDoes) {
+    int same = 0, all = 0;
+    for (int px = 16; px <= 90; ++px) {
+        for (const int wrap : {0, 300, 700}) {
+            const TextKey key{"Every stone has two faces. Tap a stone to turn it over. Turn a stone next to two or "
+                              "more of its new colour, and the group blasts.",
+                              px, px % 2 == 0, wrap, TextAlign::Center};
+            const PixelImage desktop = sdl->Render(key), browser = stb->Render(key);
+            same += desktop.width == browser.width && desktop.height == browser.height;
+            ++all;
+        }
+    }
+    EXPECT_GE(same * 100, all * 95) << same << " of " << all;
+}
+
 TEST_F(TextRasterTest, EmptyTextAndBrokenUtf8) {
     EXPECT_TRUE(stb->Render({"", 30, false, 0, TextAlign::Center}).pixels.empty());
     // A stray byte draws as one replacement mark, not as nothing and not past the string.
