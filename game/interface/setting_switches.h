@@ -8,7 +8,6 @@ namespace game {
 // The switches of the settings a player may change, each an on and an off look of the profile's flag, as the home
 // tab's and the level's settings panels both show them.
 struct SettingSwitches {
-    // Set in the scene.
     engine::Node* hapticOnGO = nullptr;
     engine::Node* hapticOffGO = nullptr;
     engine::Node* soundOnGO = nullptr;
