@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -69,8 +70,7 @@ PixelImage StbText::Render(const TextKey& key) {
     int ascentUnits = 0, descentUnits = 0, gapUnits = 0;
     stbtt_GetFontVMetrics(&font, &ascentUnits, &descentUnits, &gapUnits);
     const int ascent = static_cast<int>(std::ceil(static_cast<float>(ascentUnits) * scale));
-    const int descent = static_cast<int>(std::ceil(static_cast<float>(descentUnits) * scale));
-    const int height = ascent - descent;
+    const int height = static_cast<int>(std::ceil(static_cast<float>(ascentUnits - descentUnits) * scale));
     const int skip = static_cast<int>(std::ceil(static_cast<float>(ascentUnits - descentUnits + gapUnits) * scale));
 
     struct Glyph {
@@ -81,11 +81,16 @@ PixelImage StbText::Render(const TextKey& key) {
         std::vector<Glyph> glyphs;
         int width = 0;
     };
-    const auto advance = [&](int glyph, int next) {
+    // Advances in FreeType's fixed point, rounded to whole pixels as its hinting does; no kerning, as SDL_ttf lays
+    // DejaVu out.
+    const int unitsPerEm = static_cast<int>(std::lround(static_cast<float>(key.pixelSize) / scale));
+    const std::int64_t fixedScale =
+        (std::int64_t{key.pixelSize} * 64 * 65536 + unitsPerEm / 2) / unitsPerEm;  // 16.16, 26.6 pixels a unit
+    const auto advance = [&](int glyph) {
         int units = 0, bearing = 0;
         stbtt_GetGlyphHMetrics(&font, glyph, &units, &bearing);
-        if (next >= 0) units += stbtt_GetGlyphKernAdvance(&font, glyph, next);
-        return static_cast<int>(std::lround(static_cast<float>(units) * scale));
+        const std::int64_t scaled = (units * fixedScale + 0x8000) >> 16;  // 26.6 pixels
+        return static_cast<int>((scaled + 32) >> 6);
     };
     // One line of code points, laid out from the left.
     const auto layout = [&](const std::vector<int>& codes, std::size_t from, std::size_t to) {
@@ -93,40 +98,63 @@ PixelImage StbText::Render(const TextKey& key) {
         int x = 0;
         for (std::size_t i = from; i < to; ++i) {
             const int glyph = stbtt_FindGlyphIndex(&font, codes[i]);
-            const int next = i + 1 < to ? stbtt_FindGlyphIndex(&font, codes[i + 1]) : -1;
             line.glyphs.push_back({glyph, x});
-            x += advance(glyph, next);
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetGlyphBitmapBox(&font, glyph, scale, scale, &x0, &y0, &x1, &y1);
+            // A glyph's ink may reach past its advance: the line holds it.
+            line.width = std::max(line.width, x + x1);
+            x += advance(glyph);
         }
-        line.width = x;
+        line.width = std::max(line.width, x);
         return line;
     };
 
     const std::vector<int> codes = CodePoints(key.text);
+    // How many code points from `from` fit the wrap width, as SDL_ttf measures them: the ink and the pen so far,
+    // strictly narrower than the width; at least one.
+    const auto fitting = [&](std::size_t from, std::size_t end) {
+        int x = 0, reach = 0;
+        std::size_t count = 0;
+        for (std::size_t i = from; i < end; ++i) {
+            const int glyph = stbtt_FindGlyphIndex(&font, codes[i]);
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetGlyphBitmapBox(&font, glyph, scale, scale, &x0, &y0, &x1, &y1);
+            reach = std::max(reach, x + x1);
+            x += advance(glyph);
+            if (std::max(reach, x) >= key.wrapWidth) break;
+            ++count;
+        }
+        return std::max<std::size_t>(count, 1);
+    };
     std::vector<Line> lines;
+    bool spaced = false;  // SDL_ttf makes wrapped text with a space in it as wide as the wrap
     std::size_t start = 0;
     while (start <= codes.size()) {
         std::size_t end = start;
         while (end < codes.size() && codes[end] != '\n') ++end;
-        // Within a paragraph, as many words as fit the wrap width; a word wider than it stands alone.
+        spaced = spaced || end < codes.size() || std::find(codes.begin() + static_cast<std::ptrdiff_t>(start),
+                                                           codes.begin() + static_cast<std::ptrdiff_t>(end),
+                                                           ' ') != codes.begin() + static_cast<std::ptrdiff_t>(end);
+        // Within a paragraph: what fits, cut after its last space (which stays on the line), else within the word.
         std::size_t from = start;
-        while (key.wrapWidth > 0 && from < end && layout(codes, from, end).width > key.wrapWidth) {
-            std::size_t cut = from;
-            for (std::size_t i = from; i < end; ++i) {
-                if (codes[i] != ' ') continue;
-                if (layout(codes, from, i).width > key.wrapWidth) break;
-                cut = i;
+        while (key.wrapWidth > 0 && from < end) {
+            const std::size_t count = fitting(from, end);
+            if (from + count >= end) break;
+            std::size_t cut = from + count;
+            for (std::size_t i = from + count; i-- > from;) {
+                if (codes[i] == ' ') {
+                    cut = i;
+                    break;
+                }
             }
-            if (cut == from) {
-                while (cut < end && codes[cut] != ' ') ++cut;
-                if (cut == end) break;
-            }
-            lines.push_back(layout(codes, from, cut));
-            from = cut + 1;
+            const bool atSpace = cut < from + count && codes[cut] == ' ';
+            lines.push_back(layout(codes, from, atSpace ? cut + 1 : cut));
+            from = atSpace ? cut + 1 : cut;
         }
         lines.push_back(layout(codes, from, end));
         start = end + 1;
     }
-    int width = 0;
+    int width = key.wrapWidth > 0 && spaced ? key.wrapWidth : 0;
     for (const Line& line : lines) width = std::max(width, line.width);
     if (width <= 0) return {};
     const int imageHeight = height + skip * static_cast<int>(lines.size() - 1);

@@ -9,7 +9,7 @@
 namespace game::scene {
 
 // Where the level's exit stood: under the board, out of the way of the boosters, a thumb's size.
-inline constexpr engine::Vec2 kSettingsButtonSize{150, 150};
+inline constexpr engine::Vec2 kLevelGearButtonSize{150, 150};
 inline constexpr Color kSettingsButtonColor = Rgb(0x2a3b4f);
 inline constexpr engine::Vec2 kLevelSettingsSize{900, 1340};
 inline constexpr Color kLevelSettingsDim = Color{0, 0, 0, 0.62f};
