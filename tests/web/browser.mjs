@@ -15,8 +15,15 @@ export const kCanvasScale = 0.5;
 const kCanvasHeight = 1920;
 export const kSaveFile = 'jjvr6wh28QN0.pvs';
 
+// A folder of its own, removed when the tests end if not before.
+const scratches = [];
+process.on('exit', () => {
+  for (const dir of scratches) rmSync(dir, { recursive: true, force: true });
+});
 export function scratch(name) {
-  return mkdtempSync(join(tmpdir(), `turnstone-web-${name}-`));
+  const dir = mkdtempSync(join(tmpdir(), `turnstone-web-${name}-`));
+  scratches.push(dir);
+  return dir;
 }
 
 // The site served on a port the system picks; stop() cuts the network to it.
