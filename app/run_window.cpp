@@ -142,7 +142,7 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
             int width = 0, height = 0;
             SDL_GetWindowSize(window, &width, &height);
             game.FitScreen(width, height);
-            TapScript taps(options.taps);
+            TapScript taps(options.taps, options.keys, options.points);
             std::optional<game::Autoplay> autoplay;
             if (options.autoplay) autoplay.emplace(*options.autoplay, options.seed.value_or(0));
             auto last = SteadyClock::now();

@@ -6,6 +6,7 @@
 
 namespace game {
 void SettingsPanel::Show() {
+    LayOutRows(scene());
     Refresh();
     panelGO->SetActive(true);
 }
@@ -29,6 +30,11 @@ void SettingsPanel::HintButton() {
 
 void SettingsPanel::LEDsButton() {
     FlipSetting(Setting::FlipIndicator);
+    Refresh();
+}
+
+void SettingsPanel::PointerPreviewButton() {
+    FlipPointerPreview();
     Refresh();
 }
 

@@ -14,6 +14,7 @@
 #include "game/haptics/sound_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/stats_manager.h"
+#include "game/profile/desktop_settings.h"
 #include "game/profile/play_data_sp.h"
 #include "game/scene/board_plate.h"
 #include "game/scene/board_templates.h"
@@ -122,6 +123,7 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Node& managers = scene.root().CreateChild("Managers");
     // Lowest layer first: each manager listens to the ones below it as it is created.
     managers.AddComponent<PlayDataSP>().unlocks = kRedStarUnlocks;
+    managers.AddComponent<DesktopSettings>();
     managers.AddComponent<LevelManager>().levelKinds = kLevelKinds;
     managers.AddComponent<StatsManager>();
     managers.AddComponent<HapticManager>();
