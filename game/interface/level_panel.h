@@ -8,6 +8,8 @@
 
 namespace game {
 
+class LeaveConfirmPanel;
+
 // A panel over the level whose buttons act a moment after the press, once the button has bumped; a second press
 // before the panel closes is ignored. The guard is cleared each time the panel is shown.
 class LevelPanel : public engine::Component {
@@ -15,6 +17,8 @@ public:
     // Set in the scene.
     engine::Node* buttonExitLevelRect = nullptr;
     float buttonDelay = 0;
+    // On the panels whose exit asks first while leaving loses the level's life.
+    LeaveConfirmPanel* leaveConfirm = nullptr;
 
     bool buttonAlreadyPressed = false;
 

@@ -59,6 +59,9 @@ public:
     const LevelKindTraits& traits() const { return levelKinds[static_cast<std::size_t>(kind)]; }
     bool bonusLevel() const { return traits().bonus; }
 
+    // Leaving the level now loses the life it took: a bonus level took none, and infinite lives give it back.
+    bool LeavingCostsLife() const;
+
     void Init();
     void StartGame();
     void StartBonusGame();

@@ -172,7 +172,8 @@ TEST_F(SettingsInGameTest, TheExitTakesTheStandardExitOnceInABonusLevelToo) {
     Play();
     TapSettings();
     TapOn(*Panel().buttonExitLevelRect);
-    TapOn(*Panel().buttonExitLevelRect);
+    TapOn(*Ui().leaveConfirmPanel->buttonExitLevelRect);
+    TapOn(*Ui().leaveConfirmPanel->buttonExitLevelRect);
     Advance(0.3f);
     EXPECT_FALSE(InLevel());
     EXPECT_EQ(Saved().level, 8);
