@@ -9,6 +9,7 @@
 #include "engine/world/camera.h"
 #include "game/board/board_config_generator.h"
 #include "game/board/board_manager.h"
+#include "game/board/pointer_preview.h"
 #include "game/haptics/haptic_manager.h"
 #include "game/haptics/local_haptic_manager.h"
 #include "game/haptics/sound_manager.h"
@@ -105,6 +106,12 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     board.keys = kDevelopmentKeyMap;
     board.globalYOffset = kGlobalYOffset;
     BuildPlane(scene, board.colorScheme.planeMat, board.rules.nbColumns);
+
+    auto& preview = scene.root().CreateChild("PointerPreview").AddComponent<PointerPreview>();
+    preview.glowTemplate = BuildPreviewGlow;
+    preview.stoneColor = kPreviewStoneColor;
+    preview.groupColor = kPreviewGroupColor;
+    preview.glowZ = kPreviewGlowZ;
 
     auto& generator = managers.AddComponent<BoardConfigGenerator>();
     // Off: a developer designing layouts switches it on here.
