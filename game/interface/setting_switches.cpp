@@ -7,6 +7,16 @@
 
 namespace game {
 
+void SettingSwitches::KeepRows(engine::RectTransform& plateRect, float firstY, float spacing, engine::Node& haptics,
+                               engine::Node& pointerPreview) {
+    plate = &plateRect;
+    fullPlateHeight = plateRect.sizeDelta.y;
+    firstRowY = firstY;
+    rowSpacing = spacing;
+    hapticRow = &haptics;
+    pointerPreviewRow = &pointerPreview;
+}
+
 void SettingSwitches::ShowSwitches(const PlayerData& profile) const {
     const auto show = [](bool on, engine::Node* onGO, engine::Node* offGO) {
         onGO->SetActive(on);

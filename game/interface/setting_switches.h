@@ -33,6 +33,10 @@ struct SettingSwitches {
     float rowSpacing = 0;
     float fullPlateHeight = 0;
 
+    // Once the scene has made the rows: the plate as tall as it is with them all, the first row's place from its
+    // top and the step to the next, and the two rows a machine may leave out.
+    void KeepRows(engine::RectTransform& plateRect, float firstY, float spacing, engine::Node& haptics,
+                  engine::Node& pointerPreview);
     void ShowSwitches(const PlayerData& profile) const;
     // The rows this machine can use, and the plate just tall enough for them.
     void LayOutRows(engine::Scene& scene) const;

@@ -208,12 +208,8 @@ void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu
                    &SettingsPanel::LEDsButton);
     BuildToggleRow(card, "PointerPreview", "Group preview", settings.pointerPreviewOnGO, settings.pointerPreviewOffGO,
                    settings, &SettingsPanel::PointerPreviewButton);
-    settings.hapticRow = &settings.rows.front()->node();
-    settings.pointerPreviewRow = &settings.rows.back()->node();
-    settings.plate = card.GetComponent<engine::RectTransform>();
-    settings.firstRowY = kSettingsRowsTopY;
-    settings.rowSpacing = kSettingsRowSpacing;
-    settings.fullPlateHeight = kSettingsCardSize.y;
+    settings.KeepRows(*card.GetComponent<engine::RectTransform>(), kSettingsRowsTopY, kSettingsRowSpacing,
+                      settings.rows.front()->node(), settings.rows.back()->node());
     CreateButton(card, "Done", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Done")
         .button.Bind(settings, &SettingsPanel::Close);
 }

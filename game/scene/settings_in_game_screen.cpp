@@ -109,12 +109,8 @@ void BuildSettingsInGame(engine::Node& root, InGameUI& ui) {
         .Bind(panel, &SettingsInGamePanel::LEDsButton);
     SwitchRow(plate, panel, "PointerPreview", "Group preview", panel.pointerPreviewOnGO, panel.pointerPreviewOffGO)
         .Bind(panel, &SettingsInGamePanel::PointerPreviewButton);
-    panel.hapticRow = &panel.rows.front()->node();
-    panel.pointerPreviewRow = &panel.rows.back()->node();
-    panel.plate = plate.GetComponent<engine::RectTransform>();
-    panel.firstRowY = kSwitchRowsTopY;
-    panel.rowSpacing = kSwitchRowSpacing;
-    panel.fullPlateHeight = kLevelSettingsSize.y;
+    panel.KeepRows(*plate.GetComponent<engine::RectTransform>(), kSwitchRowsTopY, kSwitchRowSpacing,
+                   panel.rows.front()->node(), panel.rows.back()->node());
     // The buttons stand from the plate's bottom, so they close up with the rows as a row is left out.
     CreateButton(plate, "RulesButton", kBottom, {0, kRulesButtonY}, kLevelSettingsButtonSize, "Rules")
         .button.Bind(panel, &SettingsInGamePanel::OpenRules);
