@@ -57,6 +57,8 @@ SEED=16 shot level-stuck-panel "$(profile stuck $boosters)" --content-dir "$(con
 # The red-star ladder: the end panel counting a SuperHard first try, the ranks tab, its top, a new rank, a reward.
 superhard='{"goals":[6],"goalSubUnits":[0],"nbByGoal":[3],"difficulty":2,"nbMoves":2}'
 shot end-panel-superhard-count "$(profile superhard $boosters redStars=60 rankIndex=1 firstTry=true)" --content-dir "$(content superhard-level "$superhard")" --at 10.9 $(taps $play $move)
+# The same win tapped through: a tap after the win lands every star and shows the way on at once.
+shot end-panel-tapped-through "$(profile tapped $boosters redStars=60 rankIndex=1 firstTry=true)" --content-dir "$(content tapped-level "$superhard")" --at 5.6 $(taps $play $move 540,600@5.0)
 ranks=900,110@0.8
 shot ranks-tab-ready-steps "$(profile ranks level=20 lives=5 redStars=120 rankingLocked=false rankIndex=2)" --at 1.6 --tap $ranks
 collected='rankingRewardState=[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]'

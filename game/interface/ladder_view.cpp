@@ -30,9 +30,9 @@ void ShowFinalBlock(LadderView& view, bool shown) {
 }
 
 std::int32_t DrawFinalBlock(LadderView& view, std::int32_t redStars, std::int32_t chestsOpened) {
-    const std::int32_t extra = ExtraRedStars(redStars, chestsOpened);
-    const std::int32_t chests = extra / kRedStarsPerChest;
-    const std::int32_t progress = extra % kRedStarsPerChest;
+    const std::int64_t extra = ExtraRedStars(redStars, chestsOpened);
+    const std::int32_t chests = ChestCount(redStars, chestsOpened);
+    const auto progress = static_cast<std::int32_t>(extra % kRedStarsPerChest);
     view.chestBrillance->SetActive(extra >= kRedStarsPerChest);
     view.chestCountTxt->text = std::to_string(chests);
     view.finalGaugeTxt->text = std::to_string(progress) + "/" + std::to_string(kRedStarsPerChest);

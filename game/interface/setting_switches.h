@@ -13,7 +13,6 @@ namespace game {
 // the level's settings panels both show them. A panel shows the rows the machine can use: vibration where it has
 // a vibrator, the pointer's preview where a mouse points (a desktop), each row closed up under the one above.
 struct SettingSwitches {
-    // Set in the scene.
     engine::Node* hapticOnGO = nullptr;
     engine::Node* hapticOffGO = nullptr;
     engine::Node* soundOnGO = nullptr;

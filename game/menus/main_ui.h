@@ -21,7 +21,6 @@ inline constexpr std::size_t kTabCount = 3;
 // flying items.
 class MainUI : public engine::SingleInstance<MainUI> {
 public:
-    // Set in the scene.
     engine::Node* titleGO = nullptr;
     engine::Node* yellowStarCounter = nullptr;
     std::array<engine::Node*, kTabCount> menusGO{};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/board/board_manager.h"
 #include "game/interface/continue_panel.h"
@@ -281,6 +282,10 @@ engine::Node& BuildInGame(engine::Node& canvas, InGameUI& ui) {
     BuildBoosterBar(root, ui);
     BuildSettingsButton(root, ui);
     ui.winParticles = &BuildWinParticles(canvas.scene().root());
+    // Over the level's controls from the win on: a tap anywhere skips to the end panel.
+    ui.winSkipCatcher = &CreateFullScreenRoot(root, "WinSkip");
+    ui.winSkipCatcher->AddComponent<engine::Button>().Bind(ui, &InGameUI::SkipWin);
+    ui.winSkipCatcher->SetActive(false);
     // Over the level's controls, under the panels that open over the level.
     BuildTutorial(root, *canvas.scene().root().Find("Managers"));
     BuildContinuePanel(root, ui);

@@ -9,6 +9,7 @@
 #include "game/menus/coin_counter_manager.h"
 #include "game/menus/ranking_menu.h"
 #include "game/menus/reward_manager.h"
+#include "game/rules/bonus_reward.h"
 #include "game/scene/animation_states.h"
 #include "game/scene/flight_values.h"
 #include "game/scene/item_templates.h"
@@ -189,6 +190,7 @@ engine::Node& BuildRankingTab(engine::Node& root, engine::Node& managers) {
     for (std::size_t step = 0; step < kRewardStepCount; ++step) BuildStepCard(content.node(), ranking, step);
     for (std::size_t tier = 0; tier < ranking.rankSprite.size(); ++tier) {
         ranking.rankSprite[tier] = "rank_emblem" + std::to_string(tier);
+        ranking.rankColor[tier] = kRankEmblemColors[tier];
     }
     ranking.screenYFocus = kScreenYFocus;
     ranking.yContentMin = kYContentMin;
@@ -261,6 +263,9 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
     // Over the ladder: a tap on it goes to the ranking tab as the button does, once the button shows.
     panel.goToRankingTouchCatcher = &CreateUiChild(side, "TouchCatcher", kCentre, {0, 0}, kSideLadderSize);
     panel.goToRankingTouchCatcher->AddComponent<engine::Button>().Bind(panel, &FinalPanel::GoToRanking);
+    // Over everything while the stars count, the side ladder included: a tap anywhere skips the count.
+    panel.skipCatcher = &CreateFullScreenRoot(cover, "SkipCount");
+    panel.skipCatcher->AddComponent<engine::Button>().Bind(panel, &FinalPanel::SkipCount);
 }
 
 void BuildRewardPanel(engine::Node& canvas, engine::Node& managers) {
@@ -322,11 +327,6 @@ void BuildBonusTopPanel(engine::Node& panel, InGameUI& ui) {
     }
     ui.stuckGO = &BuildPill(panel, "BonusStuck", kGoalCountersY - 150, kHardColor, "No move left");
     ui.bonusDotsColor = kBonusDotsColor;
-    ui.bonus1ShotRewardStep = kOneMoveRewardSteps;
-    ui.bonusSurvivalRewardStep = kSurvivalRewardSteps;
-    for (std::size_t n = 0; n < kBonusRewardCoins.size(); ++n) {
-        ui.bonusLevelRewards[n] = {RewardUnit{RewardType::Coin, kBonusRewardCoins[n]}};
-    }
 }
 
 }  // namespace game::scene

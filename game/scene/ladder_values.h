@@ -77,9 +77,6 @@ inline constexpr engine::Vec2 kNewRankEmblemSize{340, 340};
 // Bonus levels: one dot per stone a one-move chain can reach, one per survival move.
 inline constexpr std::size_t kOneMoveDots = 16;
 inline constexpr std::size_t kSurvivalDots = 10;
-inline constexpr std::array<std::int32_t, 3> kOneMoveRewardSteps{8, 13, 16};
-inline constexpr std::array<std::int32_t, 3> kSurvivalRewardSteps{5, 8, 10};
-inline constexpr std::array<std::int32_t, 4> kBonusRewardCoins{5, 10, 20, 30};
 inline constexpr float kBonusDotSpacing = 54;
 inline constexpr engine::Vec2 kBonusDotSize{40, 40};
 inline constexpr engine::Vec2 kBonusMarkSize{64, 64};

@@ -99,14 +99,15 @@ engine::RectTransform& BuildListView(engine::Node& list, float top, std::size_t 
     return RectOf(content);
 }
 
-template <class Timer>
-void BuildCountdown(engine::Node& list, const char* caption) {
+void BuildCountdown(engine::Node& list, const char* caption, StarList counted) {
     CreateLabel(list, "CountdownCaption", kTop, {-210, kCountdownY}, {500, 70}, kScreenFontSize * 0.85f, caption)
         .alignment = engine::TextAlign::Right;
     engine::Text& timer =
         CreateBoldLabel(list, "Countdown", kTop, {210, kCountdownY}, {300, 70}, kScreenFontSize * 0.85f, "");
     timer.alignment = engine::TextAlign::Left;
-    timer.node().AddComponent<Timer>().timerTxt = &timer;
+    auto& countdown = timer.node().AddComponent<AchievementsTimer>();
+    countdown.timerTxt = &timer;
+    countdown.list = counted;
 }
 
 float ChestX(std::size_t chest) {
@@ -191,14 +192,13 @@ struct StarListLook {
     const char* caption;
 };
 
-template <class Timer>
 void BuildStarList(engine::Node& tab, StarList list, const StarListLook& look, AchievementsMenu& menu, Tap collect,
                    Tap chestTap) {
     engine::Node& root = CreateFullScreenRoot(tab, look.name);
     root.SetActive(false);  // until the tab shows it: its countdown then reads the profile
     const bool daily = list == StarList::Daily;
     BuildProgress(root, daily ? menu.dailyProgress : menu.weeklyProgress, chestTap);
-    BuildCountdown<Timer>(root, look.caption);
+    BuildCountdown(root, look.caption, list);
     engine::RectTransform& content = BuildListView(root, kStarListTop, look.titles.size());
     const StarListRules& rules = RulesOf(list);
     (daily ? menu.dailyCards : menu.weeklyCards) =
@@ -214,10 +214,10 @@ engine::Node& BuildMissionsTab(engine::Node& root, engine::Node& managers, MainU
     auto& missions = managers.AddComponent<AchievementsMenu>();
     engine::Node& tab = CreateFullScreenRoot(root, "AchievementsMenu");
     for (std::size_t i = 0; i < kMissionListCount; ++i) BuildTopButton(tab, missions, i);
-    BuildStarList<AchievementsDailyTimer>(
+    BuildStarList(
         tab, StarList::Daily, {"DailyList", kDailyTitles, kDailyCountdownCaption}, missions,
         [&missions](int i) { missions.GetDailyReward(i); }, [&missions](int i) { missions.DailyChestButton(i); });
-    BuildStarList<AchievementsWeeklyTimer>(
+    BuildStarList(
         tab, StarList::Weekly, {"WeeklyList", kWeeklyTitles, kWeeklyCountdownCaption}, missions,
         [&missions](int i) { missions.GetWeeklyReward(i); }, [&missions](int i) { missions.WeeklyChestButton(i); });
     engine::Node& allTime = CreateFullScreenRoot(tab, "AllTimeList");

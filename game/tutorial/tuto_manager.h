@@ -24,7 +24,6 @@ public:
     static constexpr int kMaskSide = 6;
     static constexpr int kInitPhase = -2;
 
-    // Set in the scene.
     engine::Node* canvasGO = nullptr;
     std::array<engine::Node*, kInfoPanels> infoPanels{};
     engine::Node* flippingStones = nullptr;

@@ -100,6 +100,7 @@ TEST(Options, ReadsKeyPressesByNameAndMouseRests) {
         EXPECT_DOUBLE_EQ(parsed.options.keys[0].time, c.time);
     }
     EXPECT_EQ(Parse({"--key", "Escape@1", "--key", "Space@2"}).options.keys.size(), 2u);
+    EXPECT_EQ(Parse({"--point", "1,2@0", "--point", "3,4@1"}).options.points.size(), 2u);
     for (const std::string_view bad : {"Esc@1", "Escape", "AB@1", "@1", "1@1", "Escape@-1", "Escape@nan", "Ä@1"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(Parse({"--key", bad}).error.rfind("--key needs NAME@SECONDS", 0), 0u);
@@ -114,6 +115,33 @@ TEST(Options, ReadsKeyPressesByNameAndMouseRests) {
     for (const std::string_view bad : {"611,1259", "611@1259,1", "611,1259@-1"}) {
         EXPECT_EQ(Parse({"--point", bad}).error.rfind("--point needs X,Y@SECONDS", 0), 0u) << bad;
     }
+}
+
+// A flag given twice, or one whose value is missing and the next flag taken for it, is refused; a tap may repeat.
+TEST(Options, RefusesAFlagGivenTwiceOrAFlagForAValue) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"--save-dir", "a", "--save-dir", "b"}, "--save-dir is given twice"},
+        {{"--headless", "--frames", "2", "--headless"}, "--headless is given twice"},
+        {{"--screenshot", "x.png", "--at", "1", "--at", "2"}, "--at is given twice"},
+        {{"--save-dir", "--help"}, "--save-dir needs a path"},
+        {{"--analytics-log", "--seed", "4"}, "--analytics-log needs a path"},
+        {{"--seed", "--frames", "3"}, "--seed needs a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        const ParsedOptions parsed = Parse(c.args);
+        EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << parsed.error;
+        EXPECT_FALSE(parsed.options.help);
+    }
+    const ParsedOptions taps = Parse({"--tap", "1,2@0.5", "--tap", "3,4@1", "--tap", "1,2@0.5"});
+    EXPECT_EQ(taps.error, "");
+    EXPECT_EQ(taps.options.taps.size(), 3u);
+    EXPECT_EQ(Parse({"--tap", "-5,3@1"}).error, "");  // a value may start with a minus sign
 }
 
 TEST(Options, HelpListsEveryFlagItAccepts) {
