@@ -132,12 +132,16 @@ void Master::ExitBonusLevel() {
     UIManager::instance->SetMainUI(ScreenIndex::Home);
 }
 
-// The life was spent as the level started, so closing loses it as leaving does; a won level is kept already.
+// The life was spent as the level started, so closing loses it as leaving does; a won level is kept already. Leave
+// leaves the level as its exit would, so its play counts for the missions, and then the window closes.
 bool Master::MayClose() {
     const LevelManager& level = *LevelManager::instance;
     const bool inLevel = UIManager::instance->inGameUI->activeSelf() && level.GoalRemaining();
     if (!inLevel || !level.LeavingCostsLife()) return true;
-    InGameUI::instance->leaveConfirmPanel->Ask([this] { closeConfirmed = true; });
+    InGameUI::instance->leaveConfirmPanel->Ask([this] {
+        ExitLevel();
+        closeConfirmed = true;
+    });
     return false;
 }
 

@@ -28,7 +28,7 @@ public:
     void ExitLevel();
     void ExitBonusLevel();
     // Closing the window in the middle of a level that would lose its life asks first, as leaving it does. True when
-    // the game may close at once; otherwise closeConfirmed is set once the player chooses to leave.
+    // the game may close at once; otherwise closeConfirmed is set once the player has chosen to leave, and left.
     bool MayClose();
     bool closeConfirmed = false;
 

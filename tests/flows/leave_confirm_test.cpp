@@ -120,8 +120,8 @@ TEST_F(LeaveConfirmTest, ALevelThatLosesNoLifeLeavesAtOnce) {
     }
 }
 
-// The window's close button in the middle of a level asks the same: Stay keeps the game open and playing, Leave lets
-// it close. Elsewhere, and once the level is won, it closes at once.
+// The window's close button in the middle of a level asks the same: Stay keeps the game open and playing, Leave
+// leaves the level and lets the window close. Elsewhere, and once the level is won, it closes at once.
 TEST_F(LeaveConfirmTest, ClosingTheWindowMidLevelAsksTheSame) {
     StartOn3();
     EXPECT_TRUE(game->CloseRequested()) << "on the home tab";
@@ -141,6 +141,8 @@ TEST_F(LeaveConfirmTest, ClosingTheWindowMidLevelAsksTheSame) {
     EXPECT_FALSE(game->CloseConfirmed());
     Advance(0.3f);
     EXPECT_TRUE(game->CloseConfirmed());
+    EXPECT_EQ(Losses(), 1) << "left as the exit leaves";
+    EXPECT_FALSE(InLevel());
 }
 
 // A win that lands behind the question takes it away: the level is kept, and closing no longer costs anything.
