@@ -9,8 +9,10 @@ namespace game {
 
 void LeaveConfirmPanel::Awake() {
     if (LevelManager* level = LevelManager::instance) {
+        // Hidden, it drops a Leave pressed just before the win: the won level is kept, not left.
         subscriptions_.push_back(level->won.Subscribe([this] {
-            if (IsOpen()) node().SetActive(false);
+            leave_ = nullptr;
+            node().SetActive(false);
         }));
     }
 }

@@ -160,5 +160,32 @@ TEST_F(LeaveConfirmTest, AWinBehindTheQuestionClosesIt) {
     EXPECT_FALSE(game->CloseConfirmed());
 }
 
+// Leave pressed a moment before the last goal is met goes nowhere: the win stands, the level is not left, and the
+// press is gone for good.
+TEST_F(LeaveConfirmTest, ALeaveJustBeforeTheWinLeavesNothing) {
+    StartOn3();
+    SetOneTapGoal();
+    Play();
+    ASSERT_FALSE(game->CloseRequested());
+    TapOn(Leave());
+    Level().CollectToken(0, 3);  // the last token lands while Leave's bump shows
+
+    Advance(0.3f);
+    EXPECT_FALSE(game->CloseConfirmed());
+    EXPECT_EQ(Losses(), 0);
+    EXPECT_TRUE(InLevel());
+    ASSERT_TRUE(WaitForEndPanel());
+    EXPECT_EQ(Saved().level, 4) << "the win is kept";
+
+    // Nor does that press wait to act on the next question.
+    TakeWayOn();
+    Play();
+    ASSERT_FALSE(game->CloseRequested());
+    Advance(0.5f);
+    EXPECT_TRUE(Question().IsOpen());
+    EXPECT_FALSE(game->CloseConfirmed());
+    EXPECT_TRUE(InLevel());
+}
+
 }  // namespace
 }  // namespace game
