@@ -169,7 +169,6 @@ TEST_F(LeaveConfirmTest, ALeaveJustBeforeTheWinLeavesNothing) {
     ASSERT_FALSE(game->CloseRequested());
     TapOn(Leave());
     Level().CollectToken(0, 3);  // the last token lands while Leave's bump shows
-
     Advance(0.3f);
     EXPECT_FALSE(game->CloseConfirmed());
     EXPECT_EQ(Losses(), 0);
