@@ -1,5 +1,6 @@
 #include "game/interface/ladder_view.h"
 
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -22,6 +23,15 @@ void DrawStarCounter(LadderView& view, std::int32_t redStars, float height) {
     if (redStars >= kLadderTop) return;
     view.starCountTxt->text = std::to_string(redStars);
     view.starCounterRect->anchoredPosition.y = height;
+}
+
+float ClearOfDots(float height, float reach) {
+    // The dots climb the track in order, so one pass upward settles it.
+    for (std::size_t dot = 0; dot < kDotCount; ++dot) {
+        const float at = DotHeight(dot);
+        if (std::abs(height - at) < reach) height = at + reach;
+    }
+    return height;
 }
 
 void ShowFinalBlock(LadderView& view, bool shown) {

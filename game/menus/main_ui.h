@@ -32,7 +32,7 @@ public:
     std::array<std::function<void()>, kTabCount> initSubMenus{};
     std::array<std::function<bool()>, kTabCount> checkForWarning{};
     std::array<std::string, kTabCount> lockedMenuMessage{};
-    float lockedMenuMessageHeight = 0;
+    float lockedMenuMessageAbove = 0;  // the message's centre over the bottom edge, on a screen of any height
     engine::Node* moreLivesPanel = nullptr;
     engine::Node* settingsPanel = nullptr;
     engine::Node* binParent = nullptr;  // where "MainBin" is made

@@ -56,7 +56,7 @@ void RankingMenu::Init() {
     localRedStars = profile.redStars;
     DrawDots(ladder, localRedStars);
     currentFillLength = DrawGauge(ladder, localRedStars);
-    DrawStarCounter(ladder, localRedStars, currentFillLength + starCounterAbove);
+    DrawStarCounter(ladder, localRedStars, ClearOfDots(currentFillLength + starCounterAbove, starCounterReach));
     DrawGetButtons();
     const bool top = localRedStars >= kLadderTop;
     ShowFinalBlock(ladder, top);

@@ -28,6 +28,7 @@ public:
     float screenYFocus = 0;
     float yContentMin = 0;
     float starCounterAbove = 0;  // the counter's height over the fill
+    float starCounterReach = 0;  // how far its centre keeps from a dot's, so it hides neither the dot nor its emblem
     float messageHeight = 0;
 
     std::int32_t localRedStars = 0;

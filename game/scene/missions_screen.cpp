@@ -63,7 +63,7 @@ ObjectiveCard BuildCard(engine::Node& content, const std::string& name, const Ca
     card.cardRect = &RectOf(plate);
     card.cardRewardGO =
         &CreateImage(plate, "Reward", kCentre, kRewardMarkPosition, kRewardMarkSize, look.picture, look.color).node();
-    CreateBoldLabel(plate, "RewardCount", kCentre, {kRewardMarkPosition.x, kRewardCountY}, {140, 50}, kGaugeFontSize,
+    CreateBoldLabel(plate, "RewardCount", kCentre, {kRewardMarkPosition.x, kRewardCountY}, kRewardCountSize, kGaugeFontSize,
                     std::to_string(look.reward));
     CreateLabel(plate, "Title", kCentre, kCardTitlePosition, kCardTitleSize, kCardFontSize, look.title).alignment =
         engine::TextAlign::Left;
@@ -120,7 +120,8 @@ void BuildProgress(engine::Node& list, StarProgress& progress, const Tap& chestT
         CreateImage(list, "ProgressStar", kTop, kProgressStarPosition, kProgressStarSize, "star", kGreenStarColor);
     progress.progressStarGO = &star.node();
     progress.progressStarTxt =
-        &CreateBoldLabel(star.node(), "Count", kCentre, {0, -4}, kProgressStarSize, kGaugeFontSize, "");
+        &CreateBoldLabel(star.node(), "Count", kCentre, {0, -4}, kProgressStarSize - engine::Vec2{0, 8}, kGaugeFontSize,
+                         "");
     progress.progressStarTxt->color = kButtonTextColor;
     const float width = AchievementsMenu::kProgressWidth;
     progress.progressGaugeFill = &BuildGauge(list, "ProgressBar", kTop,
@@ -168,7 +169,7 @@ void BuildTopButton(engine::Node& tab, AchievementsMenu& menu, std::size_t i) {
     menu.buttonsImgBottom[i] =
         &CreateImage(button, "Foot", kCentre, {0, -kTopButtonFootDrop * 0.5f}, face, "rounded", {});
     menu.buttonsImgTop[i] = &CreateImage(button, "Face", kCentre, {0, kTopButtonFootDrop * 0.5f}, face, "rounded", {});
-    CreateBoldLabel(button, "Label", kCentre, {0, kTopButtonFootDrop * 0.5f}, face, kScreenFontSize,
+    CreateBoldLabel(button, "Label", kCentre, {0, kTopButtonFootDrop * 0.5f}, kTopButtonLabelSize, kScreenFontSize,
                     kTopButtonLabels[i]);
     menu.topButtonWarning[i] = &CreateWarningMark(button, kTopButtonWarningPosition, kWarningSize, kWarningColor);
 }

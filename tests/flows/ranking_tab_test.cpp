@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/interface/item_mover.h"
+#include "game/interface/ladder_view.h"
 #include "game/menus/coin_counter_manager.h"
 #include "game/menus/ranking_menu.h"
 #include "game/menus/reward_manager.h"
@@ -71,7 +72,9 @@ TEST_F(RankingTabTest, WithNothingToCollectTheFocusRidesTheFill) {
     EXPECT_TRUE(ShownButtons().empty());
     EXPECT_FLOAT_EQ(Ranking().currentFillLength, 2840);
     EXPECT_FLOAT_EQ(Ladder().fillRect->sizeDelta.y, 2840);
-    EXPECT_FLOAT_EQ(Ladder().starCounterRect->anchoredPosition.y, 3340);
+    // 500 over the fill, raised clear of the dot that stands there.
+    EXPECT_FLOAT_EQ(Ladder().starCounterRect->anchoredPosition.y, ClearOfDots(3340, Ranking().starCounterReach));
+    EXPECT_GT(Ladder().starCounterRect->anchoredPosition.y, 3340);
     EXPECT_EQ(Ladder().starCountTxt->text, "120");
     EXPECT_FLOAT_EQ(Ladder().contentRect->anchoredPosition.y, -2152);
     Advance(0.5f);  // the view keeps the place it was given
