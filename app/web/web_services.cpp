@@ -13,6 +13,10 @@ EM_JS(void, VibrateNow, (int milliseconds), {
     if (typeof navigator.vibrate === 'function') navigator.vibrate(milliseconds);
 });
 
+EM_JS(int, CanVibrate, (), {
+    return typeof navigator.vibrate === 'function' ? 1 : 0;
+});
+
 EM_JS(int, StorageRefused, (), {
     const store = Module.turnstoneStore;
     return store && store.state === 'kept' ? 0 : 1;
@@ -90,6 +94,8 @@ EM_JS(void, PlaySamples, (const float* samples, int count, int rate), {
 
 WebFilesStore* WebFilesStore::current = nullptr;
 WebFileTransfer* WebFileTransfer::current = nullptr;
+
+bool WebVibrator::Present() const { return CanVibrate() != 0; }
 
 void WebVibrator::Vibrate(std::int64_t milliseconds) { VibrateNow(static_cast<int>(milliseconds)); }
 

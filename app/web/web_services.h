@@ -17,6 +17,7 @@ inline constexpr const char* kFilesDirectory = "/save";
 // navigator.vibrate where the browser has it (phones); nothing elsewhere.
 class WebVibrator final : public engine::Vibrator {
 public:
+    bool Present() const override;
     void Vibrate(std::int64_t milliseconds) override;
 };
 

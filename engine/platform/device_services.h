@@ -14,6 +14,8 @@ namespace engine {
 class Vibrator {
 public:
     virtual ~Vibrator() = default;
+    // Whether the device has one to drive (a phone's browser); pulses go nowhere otherwise.
+    virtual bool Present() const = 0;
     virtual void Vibrate(std::int64_t milliseconds) = 0;
 };
 
@@ -46,7 +48,9 @@ public:
 // For tests.
 class RecordingVibrator final : public Vibrator {
 public:
+    bool present = true;
     std::vector<std::int64_t> pulses;
+    bool Present() const override { return present; }
     void Vibrate(std::int64_t milliseconds) override { pulses.push_back(milliseconds); }
 };
 

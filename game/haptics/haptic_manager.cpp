@@ -15,6 +15,14 @@ void HapticManager::InitVibration() {
     vibration_->Init();
 }
 
+bool HapticManager::HasVibrator() {
+    const engine::Platform* platform = PlatformOf();
+    if (platform != nullptr && platform->vibrator != nullptr) return platform->vibrator->Present();
+    if (!vibration_) return false;
+    if (!hasVibrator_) hasVibrator_ = vibration_->HasVibrator();
+    return *hasVibrator_;
+}
+
 void HapticManager::Pulse(HapticIntensity intensity) {
     pulsed.Raise(intensity);
     if (!PlayDataSP::instance->data().hapticsOn) return;

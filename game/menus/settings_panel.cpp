@@ -11,6 +11,7 @@
 
 namespace game {
 void SettingsPanel::Show() {
+    LayOutRows(scene());
     Refresh();
     panelGO->SetActive(true);
 }
@@ -32,6 +33,11 @@ void SettingsPanel::HintButton() {
 
 void SettingsPanel::LEDsButton() {
     FlipSetting(Setting::FlipIndicator);
+    Refresh();
+}
+
+void SettingsPanel::PointerPreviewButton() {
+    FlipPointerPreview();
     Refresh();
 }
 

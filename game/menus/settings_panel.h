@@ -6,8 +6,8 @@
 
 namespace game {
 
-// The home tab's settings: haptics, sound, the hint and the flip indicator, each an on and an off look of the
-// profile's flag, saved as it is switched.
+// The home tab's settings: haptics, sound, the hint, the flip indicator and the pointer's preview, each an on and an
+// off look of its flag, saved as it is switched.
 class SettingsPanel : public engine::SingleInstance<SettingsPanel>, public SettingSwitches {
 public:
     engine::Node* panelGO = nullptr;
@@ -19,6 +19,7 @@ public:
     void SoundButton();
     void HintButton();
     void LEDsButton();
+    void PointerPreviewButton();
     // Only where the platform moves files for the player (a browser): the save file handed over, or one taken in
     // in its place, after which the game starts again from it.
     void DownloadSaveButton();

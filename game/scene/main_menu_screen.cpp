@@ -181,10 +181,13 @@ void BuildRefillPanel(engine::Node& root, engine::Node& managers, MainUI& menu) 
     refill.messageHeight = kPanelMessageHeight;
 }
 
-// A row of the settings: its name, and the on and off looks of its switch.
-void BuildToggleRow(engine::Node& card, const std::string& name, const std::string& label, float y,
-                    engine::Node*& onGO, engine::Node*& offGO, SettingsPanel& panel, void (SettingsPanel::*toggle)()) {
-    engine::Node& row = CreatePlate(card, name, kCentre, {0, y}, kSettingsRowSize, kPillColor).node();
+// A row of the settings: its name, and the on and off looks of its switch; the rows stand from the card's top, one
+// under the other.
+void BuildToggleRow(engine::Node& card, const std::string& name, const std::string& label, engine::Node*& onGO,
+                    engine::Node*& offGO, SettingsPanel& panel, void (SettingsPanel::*toggle)()) {
+    const float y = kSettingsRowsTopY - kSettingsRowSpacing * static_cast<float>(panel.rows.size());
+    engine::Node& row = CreatePlate(card, name, kTop, {0, y}, kSettingsRowSize, kPillColor).node();
+    panel.rows.push_back(row.GetComponent<engine::RectTransform>());
     row.AddComponent<engine::Button>().Bind(panel, toggle);
     CreateLabel(row, "Label", kCentre, {-90, 0}, {520, 100}, kScreenFontSize, label).alignment =
         engine::TextAlign::Left;
@@ -196,10 +199,9 @@ void BuildToggleRow(engine::Node& card, const std::string& name, const std::stri
     CreateImage(*offGO, "Knob", kCentre, {-knobX, 0}, kToggleKnobSize, "circle", kMutedTextColor);
 }
 
-// Below the switches and beside each other, in the quieter colour of a second choice.
-engine::Button& BuildSaveFileButton(engine::Node& card, const std::string& name, const std::string& label, float x,
-                                    float y) {
-    LabelledButton button = CreateButton(card, name, kCentre, {x, y}, kSaveFileButtonSize, label);
+// Over Done and beside each other, in the quieter colour of a second choice.
+engine::Button& BuildSaveFileButton(engine::Node& card, const std::string& name, const std::string& label, float x) {
+    LabelledButton button = CreateButton(card, name, kBottom, {x, kSaveFileButtonsY}, kSaveFileButtonSize, label);
     button.button.node().GetComponent<engine::Image>()->color = kSecondaryButtonColor;
     button.label.color = kScreenTextColor;
     return button.button;
@@ -213,25 +215,25 @@ bool PlayerMovesFiles(engine::Node& root) {
 void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu) {
     auto& settings = managers.AddComponent<SettingsPanel>();
     const bool saveFileRow = PlayerMovesFiles(root);
-    const float grow = saveFileRow ? kSaveFileRowHeight : 0;
-    engine::Node& card =
-        CreatePanel(root, "SettingsPanel", "Settings", kCardSize + engine::Vec2{0, grow}, settings.panelGO);
+    const engine::Vec2 cardSize = kSettingsCardSize + engine::Vec2{0, saveFileRow ? kSaveFileRowHeight : 0};
+    engine::Node& card = CreatePanel(root, "SettingsPanel", "Settings", cardSize, settings.panelGO);
     menu.settingsPanel = settings.panelGO;
     CreateCloseButton(card).Bind(settings, &SettingsPanel::Close);
-    const float rowsY = kSettingsRowsY + grow * 0.5f;
-    BuildToggleRow(card, "Haptics", "Vibration", rowsY + 1.5f * kSettingsRowSpacing, settings.hapticOnGO,
-                   settings.hapticOffGO, settings, &SettingsPanel::HapticButton);
-    BuildToggleRow(card, "Sound", "Sound", rowsY + 0.5f * kSettingsRowSpacing, settings.soundOnGO,
-                   settings.soundOffGO, settings, &SettingsPanel::SoundButton);
-    BuildToggleRow(card, "Hint", "Hint", rowsY - 0.5f * kSettingsRowSpacing, settings.hintOnGO,
-                   settings.hintOffGO, settings, &SettingsPanel::HintButton);
-    BuildToggleRow(card, "FlipIndicator", "Flip indicator", rowsY - 1.5f * kSettingsRowSpacing,
-                   settings.lEDsOnGO, settings.lEDsOffGO, settings, &SettingsPanel::LEDsButton);
+    BuildToggleRow(card, "Haptics", "Vibration", settings.hapticOnGO, settings.hapticOffGO, settings,
+                   &SettingsPanel::HapticButton);
+    BuildToggleRow(card, "Sound", "Sound", settings.soundOnGO, settings.soundOffGO, settings,
+                   &SettingsPanel::SoundButton);
+    BuildToggleRow(card, "Hint", "Hint", settings.hintOnGO, settings.hintOffGO, settings, &SettingsPanel::HintButton);
+    BuildToggleRow(card, "FlipIndicator", "Flip indicator", settings.lEDsOnGO, settings.lEDsOffGO, settings,
+                   &SettingsPanel::LEDsButton);
+    BuildToggleRow(card, "PointerPreview", "Group preview", settings.pointerPreviewOnGO, settings.pointerPreviewOffGO,
+                   settings, &SettingsPanel::PointerPreviewButton);
+    settings.KeepRows(*card.GetComponent<engine::RectTransform>(), kSettingsRowsTopY, kSettingsRowSpacing,
+                      settings.rows.front()->node(), settings.rows.back()->node());
     if (saveFileRow) {
-        const float y = rowsY - 1.5f * kSettingsRowSpacing - kSaveFileRowHeight;
-        BuildSaveFileButton(card, "DownloadSave", "Download", -kSaveFileButtonsX, y)
+        BuildSaveFileButton(card, "DownloadSave", "Download", -kSaveFileButtonsX)
             .Bind(settings, &SettingsPanel::DownloadSaveButton);
-        BuildSaveFileButton(card, "LoadSave", "Load file", kSaveFileButtonsX, y)
+        BuildSaveFileButton(card, "LoadSave", "Load file", kSaveFileButtonsX)
             .Bind(settings, &SettingsPanel::LoadSaveButton);
     }
     CreateButton(card, "Done", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Done")

@@ -52,6 +52,15 @@ TEST_F(BrowserServicesTest, EachPulseReachesTheVibratorWithItsLengthOnlyWhileHap
     }
 }
 
+// The settings show the vibration switch only where the browser can vibrate.
+TEST_F(BrowserServicesTest, TheVibrationSwitchShowsWhereTheBrowserCanVibrate) {
+    for (const bool present : {true, false}) {
+        vibrator.present = present;
+        StartWith([](PlayerData& p) { p.level = 4; });
+        EXPECT_EQ(Settings("Card/Haptics").activeSelf(), present) << "vibrator " << present;
+    }
+}
+
 TEST_F(BrowserServicesTest, EverySaveIsCopiedToTheStore) {
     Start();
     ASSERT_TRUE(std::filesystem::exists(device.savePath()));
