@@ -58,9 +58,19 @@ bool ParseTap(std::string_view text, ScriptedTap& tap) {
            ParseNumber(text.substr(at + 1), tap.time) && tap.time >= 0;
 }
 
+// "NAME@SECONDS"
+bool ParseKey(std::string_view text, ScriptedKey& key) {
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos) return false;
+    const std::optional<engine::Key> named = engine::KeyNamed(text.substr(0, at));
+    if (!named) return false;
+    key.key = *named;
+    return ParseNumber(text.substr(at + 1), key.time) && key.time >= 0;
+}
+
 // A flag that adds to a list may come again; any other given twice would leave one of its values unused.
 bool MayRepeat(std::string_view flag) {
-    constexpr std::string_view kRepeatable[] = {"--tap"};
+    constexpr std::string_view kRepeatable[] = {"--tap", "--key", "--point"};
     return std::find(std::begin(kRepeatable), std::end(kRepeatable), flag) != std::end(kRepeatable);
 }
 
@@ -78,6 +88,8 @@ std::string Usage() {
            "                          (default 1080x1920)\n"
            "  --tap X,Y@SECONDS       tap at canvas point X,Y (1080 x 1920 units from the lower-left corner)\n"
            "                          at that game time; may repeat\n"
+           "  --key NAME@SECONDS      press a key at that game time: Escape, Space or a letter; may repeat\n"
+           "  --point X,Y@SECONDS     rest the mouse at canvas point X,Y from that game time; may repeat\n"
            "  --headless              run without a window or drawing\n"
            "  --frames N              stop after N frames\n"
            "  --analytics-log FILE    write analytics events to FILE as JSON lines\n"
@@ -141,6 +153,20 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
                 return fail("--tap needs X,Y@SECONDS, SECONDS 0 or more, for example 540,960@1.5");
             }
             o.taps.push_back(tap);
+        } else if (flag == "--point") {
+            const auto v = value();
+            ScriptedTap point{};
+            if (!v || !ParseTap(*v, point)) {
+                return fail("--point needs X,Y@SECONDS, SECONDS 0 or more, for example 540,960@1.5");
+            }
+            o.points.push_back(point);
+        } else if (flag == "--key") {
+            const auto v = value();
+            ScriptedKey key{};
+            if (!v || !ParseKey(*v, key)) {
+                return fail("--key needs NAME@SECONDS, NAME Escape, Space or a letter, for example Escape@1.5");
+            }
+            o.keys.push_back(key);
         } else if (flag == "--autoplay") {
             const auto v = value();
             const std::optional<game::BotPolicy> policy = v ? game::BotPolicyNamed(*v) : std::nullopt;
