@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -23,8 +25,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 // A hitch while things move is shown as a slower frame, not a jump.
 constexpr float kMaxActiveFrame = 0.1f;
-// The longest sleep when nothing is due, so the wall clock is read now and then.
-constexpr double kMaxSleep = 1.0;
 
 // Feeds one event to the game's input; false when the window closes.
 bool Dispatch(const SDL_Event& e, engine::WindowRenderer& renderer, game::Game& game) {
@@ -180,11 +180,13 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
                     if (left > SteadyClock::duration::zero()) {
                         SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
                     }
-                } else if (activity.wakeIn <= kMaxSleep) {
-                    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(activity.wakeIn * 1000)));
+                } else if (std::isfinite(activity.wakeIn)) {
+                    const double ms = std::ceil(activity.wakeIn * 1000);
+                    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(ms, double{std::numeric_limits<int>::max()})));
                     redraw = true;
                 } else {
-                    SDL_WaitEventTimeout(nullptr, static_cast<int>(kMaxSleep * 1000));
+                    // Nothing is due: only input or the window wakes the game.
+                    SDL_WaitEvent(nullptr);
                 }
             }
             if (config.platform != nullptr) config.platform->audio = nullptr;  // the device closes with this block

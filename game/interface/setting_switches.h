@@ -18,20 +18,16 @@ struct SettingSwitches {
     engine::Node* lEDsOnGO = nullptr;
     engine::Node* lEDsOffGO = nullptr;
 
-    void ShowSwitches(const PlayerData& profile) const {
-        const auto show = [](bool on, engine::Node* onGO, engine::Node* offGO) {
-            onGO->SetActive(on);
-            offGO->SetActive(!on);
-        };
-        show(profile.hapticsOn, hapticOnGO, hapticOffGO);
-        show(profile.soundOn, soundOnGO, soundOffGO);
-        show(profile.hintOn, hintOnGO, hintOffGO);
-        show(profile.flipIndicatorOn, lEDsOnGO, lEDsOffGO);
-    }
+    // Without a sound device the sound switch shows off and says so; the player's choice is kept for a machine
+    // with one.
+    void ShowSwitches(const PlayerData& profile) const;
 };
 
 // A switch pressed: the setting flips and is saved before the press pulses, so switching haptics on is felt and
-// switching them off is not. The sound switch answers its press first instead.
+// switching them off is not.
 void FlipSetting(Setting setting);
+// The sound switch answers its press first instead, so switching sound off is still heard; without a sound
+// device it cannot be switched on.
+void FlipSound();
 
 }  // namespace game

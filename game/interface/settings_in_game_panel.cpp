@@ -18,9 +18,7 @@ void SettingsInGamePanel::HapticButton() {
 }
 
 void SettingsInGamePanel::SoundButton() {
-    // Heard as it is pressed, so switching sound off still answers the press.
-    LocalHapticManager::instance->ButtonPressed();
-    PlayDataSP::instance->ToggleSetting(Setting::Sound);
+    FlipSound();
     SetPanel();
 }
 

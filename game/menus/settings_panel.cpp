@@ -16,9 +16,7 @@ void SettingsPanel::HapticButton() {
 }
 
 void SettingsPanel::SoundButton() {
-    // Heard as it is pressed, so switching sound off still answers the press.
-    LocalHapticManager::instance->ButtonPressed();
-    PlayDataSP::instance->ToggleSetting(Setting::Sound);
+    FlipSound();
     Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/sound.h"
+#include "engine/ui/text.h"
 #include "game/haptics/haptic_manager.h"
 #include "game/haptics/local_haptic_manager.h"
 #include "game/haptics/sound_manager.h"
@@ -30,7 +31,7 @@ protected:
 TEST_F(SoundTest, EachMomentThatVibratesIsHeardWithSoundOnWhateverTheHaptics) {
     for (const bool haptics : {false, true}) {
         StartOn(true, haptics);
-        const SoundManager& sounds = *SoundManager::instance;
+        SoundManager& sounds = *SoundManager::instance;
         LocalHapticManager& events = *LocalHapticManager::instance;
         HapticManager& pulses = *HapticManager::instance;
         events.Explosion();
@@ -40,14 +41,14 @@ TEST_F(SoundTest, EachMomentThatVibratesIsHeardWithSoundOnWhateverTheHaptics) {
         Advance(0.3f);
         events.Confettis();
         const std::vector<const engine::Sound*> expected = {
-            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Heavy)], &sounds.chainStepSound,
-            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Soft)],
-            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Rigid)],
-            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Rigid)],
-            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Success)]};
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Heavy)].Get(), &sounds.chainStepSound.Get(),
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Soft)].Get(),
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Rigid)].Get(),
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Rigid)].Get(),
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Success)].Get()};
         EXPECT_EQ(audio.played, expected) << "haptics " << haptics;
     }
-    for (const auto& sound : SoundManager::instance->pulseSounds) EXPECT_FALSE(sound.samples.empty());
+    for (auto& sound : SoundManager::instance->pulseSounds) EXPECT_FALSE(sound.Get().samples.empty());
 }
 
 TEST_F(SoundTest, NothingIsHeardWithSoundOffOrWhileTheWindowIsHidden) {
@@ -79,6 +80,21 @@ TEST_F(SoundTest, TheSettingsSwitchTurnsSoundOffAndOn) {
     TapOn(row);
     EXPECT_TRUE(Saved().soundOn);
     EXPECT_EQ(audio.played.size(), 1u);
+}
+
+// With no sound device the switch says so and stays off when pressed; the saved choice waits for a device.
+TEST_F(SoundTest, WithoutADeviceTheSwitchSaysSoAndCannotBeTurnedOn) {
+    audio.device = false;
+    StartOn(true, false);
+    TapOn(*Menu().settingsPanel->parent()->Find("SettingsButton"));
+    const engine::Node& row = *SettingsPanel::instance->panelGO->Find("Card/Sound");
+    EXPECT_EQ(row.Find("Label")->GetComponent<engine::Text>()->text, "No sound device");
+    EXPECT_TRUE(SettingsPanel::instance->soundOffGO->activeSelf());
+    TapOn(row);
+    TapOn(row);
+    EXPECT_TRUE(Saved().soundOn);
+    EXPECT_TRUE(SettingsPanel::instance->soundOffGO->activeSelf());
+    EXPECT_FALSE(SettingsPanel::instance->soundOnGO->activeSelf());
 }
 
 }  // namespace
