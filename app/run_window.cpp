@@ -107,6 +107,9 @@ void ShowDesktopMessage(const std::string& message) {
 }
 
 int RunWindow(const Options& options, const game::GameConfig& config) {
+    // The game takes no typed text, so X's input method needs no table of compose sequences: reading it was a
+    // fifth of the start's CPU. A table the player names is still read.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     const bool ready = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!ready || DrawsNowhere(SDL_GetCurrentVideoDriver())) {
         std::fprintf(stderr,
