@@ -54,9 +54,13 @@ std::uint64_t Bits(const void* p) { return reinterpret_cast<std::uintptr_t>(p); 
 
 SDL_Color ToSdlColor(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
+bool Painter::Draws(const SDL_Surface& target) {
+    return target.format->format == SDL_PIXELFORMAT_ARGB8888 || target.format->format == SDL_PIXELFORMAT_RGB888;
+}
+
 std::unique_ptr<Painter> Painter::Create(SDL_Surface* target, const RendererOptions& options, std::string& error) {
-    if (target == nullptr || target->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        error = "the renderer draws into 32-bit ARGB surfaces only";
+    if (target == nullptr || !Draws(*target)) {
+        error = "the renderer draws into 32-bit ARGB or XRGB surfaces only";
         return nullptr;
     }
     const auto files = FindFontFiles({options.fontPattern, options.boldFontPattern}, options.fontDirectories, error);

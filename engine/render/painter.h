@@ -46,7 +46,10 @@ struct PictureEntry {
 // differs from the last frame are drawn again.
 class Painter {
 public:
-    // The target must be SDL_PIXELFORMAT_ARGB8888 and outlive the painter.
+    // Whether the surface's pixels are of a layout it draws: ARGB8888, or RGB888, whose unused top byte the
+    // painter fills as alpha and nothing reads.
+    static bool Draws(const SDL_Surface& target);
+    // The target must be of a layout it draws and outlive the painter.
     static std::unique_ptr<Painter> Create(SDL_Surface* target, const RendererOptions& options, std::string& error);
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
