@@ -104,28 +104,47 @@ void Painter::ReleasePictures() {
     sized_ = PictureCache(kSizedPixelBudget);
 }
 
-// Each picture is drawn the first time it is needed, then kept for the painter's life.
+// Each picture is drawn the first time it is needed, and each of its sizes a draw uses is kept for the painter's
+// life; the others go at the end of the frame.
 PictureEntry& Painter::PictureFor(std::string_view name) {
     if (!HasPicture(name)) name = "square";
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
-    PictureEntry& entry = pictures_[std::string(name)];
+    auto& [key, entry] = *pictures_.emplace(std::string(name), PictureEntry{}).first;
+    entry.name = key;
     Picture picture = engine::DrawPicture(name, pictureSize_);
     entry.solid = Solid(picture);  // drawn as plain fills, no pixels needed
     while (!entry.solid) {
-        entry.levels.push_back({Premultiplied(picture), picture.border});
-        if (picture.size <= kSmallestLevel) break;
-        picture = Halve(picture);
+        entry.levels.push_back({{picture.size, picture.size, {}}, picture.border});
+        const bool last = picture.size <= kSmallestLevel;
+        Picture half = last ? Picture{} : Halve(picture);
+        entry.drawn.push_back(std::move(picture));
+        if (last) break;
+        picture = std::move(half);
     }
+    drawnPictures_ = !entry.drawn.empty() || drawnPictures_;
     entry.textures.assign(entry.levels.size(), nullptr);
     return entry;
 }
 
+const PictureLevel& Painter::LevelAt(PictureEntry& picture, std::size_t index) {
+    PictureLevel& level = picture.levels[index];
+    if (!level.image.pixels.empty()) return level;
+    if (picture.drawn.empty()) {
+        Picture drawn = engine::DrawPicture(picture.name, pictureSize_);
+        for (std::size_t i = 0; i < index; ++i) drawn = Halve(drawn);
+        level.image = Premultiplied(drawn);
+    } else {
+        level.image = Premultiplied(picture.drawn[index]);
+    }
+    return level;
+}
+
 SDL_Texture* Painter::TextureFor(PictureEntry& picture, float pixels) {
     if (picture.levels.empty()) return nullptr;
-    const PictureLevel& level = LevelFor(picture.levels, pixels);
-    const auto index = static_cast<std::size_t>(&level - picture.levels.data());
+    const auto index = static_cast<std::size_t>(&LevelFor(picture.levels, pixels) - picture.levels.data());
     SDL_Texture*& texture = picture.textures[index];
     if (texture == nullptr) {
+        const PictureLevel& level = LevelAt(picture, index);
         const std::vector<std::uint32_t> straight = Straight(level.image);
         texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, level.image.width,
                                     level.image.height);
@@ -164,6 +183,10 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     }
     last_.swap(records_);
     whole_ = false;
+    if (drawnPictures_) {
+        for (auto& [name, picture] : pictures_) picture.drawn = {};
+        drawnPictures_ = false;
+    }
     return damage;
 }
 
@@ -386,6 +409,7 @@ void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, SDL_Colo
         queued_ = true;
         return;
     }
+    LevelAt(picture, LevelToResample(picture.levels, rect.width, rect.height));
     DrawPixels(sized_.Get(&picture, picture.levels, rect.width, rect.height), rect.x, rect.y, tint);
 }
 

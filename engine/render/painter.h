@@ -31,9 +31,12 @@ class SpriteRenderer;
 class Text;
 class Trail;
 
-// A picture at halving sizes, with SDL textures of them made the first time triangles need one.
+// A picture at halving sizes, each kept only once a draw has used it, with SDL textures of them made the first
+// time triangles need one.
 struct PictureEntry {
-    std::vector<PictureLevel> levels;    // largest first; empty when solid
+    std::string_view name;
+    std::vector<PictureLevel> levels;    // largest first, each its size but no pixels until used; empty when solid
+    std::vector<Picture> drawn;          // the sizes as drawn in the frame that first needed the picture
     std::vector<SDL_Texture*> textures;  // one per level, null until needed
     bool solid = false;                  // opaque everywhere: drawn as a plain fill
 };
@@ -108,6 +111,8 @@ private:
 
     // Primitives (painter.cpp), in pixels.
     PictureEntry& PictureFor(std::string_view name);
+    // The level with its pixels, from the sizes drawn this frame or drawn again.
+    const PictureLevel& LevelAt(PictureEntry& picture, std::size_t index);
     void ReleasePictures();
     SDL_Texture* TextureFor(PictureEntry& picture, float pixels);
     // A convex polygon; smooth edges blend by coverage, hard ones cover the pixels whose centres they hold, so
@@ -134,6 +139,7 @@ private:
     PictureCache sized_;
     std::map<std::string, PictureEntry, std::less<>> pictures_;
     int pictureSize_ = 0;  // what pictures are drawn at for this target and layout; set by each Draw
+    bool drawnPictures_ = false;  // some picture holds this frame's drawn sizes, dropped once it is done
     Letterbox letterbox_;
     PixelRect area_;       // the letterboxed screen
     PixelRect clip_;       // the screen, or the scroll view being drawn
