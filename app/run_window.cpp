@@ -176,7 +176,8 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
                 }
                 ++frames;
                 if (options.frames && frames >= *options.frames) break;
-                wasActive = !activity.Idle() || !taps.Done() || autoplay.has_value();
+                // A run of a set number of frames never sleeps for want of something due: it would never end.
+                wasActive = !activity.Idle() || !taps.Done() || autoplay.has_value() || options.frames.has_value();
                 if (wasActive) {
                     const auto frameTime = std::chrono::duration<double>(1.0 / std::max(1, scene.targetFrameRate));
                     const auto left = now + std::chrono::duration_cast<SteadyClock::duration>(frameTime) - SteadyClock::now();
