@@ -207,7 +207,7 @@ void Painter::DrawScene(Scene& scene, const PixelRect& bound) {
     // The scene stands still between the walks of one frame: the drawables found by the first serve the others.
     if (recording_) {
         items_.clear();
-        Collect(scene.root());
+        Collect(scene.root(), nullptr);
         canvases_ = CanvasesInDrawOrder(scene);
     }
     DrawWorld(scene);
@@ -234,23 +234,25 @@ bool Painter::Noted(const PixelRect& bounds, std::uint64_t digest) {
     return true;
 }
 
-// The world's drawables; a canvas's tree is the UI pass's.
-void Painter::Collect(const Node& node) {
+// The world's drawables, each with its node's matrix worked out on the way down; a canvas's tree is the UI pass's.
+void Painter::Collect(const Node& node, const Mat4* parentWorld) {
     if (!node.activeInHierarchy() || node.destroyed()) return;
+    const Mat4 world = parentWorld != nullptr ? *parentWorld * node.LocalMatrix() : node.LocalMatrix();
     const std::size_t before = items_.size();
     for (const auto& owned : node.components()) {
         const Component* c = owned.get();
-        if (dynamic_cast<const Canvas*>(c)) {
+        const ComponentKind kind = c->kind();
+        if (kind == ComponentKind::Canvas) {
             items_.resize(before);
             return;
         }
         if (!c->enabled) continue;
-        if (dynamic_cast<const MeshRenderer*>(c) || dynamic_cast<const SpriteRenderer*>(c) ||
-            dynamic_cast<const ParticleEffect*>(c) || dynamic_cast<const Trail*>(c)) {
-            items_.push_back({0, c, {}});
+        if (kind == ComponentKind::Mesh || kind == ComponentKind::Sprite || kind == ComponentKind::Particles ||
+            kind == ComponentKind::Trail) {
+            items_.push_back({0, c, world});
         }
     }
-    for (const auto& child : node.children()) Collect(*child);
+    for (const auto& child : node.children()) Collect(*child, &world);
 }
 
 void Painter::SetClip(const PixelRect* rect) {

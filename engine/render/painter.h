@@ -76,7 +76,7 @@ private:
 
     // One walk of the scene, drawing (or noting, while recording) only what lies within `bound`.
     void DrawScene(Scene& scene, const PixelRect& bound);
-    void Collect(const Node& node);
+    void Collect(const Node& node, const Mat4* parentWorld);
     // A drawable starts: recording, a record of its own; drawing, false when its pixels lie outside the bound.
     bool BeginItem(const void* owner);
     // While recording, adds what a primitive would touch to the drawable's record and returns true: the caller
