@@ -1,7 +1,10 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <set>
 #include <type_traits>
 
 namespace app {
@@ -39,6 +42,12 @@ bool ParseTap(std::string_view text, ScriptedTap& tap) {
            ParseNumber(text.substr(at + 1), tap.time) && tap.time >= 0;
 }
 
+// A flag that adds to a list may come again; any other given twice would leave one of its values unused.
+bool MayRepeat(std::string_view flag) {
+    constexpr std::string_view kRepeatable[] = {"--tap"};
+    return std::find(std::begin(kRepeatable), std::end(kRepeatable), flag) != std::end(kRepeatable);
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -66,16 +75,19 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     Options& o = parsed.options;
     bool atGiven = false;
     bool sizeGiven = false;
+    std::set<std::string_view> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view flag = args[i];
+        // The next word is this flag's value unless it is a flag itself: `--save-dir --help` names no folder.
         const auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= args.size()) return std::nullopt;
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return std::nullopt;
             return args[++i];
         };
         const auto fail = [&](std::string message) {
             parsed.error = std::move(message);
             return parsed;
         };
+        if (!given.insert(flag).second && !MayRepeat(flag)) return fail(std::string(flag) + " is given twice");
         if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (flag == "--version") {

@@ -3,11 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/runs.h"
 #include "app/tap_script.h"
 #include "game/autoplay.h"
 #include "game/profile/play_data_sp.h"
+#include "game/profile/save_file.h"
 #include "engine/render/offscreen_renderer.h"
 #include "game/shared/app_identity.h"
 
@@ -50,8 +52,11 @@ int RunOffscreen(const Options& options, const game::GameConfig& config) {
     }
     if (!renderer) return 0;
     renderer->Draw(game.scene());
-    std::string error;
-    if (!renderer->SavePng(*options.screenshot, error)) {
+    // Written as the save file is: a FIFO is never waited on, and a full disk is an error, not a picture.
+    const std::vector<std::uint8_t> png = renderer->Png();
+    const std::string error = png.empty() ? "cannot encode the frame as PNG"
+                                          : game::WriteFileAtomically(*options.screenshot, png);
+    if (!error.empty()) {
         std::fprintf(stderr, "turnstone: %s\n", error.c_str());
         return 1;
     }

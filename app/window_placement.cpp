@@ -1,10 +1,11 @@
 #include "app/window_placement.h"
 
 #include <algorithm>
-#include <fstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "game/profile/save_file.h"
 #include "game/shared/app_identity.h"
 
 namespace app {
@@ -14,6 +15,8 @@ namespace {
 constexpr double kHeightShare = 0.85;
 // Smaller than this and the game's type stops being legible.
 constexpr int kMinWidth = 270, kMinHeight = 480;
+// Four numbers take a few dozen bytes; a larger file is not ours.
+constexpr std::size_t kMaxFileBytes = 4096;
 
 }  // namespace
 
@@ -32,9 +35,10 @@ Placement KeptOnDisplay(Placement p, const Placement& usable) {
 }
 
 std::optional<Placement> ReadPlacement(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return std::nullopt;
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    // Read as the save file is: a folder, a FIFO or a device there is no remembered place, and is never waited on.
+    const game::FileBytes bytes = game::ReadFileBytes(file, kMaxFileBytes);
+    if (!bytes.bytes) return std::nullopt;
+    const nlohmann::json json = nlohmann::json::parse(bytes.bytes->begin(), bytes.bytes->end(), nullptr, false);
     const auto number = [&json](const char* key) -> std::optional<int> {
         if (!json.is_object() || !json.contains(key) || !json[key].is_number_integer()) return std::nullopt;
         return json[key].get<int>();
@@ -45,9 +49,9 @@ std::optional<Placement> ReadPlacement(const std::filesystem::path& file) {
 }
 
 bool WritePlacement(const std::filesystem::path& file, const Placement& p) {
-    std::ofstream out(file, std::ios::trunc);
-    out << nlohmann::json{{"x", p.x}, {"y", p.y}, {"width", p.width}, {"height", p.height}}.dump() << '\n';
-    return static_cast<bool>(out);
+    const std::string text =
+        nlohmann::json{{"x", p.x}, {"y", p.y}, {"width", p.width}, {"height", p.height}}.dump() + '\n';
+    return game::WriteFileAtomically(file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}).empty();
 }
 
 }  // namespace app

@@ -19,9 +19,10 @@ Placement FirstPlacement(const Placement& usable);
 // A remembered place brought back onto the display: no larger than its usable area, and inside it.
 Placement KeptOnDisplay(Placement remembered, const Placement& usable);
 
-// None when the file is missing or not one of ours.
+// None when the file is missing, not a regular file, unreadable or not one of ours.
 std::optional<Placement> ReadPlacement(const std::filesystem::path& file);
-// False when the file cannot be written; the window opens at its first place next time.
+// False when the file cannot be written, or what is there is not a regular file (left as it is); the window then
+// opens at its first place next time.
 bool WritePlacement(const std::filesystem::path& file, const Placement& placement);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/offscreen_renderer.h"
+#include "game/profile/save_file.h"
 #include "game/shared/app_identity.h"
 
 namespace bench {
@@ -22,7 +23,7 @@ inline std::unique_ptr<engine::OffscreenRenderer> FirstFrame(benchmark::State& s
         return nullptr;
     }
     renderer->Draw(scene);
-    if (const char* path = std::getenv("BENCH_SCREENSHOT")) renderer->SavePng(path, error);
+    if (const char* path = std::getenv("BENCH_SCREENSHOT")) (void)game::WriteFileAtomically(path, renderer->Png());
     return renderer;
 }
 

@@ -55,7 +55,7 @@ struct CountingPanel : Screen {
     CountingPanel() : Screen("turnstone-final-bench", 60) {
         game::HomeMenu::instance->PlayButton();
         for (int i = 0; i < 240; ++i) game->Frame(kFrame);
-        game::LevelManager::instance->redStarReward = 100000;
+        game::LevelManager::instance->redStarReward = {.base = 100000, .factors = {}, .total = 100000};
         game::InGameUI::instance->ShowFinalPanel();
         for (int i = 0; i < 240; ++i) game->Frame(kFrame);  // the banner and the multipliers, into the count
     }

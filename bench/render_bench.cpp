@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
+#include "game/profile/save_file.h"
 #include "game/shared/app_identity.h"
 
 namespace {
@@ -130,10 +131,7 @@ void BM_RenderBoard(benchmark::State& state) {
     if (!renderer) return;
     renderer->Draw(board.scene);
     // BENCH_SCREENSHOT=path saves the frame being measured, to look at it.
-    if (const char* path = std::getenv("BENCH_SCREENSHOT")) {
-        std::string error;
-        renderer->SavePng(path, error);
-    }
+    if (const char* path = std::getenv("BENCH_SCREENSHOT")) (void)game::WriteFileAtomically(path, renderer->Png());
     for (auto _ : state) {
         renderer->Invalidate();
         renderer->Draw(board.scene);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
+#include <vector>
 
 #include "engine/render/pictures.h"
 #include "engine/render/png_file.h"
+#include "game/profile/save_file.h"
 #include "game/scene/menu_values.h"
 #include "game/scene/scene_values.h"
 
@@ -72,8 +75,9 @@ int IconCommand(const std::vector<std::string>& args, std::ostream& out, std::os
             << " pixels)\n";
         return 2;
     }
-    std::string error;
-    if (!engine::WritePng(args[1], size, size, DrawAppIcon(size), error)) {
+    const std::vector<std::uint8_t> png = engine::EncodePng(size, size, DrawAppIcon(size));
+    const std::string error = png.empty() ? "cannot encode the icon as PNG" : game::WriteFileAtomically(args[1], png);
+    if (!error.empty()) {
         err << "turnstone-tool: " << error << "\n";
         return 1;
     }

@@ -23,4 +23,16 @@ void Component::StopAllSequences() {
 
 bool Component::IsSequenceRunning(SequenceId id) const { return sequences_ && sequences_->IsRunning(id); }
 
+void SequenceHandle::Start(Component& owner, Sequence sequence) {
+    Reset();
+    owner_ = &owner;
+    id_ = owner.StartSequence(std::move(sequence));
+}
+
+void SequenceHandle::Reset() {
+    if (owner_ != nullptr) owner_->StopSequence(id_);
+    owner_ = nullptr;
+    id_ = 0;
+}
+
 }  // namespace engine

@@ -56,4 +56,22 @@ private:
     std::unique_ptr<SequenceRunner> sequences_;
 };
 
+// One sequence of an owner that stops with its handle: starting another, resetting or destroying the handle stops
+// the one it held, so no stop and reset pair can be forgotten. It holds nothing once its owner stopped them all.
+class SequenceHandle {
+public:
+    SequenceHandle() = default;
+    SequenceHandle(const SequenceHandle&) = delete;
+    SequenceHandle& operator=(const SequenceHandle&) = delete;
+    ~SequenceHandle() { Reset(); }
+
+    void Start(Component& owner, Sequence sequence);
+    void Reset();
+    bool Running() const { return owner_ != nullptr && owner_->IsSequenceRunning(id_); }
+
+private:
+    Component* owner_ = nullptr;
+    SequenceId id_ = 0;
+};
+
 }  // namespace engine

@@ -21,6 +21,7 @@ public:
     float radius = 0.5f;      // Disc
     float thickness = 0.1f;   // Disc
     Vec3 size{1, 1, 1};       // Quad, Box
+    bool backdrop = false;    // Quad: its rows reach across the bars of a window of other proportions too
     std::vector<MaterialRef> sharedMaterials;
 };
 

@@ -64,7 +64,7 @@ int OffscreenRenderer::FirstDifferingRow(const OffscreenRenderer& other) const {
     return -1;
 }
 
-bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) const {
+std::vector<std::uint8_t> OffscreenRenderer::Png() const {
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(surface_->w) * static_cast<std::size_t>(surface_->h) * 3);
     std::size_t i = 0;
     for (int y = 0; y < surface_->h; ++y) {
@@ -76,7 +76,7 @@ bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) con
             i += 3;
         }
     }
-    return WritePng(path, surface_->w, surface_->h, rgb, error);
+    return EncodePng(surface_->w, surface_->h, rgb);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ public:
     Color PixelAt(int x, int y) const;  // black outside the image
     // The first row at which the two images differ, -1 when they hold the same pixels.
     int FirstDifferingRow(const OffscreenRenderer& other) const;
-    bool SavePng(const std::string& path, std::string& error) const;
+    // The image as a PNG file's bytes.
+    std::vector<std::uint8_t> Png() const;
 
     int width() const;
     int height() const;

@@ -172,6 +172,17 @@ void DrawStar(Canvas& c) {
     c.Fill([&](Vec2 p) { return Polygon(p, points) - 0.06f; });
 }
 
+// The right halves of the circle and the star, to lay over a whole one in a second colour.
+void DrawCircleRight(Canvas& c) {
+    const float r = 1 - c.PixelWidth() * 0.5f;
+    c.Fill([r](Vec2 p) { return std::max(Circle(p, {0, 0}, r), -p.x); });
+}
+
+void DrawStarRight(Canvas& c) {
+    const auto points = StarPoints({0, -0.04f}, 0.9f, 0.38f);
+    c.Fill([&](Vec2 p) { return std::max(Polygon(p, points) - 0.06f, -p.x); });
+}
+
 void DrawHeart(Canvas& c) {
     // Two lobes and the two lines from the tip that touch them.
     constexpr float lobeRadius = 0.47f, lobeY = 0.36f, lobeX = 0.47f;
@@ -452,6 +463,7 @@ const std::vector<Drawing>& Drawings() {
         {"halo", DrawHalo, 0},     {"spark", DrawSpark, 0},         {"star", DrawStar, 0},     {"heart", DrawHeart, 0},
         {"coin", DrawCoin, 0},     {"chest", DrawChest, 0},         {"lock", DrawLock, 0},     {"tick", DrawTick, 0},
         {"cross", DrawCross, 0},   {"emblem", DrawEmblem, 0},
+        {"circle_right", DrawCircleRight, 0}, {"star_right", DrawStarRight, 0},
         {"rank_emblem0", DrawRankEmblem0, 0}, {"rank_emblem1", DrawRankEmblem1, 0}, {"rank_emblem2", DrawRankEmblem2, 0},
         {"rank_emblem3", DrawRankEmblem3, 0}, {"rank_emblem4", DrawRankEmblem4, 0},
         {"infinite_heart", DrawInfiniteHeart, 0}, {"house", DrawHouse, 0}, {"gear", DrawGear, 0},

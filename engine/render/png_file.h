@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace engine {
 
-// Writes 8-bit RGB rows, top row first, as a PNG file.
-bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb, std::string& error);
+// 8-bit RGB rows, top row first, as the bytes of a PNG file; empty when they cannot be encoded. Writing them is
+// the caller's: it knows how its files are kept.
+std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgb);
 
 }  // namespace engine

@@ -213,10 +213,21 @@ void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera, const
                          std::abs(p[0].x - p[1].x) < kLevel && std::abs(p[2].x - p[3].x) < kLevel;
     if (upright) {
         const bool flipped = p[1].y > p[0].y;  // turned upside down about z
-        const int left = PixelEdge(std::min(p[0].x, p[2].x)), right = PixelEdge(std::max(p[0].x, p[2].x));
+        int left = PixelEdge(std::min(p[0].x, p[2].x)), right = PixelEdge(std::max(p[0].x, p[2].x));
         const int topRow = PixelEdge(std::min(p[0].y, p[1].y)), bottomRow = PixelEdge(std::max(p[0].y, p[1].y));
+        // A backdrop paints the bars beside the screen as well, so a wider window shows the screen's own colours.
+        const PixelRect screenClip = clip_;
+        if (mesh.backdrop) {
+            left = std::min(left, bound_.x), right = std::max(right, bound_.x + bound_.width);
+            clip_ = bound_;
+            SetClip(nullptr);
+        }
         FillVerticalGradient({left, topRow, right - left, bottomRow - topRow}, flipped ? bottomColor : topColor,
                              flipped ? topColor : bottomColor);
+        if (mesh.backdrop) {
+            clip_ = screenClip;
+            SetClip(nullptr);
+        }
         return;
     }
     const SDL_Color colors[4] = {ToSdlColor(bottomColor), ToSdlColor(topColor), ToSdlColor(topColor),

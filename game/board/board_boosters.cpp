@@ -75,8 +75,7 @@ engine::Sequence BoardManager::AnimateSolutionBomb(CellPos touchPos, MoveGroup g
 }
 
 void BoardManager::BoosterSelectionModeOn() {
-    if (hintCor != 0) StopSequence(hintCor);
-    hintCor = 0;
+    hintCor.Reset();
     for (auto& row : pawnsTrans) {
         for (engine::Node* pawn : row) pawn->GetComponent<Pawn>()->ShakeSlow();
     }

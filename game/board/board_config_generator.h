@@ -16,7 +16,7 @@ namespace game {
 // keymap: keep the layout, rebuild the board from it, draw a new one.
 class BoardConfigGenerator : public engine::SingleInstance<BoardConfigGenerator> {
 public:
-    bool active = false;  // set in the scene
+    bool active = false;
     DevelopmentKeyMap keys{};
     std::string characterSet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::vector<std::vector<PawnState>> currentBoardConfig;  // [row][column]

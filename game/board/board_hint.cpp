@@ -28,11 +28,10 @@ bool BoardManager::PossibleMove() {
 }
 
 void BoardManager::ShowHint() {
-    if (hintCor != 0) StopSequence(hintCor);
-    hintCor = 0;
+    hintCor.Reset();
     const LevelManager& level = *LevelManager::instance;
     if (PlayDataSP::instance->data().hintOn && Traits().hint && level.gameRunning) {
-        hintCor = StartSequence(WaitAndShowHint());
+        hintCor.Start(*this, WaitAndShowHint());
     }
 }
 
@@ -44,8 +43,7 @@ engine::Sequence BoardManager::WaitAndShowHint() {
 }
 
 void BoardManager::HideHint() {
-    if (hintCor != 0) StopSequence(hintCor);
-    hintCor = 0;
+    hintCor.Reset();
     StopShakingEverywhere();
 }
 

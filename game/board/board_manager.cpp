@@ -80,8 +80,7 @@ void BoardManager::GenerateBoard() {
 
 // The node lists and the hint go with their nodes, so nothing can reach a destroyed pawn between levels.
 void BoardManager::ClearBoard() {
-    if (hintCor != 0) StopSequence(hintCor);
-    hintCor = 0;
+    hintCor.Reset();
     if (boardTrans) {
         // Off at once: until the end of the frame its touch targets would still take a tap meant for the new board.
         boardTrans->SetActive(false);
@@ -257,7 +256,6 @@ void BoardManager::NewBoardConfigFromGenerator() {
 void BoardManager::RebuildPawns(const std::function<void()>& fill) {
     if (pawnsTrans.empty()) return;
     StopAllSequences();
-    hintCor = 0;
     fill();
     if (LevelManager::instance->gameRunning) EnableAction();
 }

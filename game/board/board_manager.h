@@ -30,7 +30,6 @@ public:
     // Tokens fly in front of the pawns, so a blast's spray is never hidden by the stones.
     static constexpr float kTokenZ = -0.5f;
 
-    // Set in the scene.
     engine::Template pawnTemplate;
     engine::Template touchTileTemplate;
     engine::Template haloTemplate;
@@ -70,7 +69,7 @@ public:
     std::array<std::vector<engine::Node*>, 4> counterTargets;
     std::array<std::vector<std::int32_t>, 4> counterGoalIndex;
     float flipWFS = 0;
-    engine::SequenceId hintCor = 0;
+    engine::SequenceHandle hintCor;
     std::vector<engine::Node*> newlyAssignedPawnTrans;
 
     engine::Event<int, int> flipGaugeChanged;  // generation, pawns lit in it so far

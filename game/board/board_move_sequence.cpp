@@ -31,6 +31,7 @@ void BoardManager::Solve(CellPos touchPos) {
         tutoMoveAccepted.Raise();
     } else {
         LevelManager::instance->SpendMove();
+        LevelManager::instance->ScoreMove(static_cast<std::int32_t>(move.group.Size()));
     }
     StartSequence(AnimateSolution(touchPos, std::move(move)));
 }

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// The pauses with which a move is shown, in seconds; set in the scene.
+// The pauses with which a move is shown, in seconds.
 struct MoveTimings {
     float refusalWait = 0;          // a refused tap's flip and back, before input reopens
     float firstRankDelay = 0;       // between the first two ranks of a generation lighting up

@@ -57,15 +57,13 @@ void Master::Listen() {
         }));
     }
     // A won level is kept from the win on, whatever happens before the way on is tapped: at the win with the
-    // star each move left will become, then with the stars as they all landed, then with the red stars multiplied.
+    // star each move left will become and the red stars it pays, then with the stars as they all landed.
     if (LevelManager* level = LevelManager::instance) {
         subscriptions_.push_back(level->won.Subscribe([level] {
             if (!level->bonusLevel()) KeepWin(SaturatingAdd(level->newYellowStars, level->nbMoves));
         }));
         if (InGameUI* ui = InGameUI::instance) {
-            const auto keep = [level] { KeepWin(level->newYellowStars); };
-            subscriptions_.push_back(ui->winCounted.Subscribe(keep));
-            subscriptions_.push_back(ui->finalPanel->rewardCounted.Subscribe(keep));
+            subscriptions_.push_back(ui->winCounted.Subscribe([level] { KeepWin(level->newYellowStars); }));
         }
     }
 }
@@ -103,8 +101,9 @@ void Master::NextButton(ScreenIndex destination) {
     const LevelManager& levelState = *LevelManager::instance;
     const std::int32_t level = profile.data().level;
     SendAnalytics(GameFinishedEvent(true, static_cast<double>(level), level));
-    profile.WinLevel(levelState.newYellowStars, levelState.redStarReward,
-                     StatsManager::instance->NextLevel(levelState.newYellowStars, levelState.redStarReward));
+    const std::int32_t redStars = levelState.redStarReward.total;
+    profile.WinLevel(levelState.newYellowStars, redStars,
+                     StatsManager::instance->NextLevel(levelState.newYellowStars, redStars));
     LevelManager::instance->ExitGame();
     UIManager::instance->SetMainUI(destination);
 }
@@ -120,7 +119,8 @@ void Master::ContinueCoins() {
 
 void Master::ExitLevel() {
     SendAnalytics(GameFinishedEvent(false, 0, PlayDataSP::instance->data().level));
-    PlayDataSP::instance->LeaveLevel(StatsManager::instance->ExitLevel());
+    // A bonus level took no life, so it gives none back.
+    PlayDataSP::instance->LeaveLevel(!LevelManager::instance->bonusLevel(), StatsManager::instance->ExitLevel());
     LevelManager::instance->ExitGame();
     UIManager::instance->SetMainUI(ScreenIndex::Home);
 }
@@ -132,7 +132,7 @@ void Master::ExitBonusLevel() {
 }
 
 void Master::KeepWin(std::int32_t newYellowStars) {
-    const std::int32_t redStarReward = LevelManager::instance->redStarReward;
+    const std::int32_t redStarReward = LevelManager::instance->redStarReward.total;
     PlayDataSP::instance->KeepWin(newYellowStars, redStarReward,
                                   StatsManager::instance->NextLevel(newYellowStars, redStarReward));
 }

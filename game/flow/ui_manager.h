@@ -8,7 +8,6 @@ namespace game {
 // Shows exactly one of the two interface roots: the main menu or the in-game interface.
 class UIManager : public engine::SingleInstance<UIManager> {
 public:
-    // Set in the scene.
     engine::Node* mainUI = nullptr;
     engine::Node* inGameUI = nullptr;
 

@@ -8,7 +8,7 @@ namespace game {
 // One operation per game event, each a pulse or two of the named intensities.
 class LocalHapticManager : public engine::SingleInstance<LocalHapticManager> {
 public:
-    // Set in the scene: the gap between a flip's two pulses, longer on the first level where flips run slower.
+    // The gap between a flip's two pulses, longer on the first level where flips run slower.
     float flipWFSLong = 0;
     float flipWFSShort = 0;
 

@@ -16,7 +16,7 @@ inline constexpr std::size_t kIntensities = std::size(kHapticPulses);
 // setting is on and the window can be seen.
 class SoundManager : public engine::SingleInstance<SoundManager> {
 public:
-    // Set in the scene: by intensity, in the order of HapticIntensity.
+    // By intensity, in the order of HapticIntensity.
     std::array<engine::ToneSound, kIntensities> pulseSounds;
     engine::ToneSound chainStepSound;
 

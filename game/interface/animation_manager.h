@@ -9,7 +9,7 @@ namespace game {
 // side by side and the later write of each frame wins.
 class AnimationManager : public engine::SingleInstance<AnimationManager> {
 public:
-    // Set in the scene: normalised time to scale factor.
+    // Normalised time to scale factor.
     engine::AnimationCurve buttonBumpCurve;
     float buttonBumpDuration = 0;
     engine::AnimationCurve elementBumpCurve;

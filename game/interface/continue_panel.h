@@ -9,7 +9,6 @@ namespace game {
 // Out of moves with goals left: the goals as they stand, and three more moves for coins or the exit.
 class ContinuePanel : public LevelPanel {
 public:
-    // Set in the scene.
     engine::Text* coinsTxt = nullptr;
     engine::Node* buttonContinueCoinsRect = nullptr;
     GoalCounterSlots goalCounters;

@@ -22,9 +22,6 @@ constexpr float kAfterCountWait = 0.5f;
 // Where the content rests at most, and where it shows the final block.
 constexpr float kHighestContentY = 270;
 constexpr float kFinalBlockContentY = -16750;
-constexpr std::int32_t kSuperHardFactor = 3;
-constexpr std::int32_t kHardFactor = 2;
-constexpr std::int32_t kFirstTryFactor = 2;
 
 std::int32_t ChestsOpened() { return PlayDataSP::instance->data().rankingExtraRewardCollected; }
 
@@ -37,6 +34,7 @@ void FinalPanel::Show() {
     firstTryGO->SetActive(false);
     hardLevelGO->SetActive(false);
     superHardLevelGO->SetActive(false);
+    skipCatcher->SetActive(true);
     const PlayerData& profile = PlayDataSP::instance->data();
     levelText->text = "Level " + std::to_string(profile.level);
 
@@ -49,7 +47,7 @@ void FinalPanel::Show() {
                                                : ChestCount(atStart, ChestsOpened()) < originalChestCount;
     newRewardUnlocked->SetActive(newSince);
 
-    DrawLadder();
+    DrawLadder(localRedStars);
     ShowFinalBlock(ladder, initialLocalRedStars >= kLadderTop);
     if (initialLocalRedStars >= kLadderTop) DrawFinalBlock(ladder, localRedStars, ChestsOpened());
     const float focus = initialLocalRedStars >= kLadderTop ? kFinalBlockContentY
@@ -59,58 +57,95 @@ void FinalPanel::Show() {
     StartSequence(Animate());
 }
 
-void FinalPanel::DrawLadder() {
-    DrawDots(ladder, localRedStars);
-    currentFillLength = DrawGauge(ladder, localRedStars);
-    DrawStarCounter(ladder, localRedStars, currentFillLength);
+void FinalPanel::DrawLadder(std::int32_t count) {
+    DrawDots(ladder, count);
+    currentFillLength = DrawGauge(ladder, count);
+    DrawStarCounter(ladder, count, currentFillLength);
 }
 
 engine::Sequence FinalPanel::Animate() {
-    LevelManager& level = *LevelManager::instance;
-    redStarRewardTxt->text = std::to_string(level.redStarReward);
+    const RedStarReward& reward = LevelManager::instance->redStarReward;
+    std::int32_t shown = reward.base;
+    redStarRewardTxt->text = std::to_string(shown);
     co_await engine::Wait(kRewardShownWait);
     levelCompletedAnim->Play("level_completed_bump", 0, 0);
     LocalHapticManager::instance->LevelCompletedBump();
     co_await engine::Wait(kBannerWait);
-    if (level.difficulty == DifficultyLevel::SuperHard) co_await Multiply(*superHardLevelGO, kSuperHardFactor);
-    if (level.difficulty == DifficultyLevel::Hard) co_await Multiply(*hardLevelGO, kHardFactor);
-    if (level.firstTry) co_await Multiply(*firstTryGO, kFirstTryFactor);
-    rewardCounted.Raise();
+    for (const RedStarFactor& factor : reward.factors) {
+        shown *= factor.factor;
+        co_await Multiply(MarkOf(factor.mark), shown);
+    }
     co_await engine::Wait(kBeforeCountWait);
 
-    for (std::int32_t star = 0; star < level.redStarReward; ++star) {
+    for (std::int32_t star = 0; star < reward.total; ++star) {
         LocalHapticManager::instance->Collect();
         localRedStars = SaturatingAdd(localRedStars, 1);
-        if (initialLocalRedStars >= kLadderTop) {
-            chestCount = DrawFinalBlock(ladder, localRedStars, ChestsOpened());
-            ladder.finalCounterStarAnim->Play("bonusstar_bump", 0, 0);
-            if (chestCount > originalChestCount) newRewardUnlocked->SetActive(true);
-            co_await engine::Wait(kStarWait);
-        } else if (localRedStars <= kLadderTop) {
-            if (RewardStep(localRedStars) > originalStep) newRewardUnlocked->SetActive(true);
-            DrawLadder();
-            ladder.starCounterAnim->Play("bonusstar_bump", 0, 0);
-            co_await engine::Wait(kStarWait);
-        }
+        if (DrawCount(localRedStars)) co_await engine::Wait(kStarWait);
     }
-    if (newRewardUnlocked->activeSelf()) {
-        goToRankingButton->SetActive(true);
-        goToRankingTouchCatcher->SetActive(true);
-    }
+    ShowRanksWay();
     co_await engine::Wait(kAfterCountWait);
-    nextButtonGO->SetActive(true);
+    ShowNextWay();
 }
 
-engine::Sequence FinalPanel::Multiply(engine::Node& mark, std::int32_t factor) {
-    LevelManager& level = *LevelManager::instance;
+engine::Sequence FinalPanel::Multiply(engine::Node& mark, std::int32_t shown) {
     mark.SetActive(true);
     co_await engine::Wait(kMarkWait);
     LocalHapticManager::instance->FinalStamp();
     redStarRewardAnim->Play("bonusstar_bump", 0, 0);
     co_await engine::Wait(kMarkWait);
-    level.redStarReward *= factor;
-    redStarRewardTxt->text = std::to_string(level.redStarReward);
+    redStarRewardTxt->text = std::to_string(shown);
     co_await engine::Wait(kMultipliedWait);
+}
+
+engine::Node& FinalPanel::MarkOf(RedStarMark mark) const {
+    switch (mark) {
+        case RedStarMark::SuperHard: return *superHardLevelGO;
+        case RedStarMark::Hard: return *hardLevelGO;
+        case RedStarMark::FirstTry: break;
+    }
+    return *firstTryGO;
+}
+
+// The ladder or the final block at `count`, with the new-reward mark once a step or a chest has come within reach.
+// A count that passes the ladder's top during this level is not drawn: false.
+bool FinalPanel::DrawCount(std::int32_t count) {
+    if (initialLocalRedStars >= kLadderTop) {
+        chestCount = DrawFinalBlock(ladder, count, ChestsOpened());
+        ladder.finalCounterStarAnim->Play("bonusstar_bump", 0, 0);
+        if (chestCount > originalChestCount) newRewardUnlocked->SetActive(true);
+        return true;
+    }
+    if (count > kLadderTop) return false;
+    if (RewardStep(count) > originalStep) newRewardUnlocked->SetActive(true);
+    DrawLadder(count);
+    ladder.starCounterAnim->Play("bonusstar_bump", 0, 0);
+    return true;
+}
+
+void FinalPanel::SkipCount() {
+    if (nextButtonGO->activeSelf()) return;
+    StopAllSequences();
+    const RedStarReward& reward = LevelManager::instance->redStarReward;
+    for (const RedStarFactor& factor : reward.factors) MarkOf(factor.mark).SetActive(true);
+    redStarRewardTxt->text = std::to_string(reward.total);
+    LocalHapticManager::instance->Collect();
+    localRedStars = SaturatingAdd(initialLocalRedStars, reward.total);
+    DrawCount(initialLocalRedStars >= kLadderTop ? localRedStars : std::min(localRedStars, kLadderTop));
+    ShowRanksWay();
+    ShowNextWay();
+}
+
+// The count is over: taps go to the ways on.
+void FinalPanel::ShowNextWay() {
+    skipCatcher->SetActive(false);
+    nextButtonGO->SetActive(true);
+}
+
+// Only with something new to collect there.
+void FinalPanel::ShowRanksWay() {
+    if (!newRewardUnlocked->activeSelf()) return;
+    goToRankingButton->SetActive(true);
+    goToRankingTouchCatcher->SetActive(true);
 }
 
 void FinalPanel::NextButton() { Leave(*nextButtonGO, ScreenIndex::Home); }

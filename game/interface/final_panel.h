@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/interface/ladder_view.h"
 #include "game/interface/level_panel.h"
+#include "game/rules/red_star_reward.h"
 #include "game/shared/level_types.h"
 
 namespace engine {
@@ -15,10 +16,10 @@ class Animator;
 namespace game {
 
 // The end of a won standard level: the level's banner, its red-star reward multiplied in front of the player,
-// the stars counted one by one up the side ladder, and the ways on once the count is over.
+// the stars counted one by one up the side ladder, and the ways on once the count is over. The reward was
+// decided and kept at the win; the panel only shows it, and a tap skips to the end of the count.
 class FinalPanel : public LevelPanel {
 public:
-    // Set in the scene.
     engine::Node* nextButtonGO = nullptr;
     engine::Node* goToRankingButton = nullptr;
     engine::Node* goToRankingTouchCatcher = nullptr;
@@ -30,6 +31,7 @@ public:
     engine::Text* redStarRewardTxt = nullptr;
     engine::Animator* redStarRewardAnim = nullptr;
     engine::Node* newRewardUnlocked = nullptr;
+    engine::Node* skipCatcher = nullptr;  // over the whole panel while it counts
     engine::Text* levelText = nullptr;
     LadderView ladder;
     float screenYFocus = 0;
@@ -42,16 +44,21 @@ public:
     float currentFillLength = 0;
 
     engine::Event<ScreenIndex> nextRequested;
-    engine::Event<> rewardCounted;  // the multipliers are in: the reward is final
 
     void Show();
+    // Every star lands at once and the ways on show; nothing once they show.
+    void SkipCount();
     void NextButton();
     void GoToRanking();
 
 private:
     engine::Sequence Animate();
-    engine::Sequence Multiply(engine::Node& mark, std::int32_t factor);
-    void DrawLadder();
+    engine::Sequence Multiply(engine::Node& mark, std::int32_t shown);
+    engine::Node& MarkOf(RedStarMark mark) const;
+    bool DrawCount(std::int32_t count);
+    void DrawLadder(std::int32_t count);
+    void ShowRanksWay();
+    void ShowNextWay();
     void Leave(engine::Node& bumped, ScreenIndex destination);
 };
 

@@ -14,6 +14,9 @@ void GoalCounterSlots::Show(const std::vector<Goal>& goals, const std::vector<st
         const TintedPicture& look = goalSprite[static_cast<std::size_t>(goals[i])];
         goalCounterImg[i]->sprite = look.picture;
         goalCounterImg[i]->color = look.color;
+        goalCounterHalfImg[i]->node().SetActive(!look.half.empty());
+        goalCounterHalfImg[i]->sprite = look.half;
+        goalCounterHalfImg[i]->color = look.halfColor;
         ShowLeft(i, nbByGoal[i]);
         const bool group = goals[i] >= Goal::GroupBlack;
         goalCounterSubUnits[i]->SetActive(group);

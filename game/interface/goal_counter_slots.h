@@ -14,10 +14,13 @@
 
 namespace game {
 
-// A picture name and the tint it is drawn with.
+// A picture name and the tint it is drawn with; a goal of two colours lays the right half of the picture over
+// it in the second one.
 struct TintedPicture {
     std::string picture;
     engine::Color color;
+    std::string half;  // none when empty
+    engine::Color halfColor{};
 };
 
 // A row of goal counters: each slot a goal's picture, what is left of it or a tick once it is done, and the
@@ -25,6 +28,7 @@ struct TintedPicture {
 struct GoalCounterSlots {
     std::array<engine::Node*, kGoalCounterSlots> goalCounterTrans{};
     std::array<engine::Image*, kGoalCounterSlots> goalCounterImg{};
+    std::array<engine::Image*, kGoalCounterSlots> goalCounterHalfImg{};
     std::array<engine::Text*, kGoalCounterSlots> goalCounterTxt{};
     std::array<engine::Node*, kGoalCounterSlots> goalCounterTick{};
     std::array<engine::Node*, kGoalCounterSlots> goalCounterSubUnits{};

@@ -1,6 +1,5 @@
 #include "game/interface/in_game_ui.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +80,7 @@ void InGameUI::Init() {
     flipGaugeGO->SetActive(false);
     finalPanel->node().SetActive(false);
     stuckGO->SetActive(false);
+    winSkipCatcher->SetActive(false);
     continuePanel->node().SetActive(false);
     stuckPanel->node().SetActive(false);
     yellowStarCounterGO->SetActive(false);
@@ -111,12 +111,16 @@ void InGameUI::ShowContinuePanel() { continuePanel->Show(); }
 
 void InGameUI::ShowStuckPanel() { stuckPanel->Show(); }
 
-void InGameUI::WinAnimation() { StartSequence(WaitAndAnimateWin()); }
+void InGameUI::WinAnimation() {
+    winCelebrated_ = false;
+    winSkipCatcher->SetActive(true);
+    winSequence_ = StartSequence(WaitAndAnimateWin());
+}
 
 void InGameUI::ShowFinalPanel() { finalPanel->Show(); }
 
 void InGameUI::Bonus1ShotFinished() {
-    const bool allSteps = bonus1ShotRewardBumped.back();
+    const bool allSteps = LevelManager::instance->BonusStepsReached() == static_cast<int>(kBonusSteps);
     StartSequence(AnimateBonusEnd(allSteps, allSteps ? kBonusTopWait : kBonusEndWait));
 }
 
@@ -145,18 +149,12 @@ engine::Sequence InGameUI::AnimateBonusStuck() {
     BonusReward();
 }
 
-// The level ends as the reward is shown: nothing on the board moves under the reward panel.
+// The level ends as the reward is shown: nothing on the board moves under the reward panel. The level's own score
+// decides the pay; the marks only showed it.
 void InGameUI::BonusReward() {
-    const LevelManager& level = *LevelManager::instance;
-    const std::array<bool, kBonusSteps>* bumped = nullptr;
-    switch (level.traits().bonusScore) {
-        case BonusScore::None: break;
-        case BonusScore::PawnsReached: bumped = &bonus1ShotRewardBumped; break;
-        case BonusScore::MovesPlayed: bumped = &bonusSurvivalRewardBumped; break;
-    }
-    const auto steps = bumped == nullptr ? 0 : static_cast<std::size_t>(std::count(bumped->begin(), bumped->end(), true));
-    LevelManager::instance->EndGame();
-    bonusRewardEarned.Raise(bonusLevelRewards[steps]);
+    LevelManager& level = *LevelManager::instance;
+    level.EndGame();
+    bonusRewardEarned.Raise(game::BonusReward(level.BonusStepsReached()));
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/interface/goal_counter_slots.h"
+#include "game/rules/bonus_reward.h"
 #include "game/rules/level_data.h"
 #include "game/shared/level_types.h"
 #include "game/shared/reward_types.h"
@@ -37,7 +38,6 @@ public:
     // Where the top panel comes to rest.
     static constexpr float kTopPanelFinalY = -180;
 
-    // Set in the scene.
     engine::Text* levelTxt = nullptr;
     engine::Text* movesTxt = nullptr;
     engine::RectTransform* topPanelRect = nullptr;
@@ -67,6 +67,7 @@ public:
     float itemZ = 0;  // the depth yellow stars fly at
     float delayBetweenYellowStars = 0;
     engine::Node* winParticles = nullptr;
+    engine::Node* winSkipCatcher = nullptr;  // over the level from the win to the end panel
     engine::Node* boostersGO = nullptr;
     std::array<engine::Node*, kBoosters> boostersLocked{};
     std::array<engine::Node*, kBoosters> boostersUnlocked{};
@@ -74,7 +75,6 @@ public:
     std::array<engine::Node*, kBoosters> boostersBrillance{};
     std::array<engine::Node*, kBoosters> boostersInstruction{};
     // The bonus top panel: a header and a row of dots for each kind, with the marks of its three reward steps.
-    static constexpr std::size_t kBonusSteps = 3;
     std::array<engine::Node*, 2> bonusTopPanelContent{};
     std::array<engine::Node*, 2> bonusDots{};
     std::vector<engine::Image*> bonus1ShotDots;
@@ -82,10 +82,8 @@ public:
     std::array<engine::Node*, kBonusSteps> bonus1ShotRewardRect{};
     std::array<engine::Node*, kBonusSteps> bonusSurvivalRewardRect{};
     std::array<engine::Color, 2> bonusDotsColor{};  // [0] ahead, [1] reached
-    std::array<std::int32_t, kBonusSteps> bonus1ShotRewardStep{};
-    std::array<std::int32_t, kBonusSteps> bonusSurvivalRewardStep{};
-    std::array<Reward, kBonusSteps + 1> bonusLevelRewards{};  // by the steps reached
     engine::Node* stuckGO = nullptr;
+    // The marks already bumped: each shows the level's score passing its step, once.
     std::array<bool, kBonusSteps> bonus1ShotRewardBumped{};
     std::array<bool, kBonusSteps> bonusSurvivalRewardBumped{};
     engine::Node* settingsButtonGO = nullptr;
@@ -122,6 +120,8 @@ public:
     void ShowContinuePanel();
     void ShowStuckPanel();
     void WinAnimation();
+    // A tap after the win: every star lands at once and the end panel opens with its count done.
+    void SkipWin();
     void ShowFinalPanel();
     void Bonus1ShotFinished();
     void BonusSurvivalStuck();
@@ -136,6 +136,8 @@ public:
 
 private:
     std::vector<engine::Subscription> subscriptions_;
+    engine::SequenceId winSequence_{};
+    bool winCelebrated_ = false;
 
     void Listen();
     void UpdateYellowStarCounter();
@@ -147,6 +149,8 @@ private:
     engine::Sequence AnimatePanelUp();
     engine::Sequence OpenLevel();
     engine::Sequence WaitAndAnimateWin();
+    void CelebrateWin();
+    void EndWin();
     engine::Sequence TurnOffComment();
     engine::Sequence AnimateBonusEnd(bool particles, float wait);
     engine::Sequence AnimateBonusStuck();

@@ -13,7 +13,9 @@
 namespace game {
 namespace {
 
-constexpr float kBoosterMessageHeight = -525;
+// Over the board's lowest row, from the screen's centre: the board and the flip gauge keep their places about the
+// centre on every screen, and the message stands clear of the gauge and of the comment under it.
+constexpr float kBoosterMessageHeight = -330;
 
 // A file may hold shorter arrays: a booster it lacks is locked and has no stock.
 bool Locked(const PlayerData& profile, std::size_t i) {
@@ -29,6 +31,8 @@ std::int32_t Stock(const PlayerData& profile, std::size_t i) {
 void InGameUI::SetBoosters() {
     const PlayerData& profile = PlayDataSP::instance->data();
     const std::int32_t selected = LevelManager::instance->boosterActivated;
+    // A selected booster's instruction stands where the comment shows.
+    if (selected != kNoBooster) commentGO->SetActive(false);
     for (std::size_t i = 0; i < kBoosters; ++i) {
         const bool locked = Locked(profile, i);
         const bool glows = !locked && selected == static_cast<std::int32_t>(i);

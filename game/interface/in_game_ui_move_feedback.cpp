@@ -56,9 +56,8 @@ namespace {
 
 // Dots up to `reached` lit; each step crossed bumps its mark, once.
 void UpdateBonusRow(const std::vector<engine::Image*>& dots, const std::array<engine::Color, 2>& colors,
-                    std::int32_t reached, const std::array<std::int32_t, InGameUI::kBonusSteps>& steps,
-                    std::array<bool, InGameUI::kBonusSteps>& bumped,
-                    const std::array<engine::Node*, InGameUI::kBonusSteps>& marks) {
+                    std::int32_t reached, const BonusStepScores& steps, std::array<bool, kBonusSteps>& bumped,
+                    const std::array<engine::Node*, kBonusSteps>& marks) {
     for (std::size_t i = 0; i < dots.size(); ++i) dots[i]->color = colors[static_cast<std::int32_t>(i) < reached ? 1 : 0];
     for (std::size_t k = 0; k < steps.size(); ++k) {
         if (reached < steps[k] || bumped[k]) continue;
@@ -70,13 +69,13 @@ void UpdateBonusRow(const std::vector<engine::Image*>& dots, const std::array<en
 }  // namespace
 
 void InGameUI::UpdateDots1Shot(int nbPawns) {
-    UpdateBonusRow(bonus1ShotDots, bonusDotsColor, nbPawns, bonus1ShotRewardStep, bonus1ShotRewardBumped,
+    UpdateBonusRow(bonus1ShotDots, bonusDotsColor, nbPawns, kOneMoveRewardSteps, bonus1ShotRewardBumped,
                    bonus1ShotRewardRect);
 }
 
 void InGameUI::UpdateDotsSurvival() {
-    const std::int32_t played = LevelManager::instance->traits().bonusMoves - LevelManager::instance->nbMoves;
-    UpdateBonusRow(bonusSurvivalDots, bonusDotsColor, played, bonusSurvivalRewardStep, bonusSurvivalRewardBumped,
+    UpdateBonusRow(bonusSurvivalDots, bonusDotsColor, LevelManager::instance->BonusLevelScore(), kSurvivalRewardSteps,
+                   bonusSurvivalRewardBumped,
                    bonusSurvivalRewardRect);
 }
 

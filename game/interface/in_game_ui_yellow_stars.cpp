@@ -1,9 +1,11 @@
 #include <string>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "game/board/ui_world_point.h"
 #include "game/haptics/haptic_manager.h"
+#include "game/interface/final_panel.h"
 #include "game/interface/in_game_ui.h"
 #include "game/interface/item_mover.h"
 #include "game/level/level_manager.h"
@@ -50,10 +52,8 @@ void InGameUI::UpdateYellowStarCounter() {
 // Every move left becomes a star flying from the moves counter, which counts down as they leave.
 engine::Sequence InGameUI::WaitAndAnimateWin() {
     LevelManager& level = *LevelManager::instance;
-    HapticManager::instance->Success();
     co_await engine::Wait(kWinStartWait);
-    winParticles->SetActive(false);
-    winParticles->SetActive(true);
+    CelebrateWin();
     co_await engine::Wait(level.nbMoves >= 1 ? kWinStarsWait : kWinNoStarsWait);
     const engine::Vec3 start = UiWorldPoint(movesTxt->node(), itemZ);
     while (level.nbMoves > 0) {
@@ -64,6 +64,35 @@ engine::Sequence InGameUI::WaitAndAnimateWin() {
     co_await engine::Wait(kWinLandingWait);
     yellowStarCounterAnim->Play("yellowstarcounter_goout", 0, 0);
     co_await engine::Wait(kWinCounterOutWait);
+    EndWin();
+}
+
+// The particles, felt and heard as they burst.
+void InGameUI::CelebrateWin() {
+    winCelebrated_ = true;
+    winParticles->SetActive(false);
+    winParticles->SetActive(true);
+    HapticManager::instance->Success();
+}
+
+void InGameUI::SkipWin() {
+    if (!IsSequenceRunning(winSequence_)) return;
+    StopSequence(winSequence_);
+    if (!winCelebrated_) CelebrateWin();
+    LevelManager& level = *LevelManager::instance;
+    std::vector<ItemMover*> flying;
+    level.inGameBin->GetComponentsInChildren(flying, true);
+    for (ItemMover* star : flying) star->Land();
+    const std::int32_t movesLeft = level.nbMoves;
+    while (level.nbMoves > 0) level.SpendMove();
+    if (movesLeft > 0) YellowStarAcquired(movesLeft);
+    yellowStarCounterAnim->Play("yellowstarcounter_goout", 0, 1);
+    EndWin();
+    finalPanel->SkipCount();
+}
+
+void InGameUI::EndWin() {
+    winSkipCatcher->SetActive(false);
     winCounted.Raise();
     ShowFinalPanel();
 }

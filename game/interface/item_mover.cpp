@@ -58,7 +58,13 @@ void ItemMover::Update(float dt) {
         currentTarget = endPos;
         return;
     }
+    Land();
+}
+
+void ItemMover::Land() {
+    if (finished) return;
     finished = true;
+    node().SetWorldPosition(endPos);
     if (instanceCallBack) instanceCallBack(increment);
     node().SetActive(false);
 }

@@ -7,9 +7,8 @@
 
 namespace game {
 
-// A reward item's flight: it bursts out of its start to a scatter point, then flies to the counter it feeds,
-// calls back once on landing and switches its node off. The node stays under its screen's container, so leaving
-// the screen before it lands drops it and its callback.
+// A reward on its way to the counter it feeds. It lives under its screen's container, so a screen left early takes
+// the item and its landing with it: nothing lands on a screen that is gone.
 class ItemMover : public engine::Component {
 public:
     using CallBack = std::function<void(int increment)>;
@@ -27,7 +26,6 @@ public:
     int step = 0;           // 0: the scatter, 1: the way to the counter
     bool finished = true;   // an item never sent stays where it is
 
-    // Set in the scene.
     float startSpeed = 0;
     float acceleration1 = 0;
     float acceleration2 = 0;
@@ -43,6 +41,8 @@ public:
     void ReportActivity(engine::Activity& activity) const override;
 
     void Init(engine::Vec3 startPosition, engine::Vec3 endPosition, CallBack callBack, int incrementByUnit);
+    // Lands now, wherever the flight was; an item that has landed does nothing.
+    void Land();
 };
 
 }  // namespace game

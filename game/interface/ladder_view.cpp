@@ -1,5 +1,6 @@
 #include "game/interface/ladder_view.h"
 
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -24,15 +25,24 @@ void DrawStarCounter(LadderView& view, std::int32_t redStars, float height) {
     view.starCounterRect->anchoredPosition.y = height;
 }
 
+float ClearOfDots(float height, float reach) {
+    // The dots climb the track in order, so one pass upward settles it.
+    for (std::size_t dot = 0; dot < kDotCount; ++dot) {
+        const float at = DotHeight(dot);
+        if (std::abs(height - at) < reach) height = at + reach;
+    }
+    return height;
+}
+
 void ShowFinalBlock(LadderView& view, bool shown) {
     view.finalBlock->SetActive(shown);
     view.contentRect->sizeDelta.y = shown ? LadderView::kContentHeightWithFinalBlock : LadderView::kContentHeight;
 }
 
 std::int32_t DrawFinalBlock(LadderView& view, std::int32_t redStars, std::int32_t chestsOpened) {
-    const std::int32_t extra = ExtraRedStars(redStars, chestsOpened);
-    const std::int32_t chests = extra / kRedStarsPerChest;
-    const std::int32_t progress = extra % kRedStarsPerChest;
+    const std::int64_t extra = ExtraRedStars(redStars, chestsOpened);
+    const std::int32_t chests = ChestCount(redStars, chestsOpened);
+    const auto progress = static_cast<std::int32_t>(extra % kRedStarsPerChest);
     view.chestBrillance->SetActive(extra >= kRedStarsPerChest);
     view.chestCountTxt->text = std::to_string(chests);
     view.finalGaugeTxt->text = std::to_string(progress) + "/" + std::to_string(kRedStarsPerChest);

@@ -43,6 +43,9 @@ void DrawDots(LadderView& view, std::int32_t redStars);
 float DrawGauge(LadderView& view, std::int32_t redStars);
 // Hidden at the top; else the count at `height`.
 void DrawStarCounter(LadderView& view, std::int32_t redStars, float height);
+// The lowest height from `height` up at which a counter standing on the track stays `reach` away from every dot's
+// centre, so it never hides a dot or what stands beside one.
+float ClearOfDots(float height, float reach);
 // Shows or hides the final block and sizes the content for it.
 void ShowFinalBlock(LadderView& view, bool shown);
 // Returns the chests available.

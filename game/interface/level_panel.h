@@ -8,11 +8,10 @@
 
 namespace game {
 
-// A panel over the level whose buttons act a moment after the press, once the button has bumped; a second press
-// before the panel closes is ignored. The guard is cleared each time the panel is shown.
+// A panel over the level. Its buttons act once their bump has shown, and a press that comes while one waits is
+// dropped, or the action would run twice.
 class LevelPanel : public engine::Component {
 public:
-    // Set in the scene.
     engine::Node* buttonExitLevelRect = nullptr;
     float buttonDelay = 0;
 

@@ -14,7 +14,6 @@ inline constexpr float kSaveMessageHeight = 0;
 // The one-line message every screen uses to say that an action was refused.
 class MessageManager : public engine::SingleInstance<MessageManager> {
 public:
-    // Set in the scene.
     engine::RectTransform* parentRect = nullptr;
     engine::Text* messageTxt = nullptr;
     float messageDuration = 0;

@@ -32,8 +32,11 @@ void FlipSetting(Setting setting) {
 }
 
 void FlipSound() {
-    LocalHapticManager::instance->ButtonPressed();
-    if (SoundDevice()) PlayDataSP::instance->ToggleSetting(Setting::Sound);
+    if (SoundDevice()) {
+        FlipSetting(Setting::Sound);
+    } else {
+        LocalHapticManager::instance->ButtonPressed();
+    }
 }
 
 }  // namespace game

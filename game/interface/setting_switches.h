@@ -8,7 +8,6 @@ namespace game {
 // The switches of the settings a player may change, each an on and an off look of the profile's flag, as the home
 // tab's and the level's settings panels both show them.
 struct SettingSwitches {
-    // Set in the scene.
     engine::Node* hapticOnGO = nullptr;
     engine::Node* hapticOffGO = nullptr;
     engine::Node* soundOnGO = nullptr;
@@ -26,8 +25,7 @@ struct SettingSwitches {
 // A switch pressed: the setting flips and is saved before the press pulses, so switching haptics on is felt and
 // switching them off is not.
 void FlipSetting(Setting setting);
-// The sound switch answers its press first instead, so switching sound off is still heard; without a sound
-// device it cannot be switched on.
+// The sound switch flips as the others do, except that without a sound device it cannot be switched on.
 void FlipSound();
 
 }  // namespace game

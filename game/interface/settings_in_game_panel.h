@@ -11,7 +11,6 @@ namespace game {
 // level as it was, or out of it by the standard exit.
 class SettingsInGamePanel : public LevelPanel, public SettingSwitches {
 public:
-    // Set in the scene.
     engine::Node* rulesGO = nullptr;
 
     void Show();

@@ -7,7 +7,6 @@ namespace game {
 // No move is possible: the player may look at the board for a booster move, or exit.
 class StuckPanel : public LevelPanel {
 public:
-    // Set in the scene.
     engine::Node* buttonLetMeCheckRect = nullptr;
 
     void Show();

@@ -1,8 +1,11 @@
 #include "game/level/level_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/scene.h"
 #include "engine/platform/platform_services.h"
 #include "game/profile/play_data_sp.h"
+#include "game/rules/bonus_reward.h"
 #include "game/rules/prices.h"
 #include "game/shared/saturating.h"
 
@@ -43,7 +46,8 @@ void LevelManager::StartGame() {
     kind = KindOfLevel(false, profile.data().level, profile.data().bonusLevel);
     gameRunning = true;
     newYellowStars = 0;
-    redStarReward = 1;
+    redStarReward = {};
+    largestBlast = 0;
     initialRedStars = profile.data().redStars;
     boosterActivated = kNoBooster;
     // The first level is the lesson: it sets up its board itself.
@@ -58,6 +62,7 @@ void LevelManager::StartBonusGame() {
     gameRunning = true;
     boosterActivated = kNoBooster;
     nbMoves = traits().bonusMoves;
+    largestBlast = 0;
     started.Raise();
 }
 
@@ -71,6 +76,19 @@ void LevelManager::SpendMove() {
     --nbMoves;
     movesChanged.Raise();
 }
+
+void LevelManager::ScoreMove(std::int32_t nbPawns) { largestBlast = std::max(largestBlast, nbPawns); }
+
+std::int32_t LevelManager::BonusLevelScore() const {
+    switch (traits().bonusScore) {
+        case BonusScore::PawnsReached: return largestBlast;
+        case BonusScore::MovesPlayed: return traits().bonusMoves - nbMoves;
+        case BonusScore::None: break;
+    }
+    return 0;
+}
+
+int LevelManager::BonusStepsReached() const { return game::BonusStepsReached(traits().bonusScore, BonusLevelScore()); }
 
 void LevelManager::CollectToken(int goalIndex, int increment) {
     if (nbByGoal[goalIndex] > 0) {
@@ -120,6 +138,7 @@ void LevelManager::CheckWin() {
 
 void LevelManager::Win() {
     gameRunning = false;
+    redStarReward = LevelRedStarReward(difficulty, firstTry);
     won.Raise();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/single_instance.h"
 #include "game/rules/level_data.h"
 #include "game/rules/level_kind.h"
+#include "game/rules/red_star_reward.h"
 #include "game/shared/level_types.h"
 
 namespace game {
@@ -24,7 +25,7 @@ enum class BonusEnd { OneMovePlayed, SurvivalStuck, SurvivalWon };
 // through its operations, and tells the layers above through its events.
 class LevelManager : public engine::SingleInstance<LevelManager> {
 public:
-    LevelKindTable levelKinds{};  // set in the scene
+    LevelKindTable levelKinds{};
 
     LevelData data;
     std::string dataProblem;  // why the record of the profile's level did not load (file and reason); empty when it did
@@ -38,7 +39,8 @@ public:
     bool gameRunning = false;
     std::int32_t newYellowStars = 0;
     bool firstTry = false;
-    std::int32_t redStarReward = 1;
+    RedStarReward redStarReward;  // decided at the win
+    std::int32_t largestBlast = 0;  // the most stones one move of this level blasted
     std::int32_t initialRedStars = 0;  // the profile's red stars as the level started
     // The booster the next tap on the board applies: a BoosterIndex value, or kNoBooster.
     std::int32_t boosterActivated = kNoBooster;
@@ -58,12 +60,17 @@ public:
 
     const LevelKindTraits& traits() const { return levelKinds[static_cast<std::size_t>(kind)]; }
     bool bonusLevel() const { return traits().bonus; }
+    // What a bonus level is paid by: its largest blast or the moves it played, as its kind counts.
+    std::int32_t BonusLevelScore() const;
+    int BonusStepsReached() const;
 
     void Init();
     void StartGame();
     void StartBonusGame();
     void ExitGame();
     void SpendMove();
+    // An accepted move of `nbPawns`, as the rules decided it.
+    void ScoreMove(std::int32_t nbPawns);
     void CollectToken(int goalIndex, int increment);
     bool GoalRemaining() const;
     void AddYellowStars(int increment);

@@ -57,7 +57,6 @@ public:
     static constexpr float kCardSpacing = 170;
     static constexpr float kFirstCardY = 90;
 
-    // Set in the scene.
     std::array<engine::Node*, kMissionListCount> subMenusGO{};
     std::array<engine::RectTransform*, kMissionListCount> subMenuContentRect{};
     std::array<engine::Node*, kMissionListCount> topButtonWarning{};

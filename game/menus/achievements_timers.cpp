@@ -18,9 +18,20 @@ std::string TwoParts(std::int64_t high, std::int64_t low, const char* highUnit, 
     return text;
 }
 
-// What is left of a mission span that started at `reference` and lasts `length` ticks.
-std::int64_t TicksLeft(const engine::Component& timer, const DateTime& reference, std::int64_t length) {
-    return reference.ticks + length - timer.scene().clock.Now();
+// What each list's countdown counts down: its span from the profile's reference, in the unit it shows.
+struct CountdownSpan {
+    DateTime PlayerData::*reference;
+    std::int64_t length;
+    std::int64_t unit;
+    std::string (*text)(std::int64_t whole);
+};
+
+const CountdownSpan& SpanOf(StarList list) {
+    static const CountdownSpan spans[] = {
+        {&PlayerData::dayRefTime, engine::kTicksPerDay, engine::kTicksPerMinute, DailyTimerText},
+        {&PlayerData::weekRefTime, 7 * engine::kTicksPerDay, engine::kTicksPerHour, WeeklyTimerText},
+    };
+    return spans[static_cast<std::size_t>(list)];
 }
 
 // The next change of the whole units shown, waited for a second at a time; none once nothing is left.
@@ -29,15 +40,6 @@ void WakeForNextUnit(engine::Activity& activity, std::int64_t left, std::int64_t
     if (whole <= 0) return;
     const std::int64_t untilChange = left - whole * unit + 1;
     activity.WakeIn(std::min(1.0, static_cast<double>(untilChange) / engine::kTicksPerSecond));
-}
-
-// Redrawn whenever the whole units change, either way: a clock moved back shows its longer wait at once.
-template <class TextOf>
-void Redraw(engine::Text& text, std::int64_t whole, std::int64_t& refSpan, bool& initialized, TextOf textOf) {
-    if (initialized && whole == refSpan) return;
-    initialized = true;
-    refSpan = whole;
-    text.text = textOf(whole);
 }
 
 }  // namespace
@@ -50,38 +52,30 @@ std::string WeeklyTimerText(std::int64_t hours) {
     return hours <= 0 ? "00d 00h" : TwoParts(hours / 24, hours % 24, "d", "h");
 }
 
-void AchievementsDailyTimer::OnEnable() {
+void AchievementsTimer::OnEnable() {
     initialized = false;
     Draw();
 }
 
-void AchievementsDailyTimer::Update(float) { Draw(); }
+void AchievementsTimer::Update(float) { Draw(); }
 
-void AchievementsDailyTimer::Draw() {
-    const std::int64_t left = TicksLeft(*this, PlayDataSP::instance->data().dayRefTime, engine::kTicksPerDay);
-    Redraw(*timerTxt, left / engine::kTicksPerMinute, refSpanInMinutes, initialized, DailyTimerText);
+std::int64_t AchievementsTimer::TicksLeft() const {
+    const CountdownSpan& span = SpanOf(list);
+    return (PlayDataSP::instance->data().*span.reference).ticks + span.length - scene().clock.Now();
 }
 
-void AchievementsDailyTimer::ReportActivity(engine::Activity& activity) const {
-    const std::int64_t left = TicksLeft(*this, PlayDataSP::instance->data().dayRefTime, engine::kTicksPerDay);
-    WakeForNextUnit(activity, left, engine::kTicksPerMinute);
+// Redrawn whenever the whole units change, either way: a clock moved back shows its longer wait at once.
+void AchievementsTimer::Draw() {
+    const CountdownSpan& span = SpanOf(list);
+    const std::int64_t whole = TicksLeft() / span.unit;
+    if (initialized && whole == refSpan) return;
+    initialized = true;
+    refSpan = whole;
+    timerTxt->text = span.text(whole);
 }
 
-void AchievementsWeeklyTimer::OnEnable() {
-    initialized = false;
-    Draw();
-}
-
-void AchievementsWeeklyTimer::Update(float) { Draw(); }
-
-void AchievementsWeeklyTimer::Draw() {
-    const std::int64_t left = TicksLeft(*this, PlayDataSP::instance->data().weekRefTime, 7 * engine::kTicksPerDay);
-    Redraw(*timerTxt, left / engine::kTicksPerHour, refSpanInHours, initialized, WeeklyTimerText);
-}
-
-void AchievementsWeeklyTimer::ReportActivity(engine::Activity& activity) const {
-    const std::int64_t left = TicksLeft(*this, PlayDataSP::instance->data().weekRefTime, 7 * engine::kTicksPerDay);
-    WakeForNextUnit(activity, left, engine::kTicksPerHour);
+void AchievementsTimer::ReportActivity(engine::Activity& activity) const {
+    WakeForNextUnit(activity, TicksLeft(), SpanOf(list).unit);
 }
 
 }  // namespace game

@@ -20,7 +20,6 @@ float AspectValue(ShapeValue value, float r);
 // changes, because a desktop window can be resized while the game runs.
 class AspectRatioManager : public engine::Component {
 public:
-    // Set in the scene.
     ShapeValue camZ;
     ShapeValue boardOffsetY;
     ShapeValue flipChainY;

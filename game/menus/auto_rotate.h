@@ -13,7 +13,6 @@ namespace game {
 // it; while the window cannot be seen it neither turns nor asks for frames.
 class AutoRotate : public engine::Component {
 public:
-    // Set in the scene.
     float speed = 0;     // degrees a second per unit of axis
     engine::Vec3 axis;  // weights per Euler axis
 

@@ -10,7 +10,6 @@ namespace game {
 // the home tab's at the start.
 class BackgroundAnim : public engine::SingleInstance<BackgroundAnim> {
 public:
-    // Set in the scene.
     engine::MaterialRef backgroundMat;
     engine::Color homeColor1, homeColor2;
     engine::Color missionsColor1, missionsColor2;

@@ -10,7 +10,6 @@ namespace game {
 // The coin counter of the main menu; it shows the balance as the menu opens and after a purchase.
 class CoinCounterManager : public engine::SingleInstance<CoinCounterManager> {
 public:
-    // Set in the scene.
     engine::Text* counterText = nullptr;
     engine::Node* coinImgTrans = nullptr;  // where flying coins land
 

@@ -15,11 +15,10 @@ namespace game {
 
 inline constexpr std::size_t kTipCount = 3;
 
-// A full-screen overlay that fades the screen out and back in as a level starts from the home tab, and on the
-// levels with a tip shows the tip on it until the player taps it away. The scene hides it until it is used.
+// The fade between the home tab and a level; the tip of a level that has one waits on it, dark, for the tap that
+// takes it away.
 class FadeManager : public engine::SingleInstance<FadeManager> {
 public:
-    // Set in the scene.
     engine::Node* canvasGO = nullptr;
     engine::CanvasGroup* canvasGroup = nullptr;
     float timeOut = 0;

@@ -12,7 +12,7 @@ namespace game {
 // `gravity` over its mass.
 class FakeGravity : public engine::Component {
 public:
-    float gravity = 0;  // set in the scene
+    float gravity = 0;
     engine::RigidBody* rigid = nullptr;
 
     // The physics applies the force at every step from here on.

@@ -18,7 +18,6 @@ namespace game {
 // the profile as the tab opens; the tab's own count lags it while they fly.
 class HomeMenu : public engine::SingleInstance<HomeMenu> {
 public:
-    // Set in the scene.
     engine::Animator* yellowStarCounterAnim = nullptr;
     engine::Text* levelText = nullptr;
     engine::Node* bonusButtonInactive = nullptr;

@@ -15,7 +15,6 @@ class Pawn;
 // pawns live in the world, under `lettersTrans`, which the node's world anchor places and shows.
 class LettersAnim : public engine::SingleInstance<LettersAnim> {
 public:
-    // Set in the scene.
     std::vector<Pawn*> pawns;
     TitleGroups groups;
     std::array<TitleTiming, kTitleVariants> variantTimings{};

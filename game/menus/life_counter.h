@@ -21,7 +21,6 @@ class LifeCounter : public engine::SingleInstance<LifeCounter> {
 public:
     enum State { Full = 0, Refilling = 1, Infinite = 2 };
 
-    // Set in the scene.
     engine::Text* timerTxt = nullptr;
     engine::Text* lifeNumberTxt = nullptr;
     engine::Image* heartImg = nullptr;

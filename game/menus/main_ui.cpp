@@ -42,7 +42,9 @@ void MainUI::BottomButton(int tabIndex) {
     LocalHapticManager::instance->ButtonPressed();
     const auto i = static_cast<std::size_t>(tabIndex);
     if (lockedMenu[i]) {
-        MessageManager::instance->ShowMessage(lockedMenuMessage[i], lockedMenuMessageHeight);
+        // The message line is placed from the screen's centre; the tab bar stands on its bottom edge.
+        MessageManager::instance->ShowMessage(lockedMenuMessage[i],
+                                              lockedMenuMessageAbove - scene().screenSize.y * 0.5f);
         return;
     }
     SetSubMenu(tabIndex, true);

@@ -21,7 +21,6 @@ inline constexpr std::size_t kTabCount = 3;
 // flying items.
 class MainUI : public engine::SingleInstance<MainUI> {
 public:
-    // Set in the scene.
     engine::Node* titleGO = nullptr;
     engine::Node* yellowStarCounter = nullptr;
     std::array<engine::Node*, kTabCount> menusGO{};
@@ -33,7 +32,7 @@ public:
     std::array<std::function<void()>, kTabCount> initSubMenus{};
     std::array<std::function<bool()>, kTabCount> checkForWarning{};
     std::array<std::string, kTabCount> lockedMenuMessage{};
-    float lockedMenuMessageHeight = 0;
+    float lockedMenuMessageAbove = 0;  // the message's centre over the bottom edge, on a screen of any height
     engine::Node* moreLivesPanel = nullptr;
     engine::Node* settingsPanel = nullptr;
     engine::Node* binParent = nullptr;  // where "MainBin" is made

@@ -12,7 +12,6 @@ namespace game {
 // generator of its own, so decoration never changes what the game's seeded draws give a level.
 class RandomSpawner : public engine::Component {
 public:
-    // Set in the scene.
     std::vector<engine::Template> pawnTemplates;  // the first two are used
     int nbPawns = 0;
     engine::Key showerKey = engine::Key::S;

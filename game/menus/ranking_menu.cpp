@@ -42,7 +42,9 @@ void RankingMenu::SetMainMenuEmblem() {
     const int rank = GetRankIndex();
     ShowRank(*mainMenuRankImg, *mainMenuRankTxt, rank);
     if (PlayDataSP::instance->data().rankIndex >= rank) return;
+    // The whole emblem of the rank reached: the tab's icon takes the tab's colours, the panel the rank's own.
     ShowRank(*newRankUnlockedRankImg, *newRankUnlockedRankTxt, rank);
+    newRankUnlockedRankImg->color = rankColor[static_cast<std::size_t>(rankImgIndex[static_cast<std::size_t>(rank)])];
     newRankUnlockedPanel->SetActive(true);
     PlayDataSP::instance->SeeRank(rank);
 }
@@ -54,7 +56,7 @@ void RankingMenu::Init() {
     localRedStars = profile.redStars;
     DrawDots(ladder, localRedStars);
     currentFillLength = DrawGauge(ladder, localRedStars);
-    DrawStarCounter(ladder, localRedStars, currentFillLength + starCounterAbove);
+    DrawStarCounter(ladder, localRedStars, ClearOfDots(currentFillLength + starCounterAbove, starCounterReach));
     DrawGetButtons();
     const bool top = localRedStars >= kLadderTop;
     ShowFinalBlock(ladder, top);

@@ -15,8 +15,8 @@ namespace game {
 // focused on what there is to collect; and the rank's emblem in the main menu, with the panel of a new rank.
 class RankingMenu : public engine::SingleInstance<RankingMenu> {
 public:
-    // Set in the scene.
     std::array<std::string, 5> rankSprite{};
+    std::array<engine::Color, 5> rankColor{};  // each emblem's own colour, as the ladder draws it
     engine::Image* mainMenuRankImg = nullptr;
     engine::Text* mainMenuRankTxt = nullptr;
     LadderView ladder;
@@ -28,6 +28,7 @@ public:
     float screenYFocus = 0;
     float yContentMin = 0;
     float starCounterAbove = 0;  // the counter's height over the fill
+    float starCounterReach = 0;  // how far its centre keeps from a dot's, so it hides neither the dot nor its emblem
     float messageHeight = 0;
 
     std::int32_t localRedStars = 0;

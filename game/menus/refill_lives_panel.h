@@ -9,7 +9,6 @@ namespace game {
 // Sells a full set of lives: it shows the price and the player's coins, and buys only on its button.
 class RefillLivesPanel : public engine::SingleInstance<RefillLivesPanel> {
 public:
-    // Set in the scene.
     engine::Node* panelGO = nullptr;
     engine::Text* coinsTxt = nullptr;
     engine::Text* priceTxt = nullptr;

@@ -8,6 +8,7 @@
 #include "game/haptics/local_haptic_manager.h"
 #include "game/interface/item_mover.h"
 #include "game/menus/coin_counter_manager.h"
+#include "game/menus/life_counter.h"
 #include "game/menus/main_ui.h"
 
 namespace game {
@@ -45,8 +46,10 @@ void RewardManager::Close() {
     LocalHapticManager::instance->PanelClosed();
     StopAllSequences();
     if (fromBonusLevel) bonusExitRequested.Raise();
+    // The profile took the reward as it was shown: the counters show it from the true balance and lives on.
     CoinCounterManager& counter = *CoinCounterManager::instance;
     counter.Init();
+    LifeCounter::instance->Init();
     for (std::size_t j = 0; j < currentReward.size() && j < kSlots; ++j) {
         if (currentReward[j].type == RewardType::Coin) SendCoinsToCounter(j, currentReward[j].count);
     }

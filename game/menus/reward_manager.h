@@ -21,7 +21,6 @@ public:
     static constexpr std::size_t kSlots = 4;
     static constexpr std::size_t kRewardTypes = 6;
 
-    // Set in the scene.
     engine::Node* panelGO = nullptr;
     std::array<engine::Node*, kSlots> rewardBlock{};
     std::array<engine::Image*, kSlots> rewardBlockImg{};

@@ -9,7 +9,6 @@ namespace game {
 // profile's flag, saved as it is switched.
 class SettingsPanel : public engine::SingleInstance<SettingsPanel>, public SettingSwitches {
 public:
-    // Set in the scene.
     engine::Node* panelGO = nullptr;
 
     void Awake() override { RegisterInstance(); }

@@ -9,7 +9,7 @@ namespace game {
 // the interface node is shown: world decoration that belongs to one screen.
 class WorldAnchor : public engine::Component {
 public:
-    engine::Node* world = nullptr;  // set in the scene
+    engine::Node* world = nullptr;
     float worldZ = 0;
 
     void OnEnable() override;

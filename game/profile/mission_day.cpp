@@ -26,12 +26,22 @@ void StartAgain(PlayerData& data, StarList list) {
     data.*rules.collectedGreenStars = 0;
 }
 
+// A reference that a clock once set far ahead left in the future would hold every change back until that date
+// comes round again: it starts again from today, the lists as they are.
+bool BroughtBackToToday(DateTime& reference, std::int64_t now) {
+    if (reference.ticks - now <= engine::kTicksPerDay) return false;
+    reference.ticks = now - now % engine::kTicksPerDay;
+    return true;
+}
+
 }  // namespace
 
 bool IsNewMissionDay(const PlayerData& data, std::int64_t now) { return WholeDaysSince(data.dayRefTime, now) >= 1; }
 
 bool RunMissionDayChange(PlayerData& data, std::int64_t now) {
-    if (!IsNewMissionDay(data, now)) return false;
+    const bool dayBack = BroughtBackToToday(data.dayRefTime, now);
+    const bool weekBack = BroughtBackToToday(data.weekRefTime, now);
+    if (!IsNewMissionDay(data, now)) return dayBack || weekBack;
     const std::int64_t weekDays = WholeDaysSince(data.weekRefTime, now);
     if (weekDays >= 7) {
         StartAgain(data, StarList::Weekly);

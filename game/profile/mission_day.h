@@ -6,13 +6,13 @@
 
 namespace game {
 
-// Both reference times are local midnights and move by whole days of the local wall clock, so a mission day
-// starts at local midnight, and a week on the weekday of the first start, whatever daylight saving does.
+// Counted in whole days of the local wall clock, so daylight saving never moves a mission day off midnight.
 bool IsNewMissionDay(const PlayerData& data, std::int64_t now);
 
-// At the first start of a new day: the daily lists start again with today's login counted, and the weekly ones
-// too once seven days have passed, otherwise today counts as one more login of the week. Anything not collected
-// before is lost. A clock moved backwards changes nothing. True when anything changed.
+// Safe to run at every menu set-up: only the first run of a new day starts lists again, and what they held is gone
+// with their day. A clock moved back by a day or less changes nothing; a reference left more than a day ahead by a
+// clock once set forward comes back to today's midnight, nothing paid and nothing taken. True when anything
+// changed.
 bool RunMissionDayChange(PlayerData& data, std::int64_t now);
 
 }  // namespace game

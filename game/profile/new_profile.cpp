@@ -5,8 +5,17 @@
 
 #include "engine/core/clock.h"
 #include "game/profile/player_data_fields.h"
+#include "game/shared/final_chest.h"
 
 namespace game {
+namespace {
+
+template <class T>
+void GrowTo(std::optional<std::vector<T>>& array, const std::vector<T>& fresh) {
+    for (std::size_t i = array->size(); i < fresh.size(); ++i) array->push_back(fresh[i]);
+}
+
+}  // namespace
 
 PlayerData NewProfile(std::int64_t nowTicks) {
     const std::int64_t today = nowTicks - nowTicks % engine::kTicksPerDay;
@@ -26,6 +35,8 @@ PlayerData WithEveryArray(PlayerData loaded) {
             if (!value) value = fresh.*field.member;
         }
     });
+    GrowTo(loaded.boostersLocked, *fresh.boostersLocked);
+    GrowTo(loaded.boosters, *fresh.boosters);
     return loaded;
 }
 
@@ -44,6 +55,8 @@ PlayerData InPlayableRange(PlayerData loaded) {
     loaded.level = std::max(loaded.level, 1);
     loaded.bonusLevel = std::max(loaded.bonusLevel, 1);
     loaded.lives = std::min(loaded.lives, kMaxLives);
+    loaded.rankingExtraRewardCollected =
+        std::min(loaded.rankingExtraRewardCollected, ChestsPaidFor(loaded.redStars));
     return loaded;
 }
 

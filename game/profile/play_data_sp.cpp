@@ -161,8 +161,8 @@ void PlayDataSP::BuyMoreMoves(std::int32_t price, const MissionCounts& counts) {
     Save();
 }
 
-void PlayDataSP::LeaveLevel(const MissionCounts& counts) {
-    if (data_.infiniteLifeOn) data_.lives = SaturatingAdd(data_.lives, 1);
+void PlayDataSP::LeaveLevel(bool lifeTaken, const MissionCounts& counts) {
+    if (lifeTaken && data_.infiniteLifeOn && data_.lives < kMaxLives) data_.lives = SaturatingAdd(data_.lives, 1);
     AddMissionCounts(data_, counts);
     ApplyRedStarUnlocks(data_, unlocks);
     Save();

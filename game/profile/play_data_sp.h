@@ -29,7 +29,7 @@ inline constexpr const char* kSaveUnopenableMessage = "Progress cannot be saved!
 // operations below, each saving once what it changed; every array is always present.
 class PlayDataSP : public engine::SingleInstance<PlayDataSP> {
 public:
-    RedStarUnlocks unlocks;  // set in the scene
+    RedStarUnlocks unlocks;
 
     // The text to show when a save failed or a damaged file was moved aside.
     engine::Event<std::string_view> saveProblem;
@@ -58,7 +58,8 @@ public:
     void BuyLives(std::int32_t price, const MissionCounts& counts);
     void BuyMoreMoves(std::int32_t price, const MissionCounts& counts);
     // Infinite lives give the spent life back.
-    void LeaveLevel(const MissionCounts& counts);
+    // A level left unwon; on infinite lives the life its start took comes back.
+    void LeaveLevel(bool lifeTaken, const MissionCounts& counts);
     // The bonus level's reward is paid as it is shown, with the level counted, so closing the game on the reward
     // panel loses nothing.
     void FinishBonusLevel(const Reward& reward, const MissionCounts& counts);

@@ -69,11 +69,47 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& path, unsigne
     return path.parent_path() / name;
 }
 
+// Where a chain of symbolic links ends: the file a player linked elsewhere is the one to keep up to date, and
+// replacing the link would silently leave its target behind. A loop, or a link that cannot be read, is an error.
+std::filesystem::path LinkTarget(const std::filesystem::path& path, int& error) {
+    constexpr int kMostLinks = 40;  // as the kernel allows
+    std::filesystem::path target = path;
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
+        if (links == kMostLinks) {
+            error = ELOOP;
+            return target;
+        }
+        std::error_code ec;
+        const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec) {
+            error = ec.value();
+            return target;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+}
+
+// Only a regular file, or nothing yet, may be replaced: renaming over a FIFO or a device would swap a file in for
+// it, and writing into one could wait for ever or lose the bytes.
+bool MayReplace(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+    return S_ISREG(status.st_mode);
+}
+
 }  // namespace
 
-std::string WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    if (path.filename().empty()) return "cannot write " + path.string() + ": the path names no file";
+std::string WriteFileAtomically(const std::filesystem::path& link, std::span<const std::uint8_t> bytes) {
+    if (link.filename().empty()) return "cannot write " + link.string() + ": the path names no file";
+    int linkError = 0;
+    const std::filesystem::path path = LinkTarget(link, linkError);
+    if (linkError != 0) return Why("follow", link, linkError);
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const auto notAFile = [&] { return "cannot replace " + path.string() + ": not a regular file"; };
+    // Looked at before anything is written beside it, and again just before it is replaced.
+    if (!MayReplace(path)) return notAFile();
 
     std::filesystem::path temporary;
     int fd = -1;
@@ -95,6 +131,10 @@ std::string WriteFileAtomically(const std::filesystem::path& path, std::span<con
     if (!WriteAll(file.get(), bytes)) return abandon("write", temporary);
     if (::fsync(file.get()) != 0) return abandon("flush", temporary);
     if (file.Close() != 0) return abandon("close", temporary);
+    if (!MayReplace(path)) {
+        ::unlink(temporary.c_str());
+        return notAFile();
+    }
     if (::rename(temporary.c_str(), path.c_str()) != 0) return abandon("replace", path);
 
     // Without this the rename itself may not survive a power cut.
@@ -105,7 +145,10 @@ std::string WriteFileAtomically(const std::filesystem::path& path, std::span<con
     return {};
 }
 
-void RemoveStaleTemporaries(const std::filesystem::path& path) {
+void RemoveStaleTemporaries(const std::filesystem::path& link) {
+    int linkError = 0;
+    const std::filesystem::path path = LinkTarget(link, linkError);
+    if (linkError != 0) return;
     const std::string prefix = TemporaryPrefix(path);
     std::error_code ec;
     std::filesystem::directory_iterator entries(path.parent_path().empty() ? "." : path.parent_path(), ec);

@@ -78,14 +78,6 @@ int RewardStep(std::int32_t redStars) {
     return step;
 }
 
-std::int32_t ExtraRedStars(std::int32_t redStars, std::int32_t chestsOpened) {
-    return redStars - kRedStarsPerChest * chestsOpened - kLadderTop;
-}
-
-std::int32_t ChestCount(std::int32_t redStars, std::int32_t chestsOpened) {
-    return ExtraRedStars(redStars, chestsOpened) / kRedStarsPerChest;
-}
-
 float DotHeight(std::size_t dot) { return FillLength(dotSteps[dot]); }
 
 }  // namespace game

@@ -3,16 +3,16 @@
 #include <array>
 #include <cstdint>
 
+#include "game/shared/final_chest.h"
 #include "game/shared/reward_types.h"
 
 namespace game {
 
-// The red-star ladder: 15 ranks, 29 dots, 28 reward steps and, past its top, a chest for every 100 more red stars.
+// The ladder's tables and arithmetic on plain numbers, so the ranking tab and the end-of-level panel draw one
+// ladder.
 inline constexpr std::size_t kRankCount = 15;
 inline constexpr std::size_t kDotCount = 29;
 inline constexpr std::size_t kRewardStepCount = 28;
-inline constexpr std::int32_t kLadderTop = 2000;
-inline constexpr std::int32_t kRedStarsPerChest = 100;
 // The first rank's stretch of the ladder is longer than the others.
 inline constexpr float kFirstRankLength = 1400;
 inline constexpr float kRankLength = 1200;
@@ -35,15 +35,11 @@ inline constexpr std::array<const char*, 5> rankNumber = {"I", "II", "III", "IV"
 const std::array<Reward, kRewardStepCount>& LadderRewards();
 const Reward& FinalReward();
 
-// Ranks reached, 0 to 14.
 int RankIndex(std::int32_t redStars);
 // How far up the ladder the fill reaches for a count: a threshold's length is reached exactly with its count.
 float FillLength(std::int32_t redStars);
-// Dots reached, 0 to 29.
+// Counts dots reached, the one at 30 that pays nothing among them.
 int RewardStep(std::int32_t redStars);
-// Red stars past the top not yet paid for by a chest.
-std::int32_t ExtraRedStars(std::int32_t redStars, std::int32_t chestsOpened);
-std::int32_t ChestCount(std::int32_t redStars, std::int32_t chestsOpened);
 // The fill length of dot i's threshold: where the dot and its step sit on the ladder.
 float DotHeight(std::size_t dot);
 

@@ -38,6 +38,7 @@ void BuildBackground(engine::Scene& scene, engine::Node& managers) {
     auto& quad = node.AddComponent<engine::MeshRenderer>();
     quad.shape = engine::MeshShape::Quad;
     quad.size = kBackgroundSize;
+    quad.backdrop = true;
     auto material = std::make_shared<engine::Material>();
     material->name = "background";
     material->SetColor("_Color1", kHomeColor1);

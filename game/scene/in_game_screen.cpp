@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/board/board_manager.h"
 #include "game/interface/continue_panel.h"
@@ -30,7 +31,7 @@ struct BoosterLook {
 };
 constexpr std::array<BoosterLook, InGameUI::kBoosters> kBoosterLooks = {{
     {"Flip", "booster_flip", "Tap a stone to turn it over"},
-    {"Bomb", "booster_bomb", "Tap a stone to blast its group"},
+    {"Bomb", "booster_bomb", "Tap a stone to blast its group: no goal counts it"},
     {"Reverse", "booster_reverse", "Tap the board to turn every stone"},
 }};
 
@@ -47,6 +48,8 @@ engine::Node& BuildGoalSlot(engine::Node& parent, GoalCounterSlots& slots, std::
     // A lighter disc behind the picture, so a black stone's goal reads on the dark panels.
     CreateImage(slot, "Back", kCentre, {kGoalPictureX, 0}, kGoalBackSize, "circle", kGoalBackColor);
     slots.goalCounterImg[i] = &CreateImage(slot, "Picture", kCentre, {kGoalPictureX, 0}, kGoalPictureSize, "circle", {});
+    slots.goalCounterHalfImg[i] =
+        &CreateImage(slot, "Half", kCentre, {kGoalPictureX, 0}, kGoalPictureSize, "circle_right", {});
     slots.goalCounterTxt[i] = &CreateLabel(slot, "Count", kCentre, {kGoalCountX, 0}, kGoalCountSize, kScreenFontSize);
     slots.goalCounterTxt[i]->bold = true;
     slots.goalCounterTxt[i]->alignment = engine::TextAlign::Left;
@@ -65,7 +68,8 @@ void BuildGoalRow(engine::Node& parent, GoalCounterSlots& slots, float y) {
     for (std::size_t i = 0; i < slots.goalCounterTrans.size(); ++i) BuildGoalSlot(parent, slots, i, y);
     slots.slotSpacing = kGoalSlotSpacing;
     for (std::size_t goal = 0; goal < slots.goalSprite.size(); ++goal) {
-        slots.goalSprite[goal] = {kGoalLooks[goal].picture, kGoalLooks[goal].color};
+        const GoalLook& look = kGoalLooks[goal];
+        slots.goalSprite[goal] = {look.picture, look.color, look.half, look.halfColor};
     }
 }
 
@@ -181,14 +185,14 @@ void BuildBoosterBar(engine::Node& root, InGameUI& ui) {
 
 // A panel over the board: a dim layer that takes every press, and the plate on it.
 engine::Node& BuildPanelPlate(engine::Node& root, const std::string& name, engine::Node*& dim, engine::Vec2 size,
-                              const std::string& title) {
+                              float y, const std::string& title) {
     engine::Node& cover = CreateFullScreenRoot(root, name);
     auto& shade = cover.AddComponent<engine::Image>();
     shade.sprite = "square";
     shade.color = kPanelDimColor;
     cover.AddComponent<engine::CanvasGroup>();
     dim = &cover;
-    engine::Node& plate = CreateImage(cover, "Plate", kCentre, {0, 0}, size, "rounded", kPanelColor).node();
+    engine::Node& plate = CreateImage(cover, "Plate", kCentre, {0, y}, size, "rounded", kPanelColor).node();
     if (!title.empty()) {
         CreateLabel(plate, "Title", kTop, {0, kPanelTitleY}, kPanelTitleSize, kHeadingFontSize, title).bold = true;
     }
@@ -210,7 +214,7 @@ void BuildExitLevelButton(engine::Node& plate, LevelPanel& panel, float y) {
 
 void BuildContinuePanel(engine::Node& root, InGameUI& ui) {
     engine::Node* cover = nullptr;
-    engine::Node& plate = BuildPanelPlate(root, "ContinuePanel", cover, kContinuePanelSize, "Out of moves");
+    engine::Node& plate = BuildPanelPlate(root, "ContinuePanel", cover, kContinuePanelSize, kContinuePanelY, "Out of moves");
     auto& panel = cover->AddComponent<ContinuePanel>();
     BuildGoalRow(plate, panel.goalCounters, kContinueGoalsY);
     CreateImage(plate, "Coin", kCentre, kContinueCoinPosition, kPriceCoinSize, "coin", kYellowStarColor);
@@ -218,7 +222,9 @@ void BuildContinuePanel(engine::Node& root, InGameUI& ui) {
     panel.coinsTxt->alignment = engine::TextAlign::Left;
 
     LabelledButton more = BuildPanelButton(plate, "ContinueCoins", kContinueBuyY, kWideButtonSize, "3 more moves");
-    more.label.node().GetComponent<engine::RectTransform>()->anchoredPosition = {kBuyLabelX, 0};
+    auto& label = *more.label.node().GetComponent<engine::RectTransform>();
+    label.anchoredPosition = {kBuyLabelX, 0};
+    label.sizeDelta.x = kBuyLabelWidth;
     CreateImage(more.button.node(), "Coin", kCentre, {kPriceCoinX, 0}, kPriceCoinSize, "coin", kYellowStarColor);
     engine::Text& price = CreateLabel(more.button.node(), "Price", kCentre, {kPriceX, 0}, kPriceSize, kButtonFontSize,
                                       std::to_string(kContinuePrice));
@@ -234,7 +240,7 @@ void BuildContinuePanel(engine::Node& root, InGameUI& ui) {
 
 void BuildStuckPanel(engine::Node& root, InGameUI& ui) {
     engine::Node* cover = nullptr;
-    engine::Node& plate = BuildPanelPlate(root, "StuckPanel", cover, kStuckPanelSize, "No more moves");
+    engine::Node& plate = BuildPanelPlate(root, "StuckPanel", cover, kStuckPanelSize, kStuckPanelY, "No more moves");
     auto& panel = cover->AddComponent<StuckPanel>();
     CreateLabel(plate, "Text", kCentre, {0, kStuckTextY}, kPanelLineSize, kScreenFontSize, "No stone can start a blast.");
 
@@ -258,6 +264,10 @@ engine::Node& BuildInGame(engine::Node& canvas, InGameUI& ui) {
     BuildBoosterBar(root, ui);
     BuildSettingsButton(root, ui);
     ui.winParticles = &BuildWinParticles(canvas.scene().root());
+    // Over the level's controls from the win on: a tap anywhere skips to the end panel.
+    ui.winSkipCatcher = &CreateFullScreenRoot(root, "WinSkip");
+    ui.winSkipCatcher->AddComponent<engine::Button>().Bind(ui, &InGameUI::SkipWin);
+    ui.winSkipCatcher->SetActive(false);
     // Over the level's controls, under the panels that open over the level.
     BuildTutorial(root, *canvas.scene().root().Find("Managers"));
     BuildContinuePanel(root, ui);

@@ -9,6 +9,7 @@
 #include "game/menus/coin_counter_manager.h"
 #include "game/menus/ranking_menu.h"
 #include "game/menus/reward_manager.h"
+#include "game/rules/bonus_reward.h"
 #include "game/scene/animation_states.h"
 #include "game/scene/flight_values.h"
 #include "game/scene/item_templates.h"
@@ -98,10 +99,11 @@ void BuildLadder(engine::RectTransform& contentRect, LadderView& view, float tra
     view.starCounterRect = &RectOf(counter.node());
     view.starCounterAnim = &counter.node().AddComponent<engine::Animator>();
     view.starCounterAnim->controller = BumpStates();
-    const float starSide = 70 * scale;
-    CreateImage(counter.node(), "Star", kCentre, {-55 * scale, 0}, {starSide, starSide}, "star", kRedStarColor);
-    view.starCountTxt = &CreateLabel(counter.node(), "Count", kCentre, {35 * scale, 0},
-                                     {110 * scale, 80 * scale}, kScreenFontSize * scale);
+    const float starSide = kStarCounterStarSize * scale;
+    CreateImage(counter.node(), "Star", kCentre, engine::Vec2{kStarCounterStarX, 0} * scale, {starSide, starSide},
+                "star", kRedStarColor);
+    view.starCountTxt = &CreateLabel(counter.node(), "Count", kCentre, engine::Vec2{kStarCounterCountX, 0} * scale,
+                                     kStarCounterCountSize * scale, kStarCounterFontSize * scale);
     view.starCountTxt->bold = true;
     BuildFinalBlock(content, view, scale);
 }
@@ -173,8 +175,9 @@ engine::Node& BuildPill(engine::Node& parent, const std::string& name, float y, 
 engine::Node& BuildRankingTab(engine::Node& root, engine::Node& managers) {
     auto& ranking = managers.AddComponent<RankingMenu>();
     engine::Node& tab = CreateFullScreenRoot(root, "RankingMenu");
-    engine::Node& view = CreateUiChild(tab, "Ladder", kFoot, {0, kLadderViewBottom}, {1080, 1920 - kLadderViewBottom});
+    engine::Node& view = CreateUiChild(tab, "Ladder", kFoot, {0, kLadderViewBottom}, {1080, -kLadderViewBottom});
     Grow(view, {0.5f, 0});
+    RectOf(view).anchorMax.y = 1;  // up to the top of a screen of any height
     engine::RectTransform& content = BuildView(view, 1080, true);
     BuildLadder(content, ranking.ladder, kLadderTrackX, 1);
     ranking.ladder.finalBlock->GetComponent<engine::RectTransform>()->anchoredPosition.x = 0;
@@ -189,10 +192,12 @@ engine::Node& BuildRankingTab(engine::Node& root, engine::Node& managers) {
     for (std::size_t step = 0; step < kRewardStepCount; ++step) BuildStepCard(content.node(), ranking, step);
     for (std::size_t tier = 0; tier < ranking.rankSprite.size(); ++tier) {
         ranking.rankSprite[tier] = "rank_emblem" + std::to_string(tier);
+        ranking.rankColor[tier] = kRankEmblemColors[tier];
     }
     ranking.screenYFocus = kScreenYFocus;
     ranking.yContentMin = kYContentMin;
     ranking.starCounterAbove = kRankingStarCounterAbove;
+    ranking.starCounterReach = kStarCounterSize.y * 0.5f + kRankEmblemSize.y * 0.5f + kStarCounterGap;
     ranking.messageHeight = kRankingMessageHeight;
     return tab;
 }
@@ -203,7 +208,7 @@ void SetMainMenuEmblem(MainUI& menu) {
     menu.checkForWarning[2] = [&ranking] { return ranking.CheckMenuWarning(); };
     auto* icon = menu.buttonsAnim[2]->node().GetComponent<engine::Image>();
     ranking.mainMenuRankImg = icon;
-    ranking.mainMenuRankTxt = &CreateLabel(icon->node(), "Numeral", kCentre, {0, 0}, kTabIconSize, kSmallFontSize);
+    ranking.mainMenuRankTxt = &CreateLabel(icon->node(), "Numeral", kCentre, {0, 0}, kTabNumeralSize, kSmallFontSize);
     ranking.mainMenuRankTxt->bold = true;
     ranking.mainMenuRankTxt->color = kRankNumeralColor;
 }
@@ -227,6 +232,12 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
     panel.buttonDelay = kPanelButtonDelay;
     panel.screenYFocus = kScreenYFocus;
 
+    // One frame holds the card and the ladder, so no stone shows between them; square, so no corner of the board
+    // shows round it.
+    const float frameLeft = kFinalCardX - kFinalCardSize.x * 0.5f, frameRight = kSideLadderX + kSideLadderSize.x * 0.5f;
+    CreateImage(cover, "Frame", kCentre, {(frameLeft + frameRight) * 0.5f, kFinalCardY},
+                {frameRight - frameLeft + kFinalFrameMargin * 2, kFinalCardSize.y + kFinalFrameMargin * 2}, "square",
+                kFinalFrameColor);
     engine::Node& card =
         CreateImage(cover, "Card", kCentre, {kFinalCardX, kFinalCardY}, kFinalCardSize, "panel", kPanelColor).node();
     panel.levelText = &CreateLabel(card, "Level", kTop, {0, -120}, {560, 110}, kHeadingFontSize);
@@ -234,20 +245,21 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
     panel.levelCompletedAnim = &panel.levelText->node().AddComponent<engine::Animator>();
     panel.levelCompletedAnim->controller = BumpStates();
     CreateLabel(card, "Completed", kTop, {0, -215}, {560, 70}, kScreenFontSize, "Complete!").color = kMutedTextColor;
-    engine::Image& star = CreateImage(card, "RedStar", kCentre, {0, 140}, {250, 250}, "star", kRedStarColor);
+    engine::Image& star =
+        CreateImage(card, "RedStar", kCentre, {0, kFinalStarY}, kFinalStarSize, "star", kRedStarColor);
     panel.redStarRewardAnim = &star.node().AddComponent<engine::Animator>();
     panel.redStarRewardAnim->controller = BumpStates();
     panel.redStarRewardTxt = &CreateLabel(star.node(), "Reward", kCentre, {0, -8}, {200, 120}, kHeadingFontSize);
     panel.redStarRewardTxt->bold = true;
-    panel.superHardLevelGO = &BuildPill(card, "SuperHard", -40, kSuperHardColor, "Super hard x3");
-    panel.hardLevelGO = &BuildPill(card, "Hard", -40, kHardColor, "Hard x2");
-    panel.firstTryGO = &BuildPill(card, "FirstTry", -140, kFirstTryColor, "First try x2");
-    panel.newRewardUnlocked = &BuildPill(card, "NewReward", -225, kNewRewardColor, "New reward!");
+    panel.superHardLevelGO = &BuildPill(card, "SuperHard", kFinalMarksY[0], kSuperHardColor, "Super hard x3");
+    panel.hardLevelGO = &BuildPill(card, "Hard", kFinalMarksY[0], kHardColor, "Hard x2");
+    panel.firstTryGO = &BuildPill(card, "FirstTry", kFinalMarksY[1], kFirstTryColor, "First try x2");
+    panel.newRewardUnlocked = &BuildPill(card, "NewReward", kFinalMarksY[2], kNewRewardColor, "New reward!");
 
-    LabelledButton next = CreateButton(card, "NextButton", kBottom, {0, 120}, kFinalButtonSize, "Home");
+    LabelledButton next = CreateButton(card, "NextButton", kBottom, {0, kFinalNextY}, kFinalButtonSize, "Home");
     next.button.Bind(panel, &FinalPanel::NextButton);
     panel.nextButtonGO = &next.button.node();
-    LabelledButton ranks = CreateButton(card, "GoToRanking", kBottom, {0, 290}, kFinalButtonSize, "Ranks");
+    LabelledButton ranks = CreateButton(card, "GoToRanking", kBottom, {0, kFinalRanksY}, kFinalButtonSize, "Ranks");
     ranks.button.Bind(panel, &FinalPanel::GoToRanking);
     panel.goToRankingButton = &ranks.button.node();
 
@@ -256,11 +268,15 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
                              .node();
     panel.lateralPanelRect = &side;
     engine::Node& view = CreateUiChild(side, "View", kCentre, {0, 0}, kSideLadderSize);
-    BuildLadder(BuildView(view, kSideLadderSize.x, false), panel.ladder, kSideLadderTrackX, 0.6f);
+    BuildLadder(BuildView(view, kSideLadderSize.x, false), panel.ladder, kSideLadderTrackX, kSideLadderScale);
     panel.ladder.finalBlock->GetComponent<engine::RectTransform>()->anchoredPosition.x = 0;
+    panel.ladder.starCounterRect->anchoredPosition.x = kSideLadderTrackX + kStarCounterBesideTrack * kSideLadderScale;
     // Over the ladder: a tap on it goes to the ranking tab as the button does, once the button shows.
     panel.goToRankingTouchCatcher = &CreateUiChild(side, "TouchCatcher", kCentre, {0, 0}, kSideLadderSize);
     panel.goToRankingTouchCatcher->AddComponent<engine::Button>().Bind(panel, &FinalPanel::GoToRanking);
+    // Over everything while the stars count, the side ladder included: a tap anywhere skips the count.
+    panel.skipCatcher = &CreateFullScreenRoot(cover, "SkipCount");
+    panel.skipCatcher->AddComponent<engine::Button>().Bind(panel, &FinalPanel::SkipCount);
 }
 
 void BuildRewardPanel(engine::Node& canvas, engine::Node& managers) {
@@ -322,11 +338,6 @@ void BuildBonusTopPanel(engine::Node& panel, InGameUI& ui) {
     }
     ui.stuckGO = &BuildPill(panel, "BonusStuck", kGoalCountersY - 150, kHardColor, "No move left");
     ui.bonusDotsColor = kBonusDotsColor;
-    ui.bonus1ShotRewardStep = kOneMoveRewardSteps;
-    ui.bonusSurvivalRewardStep = kSurvivalRewardSteps;
-    for (std::size_t n = 0; n < kBonusRewardCoins.size(); ++n) {
-        ui.bonusLevelRewards[n] = {RewardUnit{RewardType::Coin, kBonusRewardCoins[n]}};
-    }
 }
 
 }  // namespace game::scene

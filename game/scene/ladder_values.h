@@ -23,7 +23,16 @@ inline constexpr engine::Vec2 kLadderDotSize{84, 84};
 inline constexpr engine::Vec2 kRankEmblemSize{190, 190};
 inline constexpr float kRankEmblemX = -170;  // from the track
 inline constexpr float kRankNumeralFontSize = 60;
-inline constexpr engine::Vec2 kStarCounterSize{200, 96};
+// The counter rides the fill beside the track, never over a dot, wide enough for "2,000" on one line.
+inline constexpr engine::Vec2 kStarCounterSize{230, 96};
+inline constexpr float kStarCounterStarSize = 56;
+inline constexpr float kStarCounterStarX = -78;
+inline constexpr float kStarCounterCountX = 28;
+inline constexpr engine::Vec2 kStarCounterCountSize{168, 80};
+inline constexpr float kStarCounterFontSize = 44;
+// Beside the end panel's track; on the ranks tab it stands on the track, between the dots and their emblems.
+inline constexpr float kStarCounterBesideTrack = 42 + 8 + 115;  // half a dot, a gap, half the counter
+inline constexpr float kStarCounterGap = 10;
 inline constexpr Color kLadderTrackColor = Color{0.0f, 0.0f, 0.0f, 0.45f};
 inline constexpr Color kLadderFillColor = Rgb(0xe0443a);
 inline constexpr std::array<Color, 2> kLadderDotsColor{Rgb(0x4a3a58), Rgb(0xffd166)};
@@ -51,13 +60,23 @@ inline constexpr engine::Vec2 kFinalGaugeSize{460, 60};
 inline constexpr Color kChestColor = Rgb(0xc98a3a);
 inline constexpr Color kChestGlowColor = Rgb(0xffe27a);
 
-// The end-of-level panel: the card on the left, the side ladder on the right.
+// The end-of-level panel: the card on the left, the side ladder on the right, one frame around both. The card
+// reads down from its top: the level, "Complete!", the star, up to three marks, then the two buttons, each clear of
+// the next.
 inline constexpr engine::Vec2 kFinalCardSize{620, 1180};
 inline constexpr float kFinalCardX = -200;
 inline constexpr engine::Vec2 kSideLadderSize{340, 1180};  // as tall as the card
 inline constexpr float kSideLadderX = 345;
-inline constexpr float kSideLadderTrackX = 0;
+inline constexpr float kSideLadderScale = 0.6f;
+inline constexpr float kSideLadderTrackX = -60;  // the counter rides on its right
 inline constexpr float kFinalCardY = -60;
+inline constexpr float kFinalFrameMargin = 35;  // round the card and the ladder, over the board's top edge too
+inline constexpr Color kFinalFrameColor = Rgb(0x0c131b);
+inline constexpr float kFinalStarY = 210;  // from the card's centre, as the marks
+inline constexpr engine::Vec2 kFinalStarSize{230, 230};
+inline constexpr std::array<float, 3> kFinalMarksY{38, -58, -154};
+inline constexpr float kFinalRanksY = 299;  // from the card's bottom edge, as the next button
+inline constexpr float kFinalNextY = 133;
 inline constexpr engine::Vec2 kMarkSize{440, 84};
 inline constexpr engine::Vec2 kFinalButtonSize{460, 150};
 inline constexpr Color kFirstTryColor = Rgb(0x2f9e6b);
@@ -77,9 +96,6 @@ inline constexpr engine::Vec2 kNewRankEmblemSize{340, 340};
 // Bonus levels: one dot per stone a one-move chain can reach, one per survival move.
 inline constexpr std::size_t kOneMoveDots = 16;
 inline constexpr std::size_t kSurvivalDots = 10;
-inline constexpr std::array<std::int32_t, 3> kOneMoveRewardSteps{8, 13, 16};
-inline constexpr std::array<std::int32_t, 3> kSurvivalRewardSteps{5, 8, 10};
-inline constexpr std::array<std::int32_t, 4> kBonusRewardCoins{5, 10, 20, 30};
 inline constexpr float kBonusDotSpacing = 54;
 inline constexpr engine::Vec2 kBonusDotSize{40, 40};
 inline constexpr engine::Vec2 kBonusMarkSize{64, 64};

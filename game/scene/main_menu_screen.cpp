@@ -16,11 +16,13 @@
 #include "game/menus/settings_panel.h"
 #include "game/scene/animation_states.h"
 #include "game/scene/decor_screen.h"
+#include "game/scene/economy_values.h"
 #include "game/scene/flight_values.h"
 #include "game/scene/item_templates.h"
 #include "game/scene/ladder_screens.h"
 #include "game/scene/missions_screen.h"
 #include "game/scene/menu_values.h"
+#include "game/scene/rule_numbers.h"
 #include "game/scene/screen_values.h"
 #include "game/scene/ui_builders.h"
 
@@ -44,6 +46,11 @@ engine::Node& CreatePanel(engine::Node& root, const std::string& name, const std
     return card;
 }
 
+// What opens a locked tab, from the red stars it opens at.
+std::string LockedTabMessage(std::int32_t redStars) {
+    return "Collect " + std::to_string(redStars) + (redStars == 1 ? " red star" : " red stars") + " to unlock!";
+}
+
 engine::Button& CreateCloseButton(engine::Node& card) {
     return CreateIconButton(card, "Close", kTopRight, kCloseButtonPosition, kCloseButtonSize, kSecondaryButtonColor,
                             "cross");
@@ -52,11 +59,11 @@ engine::Button& CreateCloseButton(engine::Node& card) {
 void BuildLivesCounter(engine::Node& root, engine::Node& managers) {
     auto& lives = managers.AddComponent<LifeCounter>();
     engine::Node& pill =
-        CreatePlate(root, "LivesCounter", kTop, kLivesCounterPosition, kLivesCounterSize, kPillColor).node();
+        CreatePlate(root, "LivesCounter", kTop, kLivesCounterPosition, kLivesCounterSize, kCounterPillColor).node();
     pill.AddComponent<engine::Button>().Bind(lives, &LifeCounter::CounterButton);
     const float iconX = -kLivesCounterSize.x * 0.5f + kCounterIconSize.x * 0.5f + 14;
     lives.heartImg = &CreateImage(pill, "Heart", kCentre, {iconX, 0}, kCounterIconSize, "heart", kHeartColor);
-    lives.lifeNumberTxt = &CreateBoldLabel(lives.heartImg->node(), "Number", kCentre, {0, 6}, kCounterIconSize,
+    lives.lifeNumberTxt = &CreateBoldLabel(lives.heartImg->node(), "Number", kCentre, {0, 6}, kHeartNumberSize,
                                            kCounterFontSize * 0.85f, "");
     lives.timerTxt = &CreateBoldLabel(pill, "Timer", kCentre, {iconX + 190, 0}, {250, 100}, kCounterFontSize, "");
     lives.heartSprite = {"heart", "infinite_heart"};
@@ -68,7 +75,7 @@ void BuildLivesCounter(engine::Node& root, engine::Node& managers) {
 void BuildCoinCounter(engine::Node& root, engine::Node& managers) {
     auto& coins = managers.AddComponent<CoinCounterManager>();
     engine::Node& pill =
-        CreatePlate(root, "CoinCounter", kTop, kCoinCounterPosition, kCoinCounterSize, kPillColor).node();
+        CreatePlate(root, "CoinCounter", kTop, kCoinCounterPosition, kCoinCounterSize, kCounterPillColor).node();
     const float iconX = -kCoinCounterSize.x * 0.5f + kCounterIconSize.x * 0.5f + 14;
     coins.coinImgTrans = &CreateImage(pill, "Coin", kCentre, {iconX, 0}, kCounterIconSize, "coin", kCoinColor).node();
     coins.counterText = &CreateBoldLabel(pill, "Count", kCentre, {iconX + 150, 0}, {190, 100}, kCounterFontSize, "");
@@ -76,7 +83,7 @@ void BuildCoinCounter(engine::Node& root, engine::Node& managers) {
 
 void BuildStarCounter(engine::Node& root, MainUI& menu, HomeMenu& home) {
     engine::Node& pill =
-        CreatePlate(root, "YellowStarCounter", kTop, kHomeStarCounterPosition, kHomeStarCounterSize, kPillColor).node();
+        CreatePlate(root, "YellowStarCounter", kTop, kHomeStarCounterPosition, kHomeStarCounterSize, kCounterPillColor).node();
     pill.AddComponent<engine::Animator>().controller = MenuStates();
     CreateImage(pill, "Star", kCentre, {-62, 0}, {88, 88}, "star", kYellowStarColor);
     home.yellowStarCounterCount = &CreateBoldLabel(pill, "Count", kCentre, {52, 0}, {130, 100}, kCounterFontSize, "");
@@ -87,7 +94,7 @@ void BuildStarCounter(engine::Node& root, MainUI& menu, HomeMenu& home) {
 
 engine::Node& BuildBonusLook(engine::Node& shared, const std::string& name, Color color) {
     engine::Node& look = CreatePlate(shared, name, kCentre, {0, 0}, kBonusButtonSize, color).node();
-    CreateBoldLabel(look, "Label", kCentre, {70, 34}, {360, 70}, kSmallFontSize, "Bonus level");
+    CreateBoldLabel(look, "Label", kCentre, {70, 38}, {360, 60}, kSmallFontSize, "Bonus level");
     return look;
 }
 
@@ -104,7 +111,7 @@ void BuildBonusButton(engine::Node& tab, HomeMenu& home) {
     star.node().AddComponent<engine::Animator>().controller = BumpStates();
     home.bonusStarAnim = star.node().GetComponent<engine::Animator>();
     home.bonusStarTrans = &star.node();
-    home.bonusStarCount = &CreateBoldLabel(shared, "Count", kCentre, {70, -30}, {360, 90}, kHeadingFontSize, "");
+    home.bonusStarCount = &CreateBoldLabel(shared, "Count", kCentre, {70, -32}, {360, 80}, kHeadingFontSize, "");
 }
 
 engine::Node& BuildHomeTab(engine::Node& root, HomeMenu& home) {
@@ -145,7 +152,6 @@ void BuildTabBar(engine::Node& root, MainUI& menu) {
         menu.lockSymbol[i] =
             &CreateImage(icon.node(), "Lock", kCentre, kLockPosition, kLockSize, "lock", kLockColor).node();
         menu.bottomButtonWarning[i] = &CreateWarningMark(icon.node(), kWarningPosition, kWarningSize, kWarningColor);
-        menu.lockedMenuMessage[i] = i == 0 ? "" : kLockedMenuMessage;
     }
 }
 
@@ -155,7 +161,7 @@ void BuildRefillPanel(engine::Node& root, engine::Node& managers, MainUI& menu) 
     menu.moreLivesPanel = refill.panelGO;
     CreateCloseButton(card).Bind(refill, &RefillLivesPanel::ClosePanel);
     engine::Image& heart = CreateImage(card, "Heart", kCentre, {0, 200}, {230, 230}, "heart", kHeartColor);
-    CreateBoldLabel(heart.node(), "Number", kCentre, {0, 10}, {230, 230}, 96, std::to_string(kMaxLives));
+    CreateBoldLabel(heart.node(), "Number", kCentre, {0, 10}, {200, 200}, 96, std::to_string(kMaxLives));
     CreateLabel(card, "Offer", kCentre, {0, 30}, {780, 80}, kScreenFontSize, "Refill all your lives");
     // The price, then the balance it comes out of, each with the coin.
     CreateLabel(card, "PriceLabel", kCentre, {-150, -70}, {300, 80}, kScreenFontSize, "Price").alignment =
@@ -231,7 +237,7 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     SetMainMenuEmblem(menu);
     BuildLivesCounter(root, managers);
     BuildCoinCounter(root, managers);
-    CreateIconButton(root, "SettingsButton", kTop, kSettingsButtonPosition, kSettingsButtonSize, kPillColor, "gear")
+    CreateIconButton(root, "SettingsButton", kTop, kSettingsButtonPosition, kSettingsButtonSize, kCounterPillColor, "gear")
         .Bind(menu, &MainUI::SettingsButton);
     BuildStarCounter(root, menu, home);
     BuildChestInfos(root, *AchievementsMenu::instance);
@@ -242,7 +248,8 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     BuildRefillPanel(root, managers, menu);
     BuildSettingsPanel(root, managers, menu);
     BuildNewRankPanel(root);
-    menu.lockedMenuMessageHeight = kLockedMenuMessageHeight;
+    menu.lockedMenuMessageAbove = kLockedMenuMessageAbove;
+    menu.lockedMenuMessage = {"", LockedTabMessage(kRedStarUnlocks.missions), LockedTabMessage(kRedStarUnlocks.ranking)};
     return root;
 }
 
@@ -268,7 +275,7 @@ void BuildFade(engine::Node& managers, engine::Scene& scene) {
                 .node();
         CreateBoldLabel(card, "Heading", kTop, {0, -110}, {800, 110}, kHeadingFontSize, tip.heading);
         CreateImage(card, "Picture", kCentre, {0, 150}, {260, 260}, tip.picture, tip.color);
-        CreateLabel(card, "Body", kCentre, {0, -120}, {760, 260}, kScreenFontSize, tip.body);
+        CreateLabel(card, "Body", kCentre, {0, -120}, {760, 260}, kScreenFontSize, WithNumbers(tip.body));
         CreateLabel(card, "Dismiss", kBottom, {0, 90}, {760, 80}, kSmallFontSize, kTipDismissText).color =
             kMutedTextColor;
         card.AddComponent<engine::Animator>().controller = MenuStates();

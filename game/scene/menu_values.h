@@ -9,6 +9,7 @@
 #include "game/profile/lives_clock.h"
 #include "game/rules/prices.h"
 #include "game/scene/scene_values.h"
+#include "game/scene/screen_values.h"
 
 // Looks, places and timings of the main menu, its panels, the fade and the tips, and the screen adaptation.
 namespace game::scene {
@@ -27,10 +28,10 @@ inline constexpr engine::Vec3 kBackgroundSize{80, 120, 1};
 // Taller screens: the camera backs off as the canvas grows taller, so the board keeps the canvas's width
 // (10 x 2376 / 1920 at 2.2). The view's scale and the camera's distance grow alike, so the board keeps its place
 // about the screen's centre at the same offset; the flip chain, anchored to the bottom edge, rises to keep its
-// distance from the board.
+// distance from the board, just under it, over the comment and the booster instruction.
 inline constexpr ShapeValue kCamZ{kCameraPosition.z, kCameraPosition.z * 2376.0f / 1920.0f};
 inline constexpr ShapeValue kBoardOffsetY{kGlobalYOffset, kGlobalYOffset};
-inline constexpr ShapeValue kFlipChainY{470, 470 + (2376 - 1920) * 0.5f};
+inline constexpr ShapeValue kFlipChainY{kFlipGaugeY, kFlipGaugeY + (2376 - 1920) * 0.5f};
 
 // Bumps: a press dips and springs back within the delay before a panel button acts, so the bump is seen whole;
 // an element that becomes available swells for longer, so it is noticed.
@@ -57,18 +58,18 @@ inline constexpr float kCounterLingerTime = 1.0f;
 inline constexpr LivesClock kLivesClock{kMaxLives, 30 * engine::kTicksPerMinute};
 inline constexpr const char* kLivesFullText = "full";
 
-// Messages: a locked tab's above the tab bar, the lives counter's under the top bar, the panels' mid-screen.
-// The locked tab's clears the bar on the shortest screen: the canvas bottom (-960), the bar (220), half the message
-// box (60) and a gap (20).
-inline constexpr float kLockedMenuMessageHeight = -660;
+// Messages: a locked tab's just over the tab bar on every screen, from the bottom edge: the bar, half the message
+// box (60) and a gap (20); the lives counter's under the top bar, the panels' mid-screen.
 inline constexpr float kLivesMessageHeight = 750;
 inline constexpr float kPanelMessageHeight = 0;
-inline constexpr float kBonusMessageHeight = -200;  // just under the bonus button
-inline constexpr const char* kLockedMenuMessage = "Play more to unlock!";
+inline constexpr float kBonusMessageHeight = -430;  // just under the bonus button, clear of it
 inline constexpr float kPanelActionDelay = 0.15f;  // a panel button's bump shows before it acts
 
 // Colours of the menu, in the level screen's palette.
-inline constexpr Color kBarColor = Color{0.02f, 0.04f, 0.07f, 0.55f};
+// The tab bar and the top bar's pills are opaque: the home tab's falling stones and the scrolled lists pass
+// behind them unseen.
+inline constexpr Color kBarColor = Rgb(0x0b1119);
+inline constexpr Color kCounterPillColor = Rgb(0x17222f);
 inline constexpr Color kPillColor = Color{0.0f, 0.0f, 0.0f, 0.35f};
 inline constexpr Color kHeartColor = Rgb(0xe0443a);
 inline constexpr Color kCoinColor = Rgb(0xf2c94c);
@@ -96,6 +97,7 @@ inline constexpr engine::Vec2 kCoinCounterSize{320, 130};
 inline constexpr engine::Vec2 kSettingsButtonPosition{425, kTopBarY};
 inline constexpr engine::Vec2 kSettingsButtonSize{130, 130};
 inline constexpr engine::Vec2 kCounterIconSize{104, 104};
+inline constexpr engine::Vec2 kHeartNumberSize{90, 90};  // inside the heart, a little low
 inline constexpr float kCounterFontSize = 56;
 
 // The yellow-star counter under the title.
@@ -117,6 +119,7 @@ inline constexpr engine::Vec2 kBonusStarSize{120, 120};
 
 // Tab bar: three equal buttons across the bottom edge, the chosen one's icon risen and labelled.
 inline constexpr float kTabBarHeight = 220;
+inline constexpr float kLockedMenuMessageAbove = kTabBarHeight + 60 + 20;
 inline constexpr float kTabSpacing = 360;
 inline constexpr engine::Vec2 kTabButtonSize{360, 220};
 inline constexpr engine::Vec2 kTabIconPosition{0, 20};
@@ -127,6 +130,7 @@ inline constexpr engine::Vec2 kLockPosition{52, 44};
 inline constexpr engine::Vec2 kLockSize{64, 64};
 inline constexpr engine::Vec2 kWarningPosition{64, 62};
 inline constexpr engine::Vec2 kWarningSize{52, 52};
+inline constexpr engine::Vec2 kTabNumeralSize{76, 70};  // the rank's numeral, clear of the warning at the corner
 inline constexpr float kTabPopLift = 22;
 inline constexpr float kTabPopScale = 1.18f;
 inline constexpr std::array<const char*, 3> kTabIcons{"house", "tick", "emblem"};
@@ -146,7 +150,8 @@ inline constexpr float kSettingsRowsY = 25;  // between the middle rows, a littl
 inline constexpr engine::Vec2 kToggleSize{150, 80};
 inline constexpr engine::Vec2 kToggleKnobSize{62, 62};
 
-// Tips: a card of its own on the fade, the picture, a heading and two lines, then what a tap does.
+// Tips: a card of its own on the fade, the picture, a heading and a few lines (their numbers in braces, see
+// WithNumbers), then what a tap does.
 struct TipContent {
     const char* picture;
     Color color;
@@ -155,8 +160,9 @@ struct TipContent {
 };
 inline constexpr std::array<TipContent, 3> kTips{{
     {"star", kYellowStarColor, "Chains",
-     "A flip big enough turns its neighbours over too. Each step of a chain wins a yellow star."},
-    {"coin", kCoinColor, "Bonus levels", "Gather 50 yellow stars to play a bonus level full of coins."},
+     "A group of {flip} or more turns over and takes in the stones of its new face. Each step of a chain "
+     "wins a yellow star."},
+    {"coin", kCoinColor, "Bonus levels", "Gather {bonusPrice} yellow stars to play a bonus level full of coins."},
     {"tick", Rgb(0x7ed957), "Moves left", "Every move left when you win turns into yellow stars."},
 }};
 inline constexpr engine::Vec2 kTipCardSize{880, 1000};

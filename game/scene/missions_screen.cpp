@@ -63,7 +63,7 @@ ObjectiveCard BuildCard(engine::Node& content, const std::string& name, const Ca
     card.cardRect = &RectOf(plate);
     card.cardRewardGO =
         &CreateImage(plate, "Reward", kCentre, kRewardMarkPosition, kRewardMarkSize, look.picture, look.color).node();
-    CreateBoldLabel(plate, "RewardCount", kCentre, {kRewardMarkPosition.x, kRewardCountY}, {140, 50}, kGaugeFontSize,
+    CreateBoldLabel(plate, "RewardCount", kCentre, {kRewardMarkPosition.x, kRewardCountY}, kRewardCountSize, kGaugeFontSize,
                     std::to_string(look.reward));
     CreateLabel(plate, "Title", kCentre, kCardTitlePosition, kCardTitleSize, kCardFontSize, look.title).alignment =
         engine::TextAlign::Left;
@@ -99,14 +99,15 @@ engine::RectTransform& BuildListView(engine::Node& list, float top, std::size_t 
     return RectOf(content);
 }
 
-template <class Timer>
-void BuildCountdown(engine::Node& list, const char* caption) {
+void BuildCountdown(engine::Node& list, const char* caption, StarList counted) {
     CreateLabel(list, "CountdownCaption", kTop, {-210, kCountdownY}, {500, 70}, kScreenFontSize * 0.85f, caption)
         .alignment = engine::TextAlign::Right;
     engine::Text& timer =
         CreateBoldLabel(list, "Countdown", kTop, {210, kCountdownY}, {300, 70}, kScreenFontSize * 0.85f, "");
     timer.alignment = engine::TextAlign::Left;
-    timer.node().AddComponent<Timer>().timerTxt = &timer;
+    auto& countdown = timer.node().AddComponent<AchievementsTimer>();
+    countdown.timerTxt = &timer;
+    countdown.list = counted;
 }
 
 float ChestX(std::size_t chest) {
@@ -119,7 +120,8 @@ void BuildProgress(engine::Node& list, StarProgress& progress, const Tap& chestT
         CreateImage(list, "ProgressStar", kTop, kProgressStarPosition, kProgressStarSize, "star", kGreenStarColor);
     progress.progressStarGO = &star.node();
     progress.progressStarTxt =
-        &CreateBoldLabel(star.node(), "Count", kCentre, {0, -4}, kProgressStarSize, kGaugeFontSize, "");
+        &CreateBoldLabel(star.node(), "Count", kCentre, {0, -4}, kProgressStarSize - engine::Vec2{0, 8}, kGaugeFontSize,
+                         "");
     progress.progressStarTxt->color = kButtonTextColor;
     const float width = AchievementsMenu::kProgressWidth;
     progress.progressGaugeFill = &BuildGauge(list, "ProgressBar", kTop,
@@ -167,7 +169,7 @@ void BuildTopButton(engine::Node& tab, AchievementsMenu& menu, std::size_t i) {
     menu.buttonsImgBottom[i] =
         &CreateImage(button, "Foot", kCentre, {0, -kTopButtonFootDrop * 0.5f}, face, "rounded", {});
     menu.buttonsImgTop[i] = &CreateImage(button, "Face", kCentre, {0, kTopButtonFootDrop * 0.5f}, face, "rounded", {});
-    CreateBoldLabel(button, "Label", kCentre, {0, kTopButtonFootDrop * 0.5f}, face, kScreenFontSize,
+    CreateBoldLabel(button, "Label", kCentre, {0, kTopButtonFootDrop * 0.5f}, kTopButtonLabelSize, kScreenFontSize,
                     kTopButtonLabels[i]);
     menu.topButtonWarning[i] = &CreateWarningMark(button, kTopButtonWarningPosition, kWarningSize, kWarningColor);
 }
@@ -191,14 +193,13 @@ struct StarListLook {
     const char* caption;
 };
 
-template <class Timer>
 void BuildStarList(engine::Node& tab, StarList list, const StarListLook& look, AchievementsMenu& menu, Tap collect,
                    Tap chestTap) {
     engine::Node& root = CreateFullScreenRoot(tab, look.name);
     root.SetActive(false);  // until the tab shows it: its countdown then reads the profile
     const bool daily = list == StarList::Daily;
     BuildProgress(root, daily ? menu.dailyProgress : menu.weeklyProgress, chestTap);
-    BuildCountdown<Timer>(root, look.caption);
+    BuildCountdown(root, look.caption, list);
     engine::RectTransform& content = BuildListView(root, kStarListTop, look.titles.size());
     const StarListRules& rules = RulesOf(list);
     (daily ? menu.dailyCards : menu.weeklyCards) =
@@ -214,10 +215,10 @@ engine::Node& BuildMissionsTab(engine::Node& root, engine::Node& managers, MainU
     auto& missions = managers.AddComponent<AchievementsMenu>();
     engine::Node& tab = CreateFullScreenRoot(root, "AchievementsMenu");
     for (std::size_t i = 0; i < kMissionListCount; ++i) BuildTopButton(tab, missions, i);
-    BuildStarList<AchievementsDailyTimer>(
+    BuildStarList(
         tab, StarList::Daily, {"DailyList", kDailyTitles, kDailyCountdownCaption}, missions,
         [&missions](int i) { missions.GetDailyReward(i); }, [&missions](int i) { missions.DailyChestButton(i); });
-    BuildStarList<AchievementsWeeklyTimer>(
+    BuildStarList(
         tab, StarList::Weekly, {"WeeklyList", kWeeklyTitles, kWeeklyCountdownCaption}, missions,
         [&missions](int i) { missions.GetWeeklyReward(i); }, [&missions](int i) { missions.WeeklyChestButton(i); });
     engine::Node& allTime = CreateFullScreenRoot(tab, "AllTimeList");

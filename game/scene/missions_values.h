@@ -19,7 +19,8 @@ inline constexpr float kTopButtonFootDrop = 10;  // the foot shows under the fac
 inline constexpr std::array<const char*, 3> kTopButtonLabels{"Daily", "Weekly", "All time"};
 inline constexpr std::array<Color, 2> kTopButtonTopColor{Rgb(0x3a5068), Rgb(0x5fbf5a)};
 inline constexpr std::array<Color, 2> kTopButtonBottomColor{Rgb(0x223346), Rgb(0x2f7a3a)};
-inline constexpr engine::Vec2 kTopButtonWarningPosition{145, 55};
+inline constexpr engine::Vec2 kTopButtonLabelSize{300, 56};  // under the warning at the corner
+inline constexpr engine::Vec2 kTopButtonWarningPosition{145, 62};
 inline constexpr float kTopButtonPopScale = 1.06f;
 inline constexpr float kTopButtonPopDuration = 0.25f;
 
@@ -60,6 +61,7 @@ inline constexpr engine::Vec2 kMissionCardSize{980, 150};
 inline constexpr engine::Vec2 kRewardMarkPosition{-415, 14};
 inline constexpr engine::Vec2 kRewardMarkSize{80, 80};
 inline constexpr float kRewardCountY = -50;
+inline constexpr engine::Vec2 kRewardCountSize{80, 50};  // two digits, clear of the gauge
 inline constexpr engine::Vec2 kCardTitlePosition{-70, 34};
 inline constexpr engine::Vec2 kCardTitleSize{580, 60};
 inline constexpr engine::Vec2 kGaugePosition{-85, -32};

@@ -33,13 +33,13 @@ inline constexpr std::int32_t kTopPanelLateBumpFromLevel = 5;
 inline constexpr float kTopPanelLateBumpWait = 1.0f;
 inline constexpr float kPanelBumpDuration = 0.4f;
 // Inside the top panel, from its centre.
-inline constexpr engine::Vec2 kLevelTitlePosition{-310, 95};
+inline constexpr engine::Vec2 kLevelTitlePosition{-320, 95};
 inline constexpr engine::Vec2 kMovesCaptionPosition{0, 122};
-inline constexpr engine::Vec2 kMovesPosition{0, 62};
+inline constexpr engine::Vec2 kMovesPosition{0, 58};
 inline constexpr float kMovesFontSize = 88;
-inline constexpr engine::Vec2 kLevelTitleSize{360, 80};
-inline constexpr engine::Vec2 kMovesCaptionSize{300, 50};
-inline constexpr engine::Vec2 kMovesSize{300, 100};
+inline constexpr engine::Vec2 kLevelTitleSize{360, 80};  // "Bonus level" on one line, clear of the moves
+inline constexpr engine::Vec2 kMovesCaptionSize{260, 44};
+inline constexpr engine::Vec2 kMovesSize{260, 80};
 inline constexpr float kGoalCountersY = -78;
 // The yellow star counter sits at the top panel's upper right, over it once the panel stands.
 inline constexpr engine::Vec2 kYellowStarCounterPosition{330, -85};  // from the top edge
@@ -63,14 +63,17 @@ inline constexpr Color kBoosterLockedColor = Rgb(0x3a4552);
 inline constexpr Color kBoosterLockColor = Rgb(0x8a96a3);
 inline constexpr Color kBoosterBadgeColor = Rgb(0xf0a53a);
 inline constexpr Color kBoosterGlowColor = Rgb(0xffe27a);
-inline constexpr float kBoosterInstructionY = 440;
-inline constexpr engine::Vec2 kBoosterInstructionSize{1000, 70};
+inline constexpr engine::Vec2 kBoosterInstructionSize{1060, 70};
 inline constexpr float kControlsY = 95;
 inline constexpr Color kPanelColor = Rgb(0x16212e);
 // Panels dim the board behind them, so the choice in front is what the eye meets.
 inline constexpr Color kPanelDimColor = Color{0, 0, 0, 0.55f};
-inline constexpr engine::Vec2 kContinuePanelSize{900, 940};
-inline constexpr engine::Vec2 kStuckPanelSize{860, 700};
+// The level's panels reach past the board's top and bottom edges (550 over and 395 under the centre), so no
+// stone shows round their rounded corners; each stands this far over the screen's centre.
+inline constexpr engine::Vec2 kContinuePanelSize{900, 1090};
+inline constexpr float kContinuePanelY = 75;
+inline constexpr engine::Vec2 kStuckPanelSize{860, 1090};
+inline constexpr float kStuckPanelY = 75;
 inline constexpr float kPanelTitleY = -110;  // from the panel's top edge
 inline constexpr engine::Vec2 kWideButtonSize{720, 150};
 inline constexpr engine::Vec2 kPanelButtonSize{540, 150};
@@ -87,6 +90,7 @@ inline constexpr float kContinueBuyY = -80;
 inline constexpr float kContinueExitY = -280;
 // On the buy button, from its centre: what it gives on the left, its price on the right.
 inline constexpr float kBuyLabelX = -110;
+inline constexpr float kBuyLabelWidth = 430;  // up to the price's coin
 inline constexpr float kPriceCoinX = 170;
 inline constexpr float kPriceX = 280;
 inline constexpr engine::Vec2 kPriceSize{120, 80};
@@ -115,23 +119,26 @@ inline constexpr engine::Vec2 kSubUnitsBadgePosition{-10, 30};
 inline constexpr Color kSubUnitsBadgeColor = Rgb(0xd8453a);
 inline constexpr float kBadgeFontSize = 28;
 
-// A goal's picture: a disc in its colour for one colour, a ring for a pair, a star for a group goal.
+// A goal's picture: a disc in its colour for one colour, a star for a group goal; a pair's picture is half one
+// colour, half the other, so black or white never reads as blue or orange.
 struct GoalLook {
     const char* picture;
     Color color;
+    const char* half = "";
+    Color halfColor{};
 };
-inline constexpr Color kPairBlackWhiteColor = Rgb(0xb7b4ad);
-inline constexpr Color kPairBlueOrangeColor = Rgb(0x9a86b0);
 inline constexpr Color kAnyColor = Rgb(0xf2c94c);
 inline constexpr GoalLook kGoalLooks[14] = {
     {"circle", kPawnColors[0]}, {"circle", kPawnColors[1]}, {"circle", kPawnColors[2]}, {"circle", kPawnColors[3]},
-    {"ring", kPairBlackWhiteColor}, {"ring", kPairBlueOrangeColor}, {"emblem", kAnyColor},
+    {"circle", kPawnColors[0], "circle_right", kPawnColors[1]}, {"circle", kPawnColors[2], "circle_right", kPawnColors[3]},
+    {"emblem", kAnyColor},
     {"star", kPawnColors[0]}, {"star", kPawnColors[1]}, {"star", kPawnColors[2]}, {"star", kPawnColors[3]},
-    {"star", kPairBlackWhiteColor}, {"star", kPairBlueOrangeColor}, {"star", kAnyColor},
+    {"star", kPawnColors[0], "star_right", kPawnColors[1]}, {"star", kPawnColors[2], "star_right", kPawnColors[3]},
+    {"star", kAnyColor},
 };
 
 // Flip gauge: seven dots under the plate, dim until the chain lights them.
-inline constexpr float kFlipGaugeY = 525;  // from the bottom edge
+inline constexpr float kFlipGaugeY = 538;  // from the bottom edge of the shortest screen, just under the board
 inline constexpr float kFlipGaugeDotSpacing = 52;
 inline constexpr engine::Vec2 kFlipGaugeDotSize{36, 36};
 inline constexpr Color kFlipGaugeDotOff = Color{1, 1, 1, 0.18f};
@@ -139,8 +146,10 @@ inline constexpr Color kFlipGaugeDotOff = Color{1, 1, 1, 0.18f};
 inline constexpr Color kFlipGaugeDotsOn[7] = {Rgb(0xf2efe6), Rgb(0xf2efe6), Rgb(0xf2efe6), Rgb(0xf2c94c),
                                               Rgb(0xf2c94c), Rgb(0xf2c94c), Rgb(0xf2c94c)};
 
-// Comment bubble: between the gauge and the boosters, with the red star of a clean blast beside it.
-inline constexpr float kCommentY = 440;  // from the bottom edge
+// Comment bubble: between the gauge and the boosters, with the red star of a clean blast beside it. A selected
+// booster's instruction takes its place.
+inline constexpr float kCommentY = 445;  // from the bottom edge
+inline constexpr float kBoosterInstructionY = kCommentY;
 inline constexpr engine::Vec2 kCommentSize{440, 84};
 inline constexpr Color kCommentColor = Color{1, 1, 1, 0.14f};
 inline constexpr engine::Vec2 kPlusOneRedStarPosition{270, 0};

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/interface/settings_in_game_panel.h"
+#include "game/scene/rule_numbers.h"
 #include "game/scene/settings_in_game_values.h"
 #include "game/scene/ui_builders.h"
 
@@ -73,7 +74,7 @@ void BuildRules(engine::Node& panel, SettingsInGamePanel& settings) {
         head.alignment = engine::TextAlign::Left;
         CreateLabel(content, "Rule" + std::to_string(i), kTop, {0, top + kRuleTextY},
                     {kRulesViewSize.x, kRuleTextHeight},
-                    kRuleFontSize, kRules[i].text)
+                    kRuleFontSize, WithNumbers(kRules[i].text))
             .alignment = engine::TextAlign::Left;
     }
     settings.rulesGO->SetActive(false);

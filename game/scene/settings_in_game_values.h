@@ -46,29 +46,32 @@ inline constexpr float kRuleTextHeight = 240;
 inline constexpr float kRuleFontSize = 46;
 inline constexpr Color kRuleHeadColor = Rgb(0xf7c948);
 
-// Each rule a player meets, in the order they meet it: its name and a few sentences.
+// Each rule a player meets, in the order they meet it: its name and a few sentences, their numbers in braces
+// (see WithNumbers).
 struct Rule {
     const char* head;
     const char* text;
 };
 inline constexpr std::array<Rule, 11> kRules = {{
-    {"Turn a stone", "Tap a stone to turn it over. If it then touches stones of its new colour, they form a group."},
-    {"Blast", "A group of at least three turns over and blasts. A smaller one is refused: the stone turns back, "
-              "and no move is spent."},
-    {"Chains", "A group that turns over takes in the stones beside it that show its new face, again and again, "
-               "before it blasts."},
+    {"Turn a stone", "Black and white are the faces of one stone, blue and orange of another. Tap a stone to "
+                     "turn it over."},
+    {"Blast", "A turned stone joins the touching stones of its new face. A group of {blast} to {largest} blasts; a "
+              "smaller one turns back, and no move is spent."},
+    {"Chains", "A group of {flip} or more turns over and takes in the touching stones of its new face. It turns "
+               "again each time it takes in {again} or more, then blasts."},
     {"Refill", "The stones above a blast fall into the gaps, and new stones drop in from the top."},
     {"Goals", "A goal counts the blasted stones of its colours. A goal with a badge counts each blast at least "
               "that big."},
-    {"Moves", "Meet every goal before the moves run out. Out of moves, 3 more can be bought with coins."},
+    {"Moves", "Meet every goal before the moves run out. Out of moves, {continueMoves} more can be bought with "
+              "coins."},
     {"Yellow stars", "Every further turn of a chain wins one, and so does each move left when the level is won. "
-                     "50 buy a bonus level."},
+                     "{bonusPrice} buy a bonus level."},
     {"Red stars", "Won with each level and with every clean blast; they climb the ranks and unlock the boosters."},
     {"Boosters", "Flip turns one stone over, Bomb blasts the group of a stone, Reverse turns every stone. None "
                  "costs a move."},
     {"Stuck", "When no stone can start a blast, look again or leave the level."},
-    {"Lives", "Each level takes a life, given back when it is won. One comes back every 30 minutes, up to 5. "
-              "Leaving a level loses it."},
+    {"Lives", "Each level takes a life, given back when it is won. One comes back every {lifeMinutes} minutes, up "
+              "to {maxLives}. Leaving a level loses it."},
 }};
 
 }  // namespace game::scene

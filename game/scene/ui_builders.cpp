@@ -81,7 +81,7 @@ engine::Button& CreateIconButton(engine::Node& parent, const std::string& name, 
 
 engine::Node& CreateWarningMark(engine::Node& parent, engine::Vec2 position, engine::Vec2 size, engine::Color color) {
     engine::Image& mark = CreateImage(parent, "Warning", kCentre, position, size, "circle", color);
-    CreateBoldLabel(mark.node(), "Mark", kCentre, {0, 2}, size, kSmallFontSize, "!");
+    CreateBoldLabel(mark.node(), "Mark", kCentre, {0, 2}, size - engine::Vec2{0, 4}, kSmallFontSize, "!");
     return mark.node();
 }
 

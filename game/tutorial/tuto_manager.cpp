@@ -205,16 +205,20 @@ engine::Sequence TutoManager::AnimLessonMove(std::size_t move) {
     const LessonMove& step = kLessonScript[move];
     if (step.wait > 0) co_await engine::Wait(step.wait);
     if (step.panel != kNoPanel) ShowPanel(static_cast<std::size_t>(step.panel));
-    BoardManager& board = *BoardManager::instance;
-    if (step.inputAtOnce) {
-        board.ForceActionEnabled();
-    } else {
-        StartSequence(WaitAndActionEnabled());
-    }
     maskGO->SetActive(true);
     SetMask(move);
+    BoardManager::instance->forcedMoveTile = forcedMoveTiles[move];
+    if (step.inputAtOnce) {
+        OpenForcedCell(move);
+    } else {
+        StartSequence(WaitAndActionEnabled(move));
+    }
+}
+
+// The hand comes with the open board: the tap it asks for is taken from the moment it shows.
+void TutoManager::OpenForcedCell(std::size_t move) {
+    BoardManager::instance->ForceActionEnabled();
     SetHand(move);
-    board.forcedMoveTile = forcedMoveTiles[move];
 }
 
 // The board stays shut under the cover: only the top panel's rise opens it, once the panel is tapped away.
@@ -234,9 +238,9 @@ engine::Sequence TutoManager::WaitAndReadyToMoveOn(float seconds) {
     tapToContinue->SetActive(true);
 }
 
-engine::Sequence TutoManager::WaitAndActionEnabled() {
+engine::Sequence TutoManager::WaitAndActionEnabled(std::size_t move) {
     co_await engine::Wait(kInputWait);
-    BoardManager::instance->ForceActionEnabled();
+    OpenForcedCell(move);
 }
 
 engine::Sequence TutoManager::WaitAndShowTopPanel() {

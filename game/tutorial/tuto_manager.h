@@ -24,7 +24,6 @@ public:
     static constexpr int kMaskSide = 6;
     static constexpr int kInitPhase = -2;
 
-    // Set in the scene.
     engine::Node* canvasGO = nullptr;
     std::array<engine::Node*, kInfoPanels> infoPanels{};
     engine::Node* flippingStones = nullptr;
@@ -58,11 +57,12 @@ private:
     void ShowPanel(std::size_t index);
     void SetMask(std::size_t index);
     void SetHand(std::size_t index);
+    void OpenForcedCell(std::size_t move);
     void RunPhase(int phase);
     engine::Sequence AnimLessonMove(std::size_t move);
     engine::Sequence AnimHandOver();
     engine::Sequence WaitAndReadyToMoveOn(float seconds);
-    engine::Sequence WaitAndActionEnabled();
+    engine::Sequence WaitAndActionEnabled(std::size_t move);
     engine::Sequence WaitAndShowTopPanel();
 };
 

@@ -81,6 +81,33 @@ TEST(Options, RefusesTimesAndPointsThatAreNotFiniteOrTooFar) {
     EXPECT_EQ(Parse({"--tap", "540,960@14000"}).options.taps.at(0).time, 14000);  // a long soak's late taps
 }
 
+// A flag given twice, or one whose value is missing and the next flag taken for it, is refused; a tap may repeat.
+TEST(Options, RefusesAFlagGivenTwiceOrAFlagForAValue) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"--save-dir", "a", "--save-dir", "b"}, "--save-dir is given twice"},
+        {{"--headless", "--frames", "2", "--headless"}, "--headless is given twice"},
+        {{"--screenshot", "x.png", "--at", "1", "--at", "2"}, "--at is given twice"},
+        {{"--save-dir", "--help"}, "--save-dir needs a path"},
+        {{"--analytics-log", "--seed", "4"}, "--analytics-log needs a path"},
+        {{"--seed", "--frames", "3"}, "--seed needs a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        const ParsedOptions parsed = Parse(c.args);
+        EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << parsed.error;
+        EXPECT_FALSE(parsed.options.help);
+    }
+    const ParsedOptions taps = Parse({"--tap", "1,2@0.5", "--tap", "3,4@1", "--tap", "1,2@0.5"});
+    EXPECT_EQ(taps.error, "");
+    EXPECT_EQ(taps.options.taps.size(), 3u);
+    EXPECT_EQ(Parse({"--tap", "-5,3@1"}).error, "");  // a value may start with a minus sign
+}
+
 TEST(Options, HelpListsEveryFlagItAccepts) {
     const std::string usage = Usage();
     for (const char* flag : {"--save-dir", "--seed", "--screenshot", "--at", "--tap", "--headless", "--frames",

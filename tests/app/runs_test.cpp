@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,12 +11,26 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/app_files.h"
 #include "engine/platform/platform.h"
+#include "tests/support/not_a_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
 namespace {
 
 game::GameConfig Config() { return {.seed = 5, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}}; }
+
+// A game config whose files directory is a fresh folder, removed with it.
+struct SavedGame {
+    SavedGame() { config.platform = &platform; }
+    SavedGame(const SavedGame&) = delete;
+    SavedGame& operator=(const SavedGame&) = delete;
+    ~SavedGame() { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder = testing_support::MakeTempFolder();
+    engine::NullAnalytics analytics;
+    engine::Platform platform = engine::DesktopPlatform(folder, analytics);
+    game::GameConfig config = Config();
+};
 
 TEST(Runs, AScreenshotRunWritesThePngOfTheFrameAtItsTime) {
     const auto file = std::filesystem::temp_directory_path() / "turnstone_runs_test.png";
@@ -30,6 +45,46 @@ TEST(Runs, AScreenshotRunWritesThePngOfTheFrameAtItsTime) {
 
     o.screenshot = "/nonexistent-folder/shot.png";
     EXPECT_EQ(RunOffscreen(o, Config()), 1);
+}
+
+// The picture is written as the save file is: through a link, never into a FIFO (no wait for a reader) or a
+// device, and a write that fails is an error.
+TEST(Runs, AScreenshotGoesOnlyIntoARegularFileAndAFailedWriteIsAnError) {
+    const auto folder = testing_support::MakeTempFolder();
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        void (*make)(const std::filesystem::path&);
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a missing folder", folder / "missing" / "shot.png", nullptr, 1, "missing"},
+        {"a FIFO", folder / "fifo.png", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         1, "not a regular file"},
+        {"a full device", "/dev/full", nullptr, 1, "/dev/full"},
+        {"a link to a file elsewhere", folder / "link.png",
+         [](const std::filesystem::path& p) {
+             std::filesystem::create_directories(p.parent_path() / "elsewhere");
+             std::ofstream(p.parent_path() / "elsewhere" / "shot.png") << "old";
+             std::filesystem::create_symlink("elsewhere/shot.png", p);
+         },
+         0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.make) c.make(c.file);
+        const auto before = std::filesystem::symlink_status(c.file).type();
+        Options o;
+        o.screenshot = c.file;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunOffscreen(o, Config()), c.status);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_EQ(std::filesystem::symlink_status(c.file).type(), before);
+    }
+    EXPECT_GT(std::filesystem::file_size(folder / "elsewhere" / "shot.png"), 1000u);
+    std::filesystem::remove_all(folder);
 }
 
 // A headless autoplay run plays on from the new profile and says where it got to.
@@ -61,24 +116,36 @@ TEST(Runs, TheWindowLoopRunsItsFramesAndEnds) {
 // The window's place is kept beside the save file as it closes, and taken again at the next start.
 TEST(Runs, TheWindowOpensWhereItWasLeft) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const auto folder = testing_support::MakeTempFolder();
-    engine::NullAnalytics analytics;
-    engine::Platform platform = engine::DesktopPlatform(folder, analytics);
-    game::GameConfig config = Config();
-    config.platform = &platform;
+    SavedGame saved;
     Options o;
     o.frames = 1;
-    EXPECT_EQ(RunWindow(o, config), 0);
-    const std::optional<Placement> first = ReadPlacement(folder / kWindowSettingsFile);
+    EXPECT_EQ(RunWindow(o, saved.config), 0);
+    const std::optional<Placement> first = ReadPlacement(saved.folder / kWindowSettingsFile);
     ASSERT_TRUE(first);
     EXPECT_LT(first->width, first->height);
 
     const Placement moved{first->x + 10, first->y + 20, first->width - 40, first->height - 60};
-    ASSERT_TRUE(WritePlacement(folder / kWindowSettingsFile, moved));
-    EXPECT_EQ(RunWindow(o, config), 0);
-    EXPECT_EQ(ReadPlacement(folder / kWindowSettingsFile), moved);
+    ASSERT_TRUE(WritePlacement(saved.folder / kWindowSettingsFile, moved));
+    EXPECT_EQ(RunWindow(o, saved.config), 0);
+    EXPECT_EQ(ReadPlacement(saved.folder / kWindowSettingsFile), moved);
     unsetenv("SDL_VIDEODRIVER");
-    std::filesystem::remove_all(folder);
+}
+
+// A window.json that is not a file is no remembered place: the window opens at its first place, neither aborting
+// nor waiting on a FIFO, and leaves the thing there as it was.
+TEST(Runs, AWindowFileThatIsNotAFileOpensTheWindowAtItsFirstPlace) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const testing_support::NotAFile& c : testing_support::NotAFiles()) {
+        SCOPED_TRACE(c.name);
+        SavedGame saved;
+        c.make(saved.folder / kWindowSettingsFile);
+        const auto before = std::filesystem::symlink_status(saved.folder / kWindowSettingsFile).type();
+        Options o;
+        o.frames = 1;
+        EXPECT_EQ(RunWindow(o, saved.config), 0);
+        EXPECT_EQ(std::filesystem::symlink_status(saved.folder / kWindowSettingsFile).type(), before);
+    }
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 // The whole start-up, as main() runs it, on a headless game of one frame.

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "tests/support/not_a_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace app {
@@ -55,6 +56,23 @@ TEST(WindowPlacement, IsKeptInAFileOfItsOwnAndAnythingElseIsRefused) {
     }
     EXPECT_FALSE(WritePlacement(folder / "missing" / kWindowSettingsFile, {0, 0, 1, 1}));
     std::filesystem::remove_all(folder);
+}
+
+// Whatever stands at the file's place that is not a file means no remembered place: nothing thrown, nothing waited
+// for, nothing written over.
+TEST(WindowPlacement, AFolderAFifoOrALoopThereIsNoRememberedPlaceAndIsLeftAlone) {
+    for (const testing_support::NotAFile& c : testing_support::NotAFiles()) {
+        SCOPED_TRACE(c.name);
+        const auto folder = testing_support::MakeTempFolder();
+        const auto file = folder / kWindowSettingsFile;
+        c.make(file);
+        const auto before = std::filesystem::symlink_status(file).type();
+        EXPECT_FALSE(ReadPlacement(file));
+        EXPECT_FALSE(WritePlacement(file, {12, -30, 600, 1000}));
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator{}), 1);
+        std::filesystem::remove_all(folder);
+    }
 }
 
 }  // namespace

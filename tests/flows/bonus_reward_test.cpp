@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -65,9 +67,58 @@ TEST_F(BonusRewardTest, AOneMoveLevelPaysForThePawnsItsChainReached) {
     TapCell(cells.front());
     for (float t = 0; t < 12 && !RewardShown(); t += kFrame) game->Frame(kFrame);
     EXPECT_EQ(LitBonusDots(), std::min(reached, 16));
+    EXPECT_EQ(Level().BonusLevelScore(), reached);  // the pay follows the level's score, the marks show it
     const auto& marks = Ui().bonus1ShotRewardBumped;
     EXPECT_EQ(static_cast<int>(std::count(marks.begin(), marks.end(), true)), StepsReached(reached, {8, 13, 16}));
     ExpectPaid(StepsReached(reached, {8, 13, 16}), before);
+}
+
+// Boards found by the rules for each edge of the steps that a four by four board of one pair can reach (a group
+// of 7 or more turns over and takes in its new face, so 7 to 12 do not come up here): the largest blast picks the pay,
+// and only the top step brings the particles.
+TEST_F(BonusRewardTest, AOneMoveLevelPaysByTheStepsItsBlastReaches) {
+    struct Case {
+        int reached;
+        int steps;
+    };
+    for (const Case c : {Case{3, 0}, Case{6, 0}, Case{13, 2}, Case{15, 2}, Case{16, 3}}) {
+        SCOPED_TRACE(c.reached);
+        StartBonus(1);
+        const PlayerData before = Saved();
+        std::mt19937 random(static_cast<std::uint32_t>(c.reached));
+        std::vector<std::string> rows;
+        std::optional<CellPos> tap;
+        for (int attempt = 0; attempt < 20000 && !tap; ++attempt) {
+            rows.assign(4, std::string(4, '0'));
+            for (std::string& row : rows) {
+                for (char& cell : row) cell = random() % 2 == 0 ? '0' : '1';
+            }
+            const BoardCells cells = *ParseBoardRows(rows).cells;
+            for (int r = 0; r < 4 && !tap; ++r) {
+                for (int col = 0; col < 4 && !tap; ++col) {
+                    BoardRules rules = Board().rules;
+                    rules.boardState = cells;
+                    const MoveResult move = rules.Solve({r, col});
+                    if (move.accepted && static_cast<int>(move.group.Size()) == c.reached) tap = CellPos{r, col};
+                }
+            }
+        }
+        ASSERT_TRUE(tap) << "no board found";
+        SetBoard(rows);
+        ASSERT_EQ(static_cast<int>(Probe(*tap).group.Size()), c.reached);
+        Ui().winParticles->SetActive(false);
+        TapCell(*tap);
+        bool particles = false;
+        for (float t = 0; t < 12 && !RewardShown(); t += kFrame) {
+            game->Frame(kFrame);
+            particles = particles || Ui().winParticles->activeSelf();
+        }
+        EXPECT_EQ(Level().BonusLevelScore(), c.reached);
+        EXPECT_EQ(particles, c.steps == 3) << "particles at the top step only";
+        const auto& marks = Ui().bonus1ShotRewardBumped;
+        EXPECT_EQ(static_cast<int>(std::count(marks.begin(), marks.end(), true)), c.steps);
+        ExpectPaid(c.steps, before);
+    }
 }
 
 // The one-move level shows one pair; a layout's stones of another pair keep the stones the cells had.
@@ -89,6 +140,7 @@ TEST_F(BonusRewardTest, ASurvivalLevelPaysForTheMovesPlayed) {
     PlayToTheEnd();
     for (float t = 0; t < 3 && !RewardShown(); t += kFrame) game->Frame(kFrame);
     const int played = 10 - Level().nbMoves;
+    EXPECT_EQ(Level().BonusLevelScore(), played);
     EXPECT_EQ(LitBonusDots(), played);
     EXPECT_EQ(Ui().stuckGO->activeSelf(), played < 10);  // why it ended
     ExpectPaid(StepsReached(played, {5, 8, 10}), before);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "game/board/pawn.h"
+#include "game/scene/scene_values.h"
 #include "tests/flows/board_fixture.h"
 
 namespace game {
@@ -172,6 +175,45 @@ TEST_F(BoosterTest, TheBombBlastsAGroupOfAnySizeAndCountsForNoGoal) {
     }
 }
 
+// The bombed group lights in its own colour, the one it shows: nothing is turned over.
+TEST_F(BoosterTest, TheBombedGroupsHalosShowTheColourOfItsFace) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        int color;  // the group's PawnColor
+    };
+    const Case cases[] = {
+        {"whites", {"111232", "323232", "232323", "323232", "232323", "323232"}, 1},
+        {"oranges", {"333010", "010101", "101010", "010101", "101010", "010101"}, 3},
+    };
+    const std::vector<CellPos> group = {{0, 0}, {0, 1}, {0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWithBoosters({0, 1, 0}, c.rows);
+        const engine::Node* tapped = Board().pawnsTrans[0][0];
+        TapBooster(BoosterIndex::Bomb);
+        TapCell({0, 1});
+        std::vector<CellPos> lit;
+        for (float t = 0; tapped->activeSelf(); t += kFrame) {
+            ASSERT_LT(t, 3);
+            for (int r = 0; r < 6; ++r) {
+                for (int col = 0; col < 6; ++col) {
+                    const engine::Node& halo = *Board().halosGO[r][col];
+                    if (!halo.activeSelf()) continue;
+                    engine::Color color = halo.GetComponent<engine::SpriteRenderer>()->color;
+                    color.a = scene::kHaloColors[c.color].a;  // the halo's pop fades it in
+                    EXPECT_EQ(color, scene::kHaloColors[c.color]);
+                    if (std::find(lit.begin(), lit.end(), CellPos{r, col}) == lit.end()) lit.push_back({r, col});
+                }
+            }
+            game->Frame(kFrame);
+        }
+        std::sort(lit.begin(), lit.end(), [](CellPos a, CellPos b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        EXPECT_EQ(lit, group);
+        ASSERT_TRUE(SettleMove());
+    }
+}
+
 // Turning every pawn over keeps every group as it was, so a stuck board stays stuck: input comes back through the
 // check, which shows the stuck panel again.
 TEST_F(BoosterTest, TheReverseOnAStuckBoardTurnsEveryPawnAndTheCheckFollows) {
@@ -185,6 +227,22 @@ TEST_F(BoosterTest, TheReverseOnAStuckBoardTurnsEveryPawnAndTheCheckFollows) {
     EXPECT_EQ(Saved().boosters, (std::vector<std::int32_t>{0, 0, 0}));
     Advance(0.3f);
     EXPECT_TRUE(StuckShown());
+}
+
+// A booster held selected past the hint's delay leaves every pawn on its slow shake: the hint's wait stopped with
+// the selection.
+TEST_F(BoosterTest, ABoosterLeftSelectedShakesNoPawnWithTheHint) {
+    for (const BoosterIndex booster : {BoosterIndex::Flip, BoosterIndex::Bomb, BoosterIndex::Reverse}) {
+        SCOPED_TRACE(static_cast<int>(booster));
+        StartWithBoosters({1, 1, 1}, kMixed);
+        ASSERT_TRUE(Board().hintCor.Running());
+        TapBooster(booster);
+        Advance(12);
+        const std::vector<std::string_view> states = PawnStates(Board());
+        EXPECT_EQ(std::count(states.begin(), states.end(), "pawn_shakeslow"),
+                  static_cast<std::ptrdiff_t>(states.size()));
+        EXPECT_FALSE(Board().hintCor.Running());
+    }
 }
 
 // Stopped shakes come back to rest, and pawns the refill brings back start at rest.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,95 @@ TEST_F(FinalPanelTest, TheKeptWinHoldsTheMultipliedReward) {
     Start();
     EXPECT_EQ(Saved().redStars, 26);
     EXPECT_EQ(Saved().level, 9);
+}
+
+// The reward is decided at the win and kept with it: from the panel's first frame the save holds the whole of it,
+// and a game closed during the count starts with it all.
+TEST_F(FinalPanelTest, TheWholeRewardIsSavedWithTheWinBeforeTheCount) {
+    struct Case {
+        DifficultyLevel difficulty;
+        bool firstTry;
+        std::int32_t reward;
+    };
+    for (const Case c : {Case{DifficultyLevel::Normal, false, 1}, Case{DifficultyLevel::Hard, true, 4},
+                         Case{DifficultyLevel::SuperHard, false, 3}, Case{DifficultyLevel::SuperHard, true, 6}}) {
+        SCOPED_TRACE(c.reward);
+        WinAs(20, c.difficulty, c.firstTry);
+        EXPECT_EQ(Panel().redStarRewardTxt->text, "1");  // still to be multiplied in front of the player
+        EXPECT_EQ(Saved().redStars, 20 + c.reward);
+        Advance(1.3f);  // into the multipliers, before the count
+        EXPECT_EQ(Saved().redStars, 20 + c.reward);
+        Start();  // closed during the count
+        EXPECT_EQ(Saved().redStars, 20 + c.reward);
+        EXPECT_EQ(Saved().level, 9);
+    }
+}
+
+// What the panel shows once its count is over, and what the save holds then.
+struct Outcome {
+    std::string reward;
+    std::vector<bool> marks;  // super hard, hard, first try, new reward
+    std::int32_t counted;
+    float fill;
+    std::string starCount;  // while the counter shows
+    std::string chests;
+    bool ranksWay;
+    PlayerData saved;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* out) {
+    *out << o.reward << " counted " << o.counted << " fill " << o.fill << " star " << o.starCount << " chests "
+         << o.chests << " ranks " << o.ranksWay << " marks";
+    for (const bool mark : o.marks) *out << ' ' << mark;
+    *out << " saved " << testing::PrintToString(o.saved.redStars) << "/" << o.saved.level << "/" << o.saved.lives;
+}
+
+// A tap anywhere during the count lands every star at once: the same totals, marks, ladder and save as a player
+// who waits, and the ways on at once.
+TEST_F(FinalPanelTest, ATapSkipsTheCountToTheSameEnd) {
+    struct Case {
+        std::int32_t redStars;
+        DifficultyLevel difficulty;
+        bool firstTry;
+        float tapAt;  // after the panel opened
+    };
+    const auto outcome = [this] {
+        const FinalPanel& p = Panel();
+        return Outcome{p.redStarRewardTxt->text,
+                       {p.superHardLevelGO->activeSelf(), p.hardLevelGO->activeSelf(), p.firstTryGO->activeSelf(),
+                        p.newRewardUnlocked->activeSelf()},
+                       p.localRedStars,
+                       p.ladder.fillRect->sizeDelta.y,
+                       p.ladder.starCounterRect->node().activeSelf() ? p.ladder.starCountTxt->text : "",
+                       p.ladder.chestCountTxt->text,
+                       p.goToRankingButton->activeSelf(),
+                       Saved()};
+    };
+    const Case cases[] = {
+        {20, DifficultyLevel::Hard, true, 0.1f},        // before the multipliers
+        {14, DifficultyLevel::Normal, false, 0.5f},     // reaches the first step
+        {1998, DifficultyLevel::Hard, true, 2.0f},      // passes the top
+        {2095, DifficultyLevel::SuperHard, true, 2.5f}, // opens a chest, mid-count
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.redStars);
+        std::filesystem::remove(device.savePath());  // both runs from the same new profile
+        WinAs(c.redStars, c.difficulty, c.firstTry);
+        AwaitWayOn();
+        const Outcome waited = outcome();
+
+        std::filesystem::remove(device.savePath());
+        WinAs(c.redStars, c.difficulty, c.firstTry);
+        Advance(c.tapAt);
+        ASSERT_FALSE(Panel().nextButtonGO->activeSelf());
+        TapOn(Panel().node());
+        EXPECT_TRUE(Panel().nextButtonGO->activeSelf());
+        EXPECT_EQ(outcome(), waited);
+        TakeWayOn(waited.ranksWay ? ScreenIndex::Ranks : ScreenIndex::Home);
+        EXPECT_EQ(MainUI::instance->tab, waited.ranksWay ? 2 : 0);
+    }
 }
 
 }  // namespace

@@ -113,6 +113,34 @@ TEST_F(HostileSaveTest, ImpossibleValuesAreBroughtIntoRangeAndTheLevelPlays) {
     }
 }
 
+// Booster arrays shorter than the boosters: the red stars still open every booster, and the bar offers them.
+TEST_F(HostileSaveTest, ShortBoosterArraysStillUnlockEveryBooster) {
+    struct Case {
+        std::vector<bool> locked;
+        std::vector<std::int32_t> held;
+    };
+    for (const Case& c : {Case{{false}, {2}}, Case{{}, {}}, Case{{false, false}, {1, 1}}}) {
+        SCOPED_TRACE(c.locked.size());
+        StartOn({"short booster arrays",
+                 [&c](Bytes&, PlayerData& r) {
+                     r.level = 6;
+                     r.redStars = 80;
+                     r.rankIndex = RankIndex(80);
+                     r.rankingLocked = false;
+                     r.boostersLocked = c.locked;
+                     r.boosters = c.held;
+                 },
+                 6, 5});
+        Play();
+        EXPECT_EQ(*Saved().boostersLocked, (std::vector<bool>{false, false, false}));
+        EXPECT_EQ(Saved().boosters->size(), 3u);
+        for (std::size_t b = 0; b < InGameUI::kBoosters; ++b) {
+            EXPECT_TRUE(Ui().boostersUnlocked[b]->activeSelf()) << b;
+            EXPECT_FALSE(Ui().boostersLocked[b]->activeSelf()) << b;
+        }
+    }
+}
+
 // Something at the save path that is not to be opened as a save: the game neither waits on it nor calls it
 // damaged; it leaves it as it is, plays on a profile it does not save, and says so.
 TEST_F(FlowTest, WhatCannotBeOpenedAsASaveIsLeftAloneAndTheGamePlaysUnsaved) {

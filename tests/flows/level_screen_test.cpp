@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "game/interface/message_manager.h"
+#include "game/rules/goal_info.h"
+#include "game/scene/scene_values.h"
 #include "tests/flows/board_fixture.h"
 
 namespace game {
@@ -89,6 +92,31 @@ TEST_F(BoardFlowTest, GoalCountersShowTheLevelsGoalsAndTickWhenDone) {
     // The group goal's text says "10+" whatever its badge says.
     Ui().GoalInfo(1);
     EXPECT_EQ(MessageManager::instance->messageTxt->text, "Blast groups of 10+ stones");
+}
+
+// A goal of two colours shows both, half and half, so black or white never reads as blue or orange.
+TEST_F(BoardFlowTest, APairsGoalShowsBothItsColoursAndASingleColourShowsOne) {
+    struct Case {
+        Goal goal;
+        int whole, half;  // pawn colours; -1: no half
+    };
+    const std::vector<Case> cases = {
+        {Goal::BlackWhite, 0, 1},      {Goal::BlueOrange, 2, 3}, {Goal::GroupBlackWhite, 0, 1},
+        {Goal::GroupBlueOrange, 2, 3}, {Goal::Black, 0, -1},     {Goal::GroupOrange, 3, -1},
+    };
+    StartWith([](PlayerData& p) { p.level = 5; });
+    Play();
+    GoalCounterSlots& slots = Ui().goalCounters;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(GoalInfo(c.goal));
+        slots.Show({c.goal}, {c.goal >= Goal::GroupBlack ? 10 : 0}, {5});
+        EXPECT_EQ(slots.goalCounterImg[0]->color, scene::kPawnColors[c.whole]);
+        ASSERT_EQ(slots.goalCounterHalfImg[0]->node().activeSelf(), c.half >= 0);
+        if (c.half < 0) continue;
+        EXPECT_EQ(slots.goalCounterHalfImg[0]->color, scene::kPawnColors[c.half]);
+        EXPECT_EQ(slots.goalCounterHalfImg[0]->sprite.find("_right"), slots.goalCounterImg[0]->sprite.size())
+            << "the right half of the same picture";
+    }
 }
 
 TEST_F(BoardFlowTest, EachFurtherGenerationOfAChainWinsAYellowStar) {

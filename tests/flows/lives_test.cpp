@@ -164,6 +164,39 @@ TEST_F(MenuTest, InfiniteLivesGrantedKeepWhicheverPeriodHasMoreTimeLeft) {
     }
 }
 
+// On infinite lives a standard level left unwon gives back the life its start took; a bonus level took none and
+// gives none, whatever the stock.
+TEST_F(MenuTest, LeavingABonusLevelOnInfiniteLivesAddsNoLife) {
+    struct Case {
+        bool bonus;
+        std::int32_t lives;
+        std::int32_t after;
+    };
+    for (const Case c : {Case{true, 5, 5}, Case{true, 3, 3}, Case{false, 5, 5}, Case{false, 3, 3}}) {
+        SCOPED_TRACE(testing::Message() << (c.bonus ? "bonus " : "standard ") << c.lives);
+        StartWith([&c](PlayerData& p) {
+            p.level = 9;
+            p.bonusLevel = 1;
+            p.yellowStars = 100;
+            p.lives = c.lives;
+            p.infiniteLifeOn = true;
+            p.infiniteLifeRefTime = LocalDateTime(kMondayAfternoon);
+            p.infiniteLifeDuration = 60;
+        });
+        if (c.bonus) {
+            PressBonus();
+        } else {
+            Play();
+        }
+        ASSERT_TRUE(InLevel());
+        ASSERT_EQ(Level().bonusLevel(), c.bonus);
+        ExitThroughSettings();
+        ASSERT_TRUE(OnMainMenu());
+        EXPECT_EQ(Saved().lives, c.after);
+        EXPECT_EQ(PlayDataSP::instance->data().lives, c.after);
+    }
+}
+
 TEST_F(MenuTest, TheLivesCounterRefillsOnlyWhenThatCanHelp) {
     struct Case {
         int lives;

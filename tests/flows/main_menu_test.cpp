@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/menus/background_anim.h"
 #include "game/scene/menu_values.h"
 #include "tests/flows/menu_fixture.h"
@@ -67,13 +71,25 @@ TEST_F(MenuTest, ALockedTabSaysSoAndChangesNothing) {
     EXPECT_TRUE(Menu().lockSymbol[1]->activeSelf());
     EXPECT_TRUE(Menu().lockSymbol[2]->activeSelf());
     EXPECT_FALSE(Menu().lockSymbol[0]->activeSelf());
-    for (const ScreenIndex tab : {ScreenIndex::Missions, ScreenIndex::Ranks}) {
-        TapTab(tab);
-        EXPECT_EQ(ShownMessage(), "Play more to unlock!");
-        const engine::RectTransform& box = *MessageManager::instance->parentRect;
-        EXPECT_GE(box.anchoredPosition.y - box.sizeDelta.y / 2, -960 + scene::kTabBarHeight) << "clear of the tab bar";
-        EXPECT_EQ(Menu().tab, 0);
-        EXPECT_TRUE(Menu().menusGO[0]->activeSelf());
+    const std::vector<std::pair<ScreenIndex, std::string>> tabs = {
+        {ScreenIndex::Missions, "Collect 30 red stars to unlock!"},
+        {ScreenIndex::Ranks, "Collect 1 red star to unlock!"},
+    };
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1080, 1920}, {1000, 2400}, {1920, 1080}}) {
+        game->FitScreen(width, height);
+        Advance(0.1f);
+        const float canvasHeight = game->scene().screenSize.y;
+        for (const auto& [tab, message] : tabs) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + message);
+            TapTab(tab);
+            EXPECT_EQ(ShownMessage(), message);
+            const engine::RectTransform& box = *MessageManager::instance->parentRect;
+            const float bottom = box.anchoredPosition.y - box.sizeDelta.y / 2 + canvasHeight / 2;
+            EXPECT_GE(bottom, scene::kTabBarHeight) << "clear of the tab bar";
+            EXPECT_LE(bottom, scene::kTabBarHeight + 40) << "next to the tab bar";
+            EXPECT_EQ(Menu().tab, 0);
+            EXPECT_TRUE(Menu().menusGO[0]->activeSelf());
+        }
     }
 }
 

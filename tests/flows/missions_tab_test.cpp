@@ -300,6 +300,31 @@ TEST_F(MissionsTabTest, AChestOpensAtItsGreenStarsAndTellsItsPriceBefore) {
     EXPECT_EQ(Saved(), opened);
 }
 
+// The last chest of either list holds infinite lives: the lives counter shows them once its panel closes.
+TEST_F(MissionsTabTest, AChestWithInfiniteLivesShowsThemOnTheLivesCounter) {
+    struct Case {
+        StarList list;
+        const char* timer;
+        const char* aFrameLater;
+    };
+    for (const Case c : {Case{StarList::Daily, "15:00", "14:59"}, Case{StarList::Weekly, "30:00", "29:59"}}) {
+        SCOPED_TRACE(c.timer);
+        OpenMissions([&c](PlayerData& p) {
+            p.lives = 3;
+            (c.list == StarList::Daily ? p.dailyGreenStars : p.weeklyGreenStars) = 100;
+        });
+        if (c.list == StarList::Weekly && Missions().tab != kWeekly) TapTop(kWeekly);
+        ASSERT_EQ(Lives(), "3");
+        const auto& progress = c.list == StarList::Daily ? Missions().dailyProgress : Missions().weeklyProgress;
+        TapOn(progress.chestImg[4]->node());
+        ASSERT_TRUE(RewardShown());
+        CloseReward();
+        EXPECT_EQ(LifeCounter::instance->state, LifeCounter::Infinite);
+        EXPECT_EQ(Lives(), "");
+        EXPECT_TRUE(Timer() == c.timer || Timer() == c.aFrameLater) << Timer();
+    }
+}
+
 // Level 151 reached: the tiers of 75 and 150 are collected one after the other, each for 25 flying coins.
 TEST_F(MissionsTabTest, AllTimeTiersAreCollectedOneByOne) {
     OpenMissions([](PlayerData& p) { p.allTimeAchievementValue->at(kLevelReached) = 151; });
@@ -425,6 +450,28 @@ TEST_F(MissionsTabTest, TheCountdownsShowWhatIsLeftOfTheDayAndTheWeek) {
     game->scene().clock.Advance(-3600);  // the clock moved back shows its longer wait at once
     game->Frame(kFrame);
     EXPECT_EQ(daily.text, "00h 59mn");
+}
+
+// A start once made with the clock years ahead left the mission day and week there; today they start again.
+TEST_F(MissionsTabTest, ADayAndWeekLeftYearsAheadCountDownFromToday) {
+    constexpr std::int64_t kYears = 11 * 365 * engine::kTicksPerDay;
+    OpenMissions([](PlayerData& p) {
+        p.dayRefTime.ticks += kYears;
+        p.weekRefTime.ticks += kYears;
+        p.dailyAchievementValue->at(1) = 15;
+    });
+    const engine::Text& daily = *Missions().subMenusGO[kDaily]->Find("Countdown")->GetComponent<engine::Text>();
+    const engine::Text& weekly = *Missions().subMenusGO[kWeekly]->Find("Countdown")->GetComponent<engine::Text>();
+    EXPECT_EQ(daily.text, "08h 29mn");
+    const PlayerData saved = Saved();
+    EXPECT_EQ(saved.dayRefTime.ticks % engine::kTicksPerDay, 0);
+    EXPECT_LT(game->scene().clock.Now() - saved.dayRefTime.ticks, engine::kTicksPerDay);
+    EXPECT_EQ(saved.weekRefTime, saved.dayRefTime);
+    EXPECT_EQ(saved.dailyAchievementValue->at(1), 15);  // nothing taken
+    EXPECT_TRUE(Missions().dailyCards[1].activeGetButton->activeSelf());
+    TapTop(kWeekly);
+    game->Frame(kFrame);
+    EXPECT_EQ(weekly.text, "06d 08h");
 }
 
 // Idle costs nothing: the countdowns wake the still tab once a second at most.

@@ -296,7 +296,7 @@ TEST_F(PlayStatsTest, AWonLevelCountsItsStarsTheLevelAndTheRankReached) {
         const Missions before = Of(Saved());
         WinWithATap();
         AwaitWayOn();
-        const std::int32_t stars = Level().newYellowStars, red = Level().redStarReward;
+        const std::int32_t stars = Level().newYellowStars, red = Level().redStarReward.total;
         ASSERT_GT(RankIndex(c.redStarsBefore + red), RankIndex(c.redStarsBefore));
         TakeWayOn(ScreenIndex::Home);
 
@@ -328,7 +328,7 @@ TEST_F(PlayStatsTest, AWinsCountsAreKeptWithItAndCountedOnce) {
         MissionCounts won;
         won[WeeklyObjectives::StandardLevelCompleted] = 1;
         won[AllTimeObjectives::YellowStars] = Level().newYellowStars;
-        won[AllTimeObjectives::RedStars] = Level().redStarReward;
+        won[AllTimeObjectives::RedStars] = Level().redStarReward.total;
         won[AllTimeObjectives::Pawn] = 3;
         Missions expected = Plus(before, won);
         expected.allTime[static_cast<std::size_t>(AllTimeObjectives::LevelReached)] = 9;

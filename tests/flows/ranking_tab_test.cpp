@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "game/interface/item_mover.h"
+#include "game/interface/ladder_view.h"
 #include "game/menus/coin_counter_manager.h"
 #include "game/menus/ranking_menu.h"
 #include "game/menus/reward_manager.h"
@@ -70,7 +72,9 @@ TEST_F(RankingTabTest, WithNothingToCollectTheFocusRidesTheFill) {
     EXPECT_TRUE(ShownButtons().empty());
     EXPECT_FLOAT_EQ(Ranking().currentFillLength, 2840);
     EXPECT_FLOAT_EQ(Ladder().fillRect->sizeDelta.y, 2840);
-    EXPECT_FLOAT_EQ(Ladder().starCounterRect->anchoredPosition.y, 3340);
+    // 500 over the fill, raised clear of the dot that stands there.
+    EXPECT_FLOAT_EQ(Ladder().starCounterRect->anchoredPosition.y, ClearOfDots(3340, Ranking().starCounterReach));
+    EXPECT_GT(Ladder().starCounterRect->anchoredPosition.y, 3340);
     EXPECT_EQ(Ladder().starCountTxt->text, "120");
     EXPECT_FLOAT_EQ(Ladder().contentRect->anchoredPosition.y, -2152);
     Advance(0.5f);  // the view keeps the place it was given
@@ -131,6 +135,24 @@ TEST_F(RankingTabTest, TheFinalBlockCountsChestsPastTheTop) {
     EXPECT_EQ(Saved(), opened);
 }
 
+// A damaged count of chests opened, beyond what its arithmetic can hold, opens none of the chests never paid for.
+TEST_F(RankingTabTest, AChestCountNoRedStarsPaidForOpensNothing) {
+    for (const std::int32_t chestsOpened : {21'474'837, 2'147'483'647}) {
+        SCOPED_TRACE(chestsOpened);
+        OpenRanks(2250, 28, chestsOpened);
+        EXPECT_EQ(Ladder().chestCountTxt->text, "0");
+        EXPECT_EQ(Ladder().finalGaugeTxt->text, "50/100");
+        EXPECT_FALSE(Ladder().chestBrillance->activeSelf());
+        EXPECT_FALSE(Ranking().CheckMenuWarning());
+        const PlayerData before = Saved();
+        TapOn(*Ladder().finalBlock);
+        EXPECT_EQ(ShownMessage(), "Collect more red stars!");
+        EXPECT_FALSE(RewardShown());
+        EXPECT_EQ(PlayDataSP::instance->data().coins, before.coins);
+        EXPECT_EQ(PlayDataSP::instance->data().boosters, before.boosters);
+    }
+}
+
 // A step is granted once, as it is collected: a second tap, the panel closed early, or the game closed while its
 // coins fly neither loses nor doubles it.
 TEST_F(RankingTabTest, AStepIsGrantedOnceWhenCollected) {
@@ -157,6 +179,31 @@ TEST_F(RankingTabTest, AStepIsGrantedOnceWhenCollected) {
     Start();  // closed while the coins fly
     EXPECT_EQ(Saved(), collected);
     EXPECT_EQ(PlayDataSP::instance->data(), collected);
+}
+
+// A step with infinite lives shows them on the lives counter as its reward panel closes, whatever the stock was.
+TEST_F(RankingTabTest, AStepWithInfiniteLivesShowsThemOnTheLivesCounter) {
+    for (const std::int32_t lives : {3, 5}) {
+        SCOPED_TRACE(lives);
+        std::filesystem::remove(device.savePath());
+        OpenRanks(100, 3);
+        PlayerData record = Saved();
+        record.lives = lives;
+        ASSERT_EQ(WriteFileAtomically(device.savePath(), EncodePlayerData(record)), "");
+        Start();
+        TapTab(ScreenIndex::Ranks);
+        ASSERT_EQ(Lives(), std::to_string(lives));
+        TapOn(*Ranking().getButtons[3]);  // infinite lives for 30 minutes among its units
+        ASSERT_TRUE(RewardShown());
+        EXPECT_TRUE(Saved().infiniteLifeOn);
+        CloseReward();
+        EXPECT_EQ(LifeCounter::instance->state, LifeCounter::Infinite);
+        EXPECT_EQ(Lives(), "");
+        EXPECT_EQ(LifeCounter::instance->heartImg->sprite, LifeCounter::instance->heartSprite[1]);
+        EXPECT_TRUE(Timer() == "30:00" || Timer() == "29:59") << Timer();
+        TapLivesCounter();
+        EXPECT_EQ(ShownMessage(), "Already infinite lives!");
+    }
 }
 
 TEST_F(RankingTabTest, CollectedCoinsFlyIntoTheCounter) {
@@ -188,6 +235,10 @@ TEST_F(RankingTabTest, ARankReachedInALevelShowsItsPanelOnce) {
     ASSERT_TRUE(Ranking().newRankUnlockedPanel->activeSelf());
     EXPECT_EQ(Ranking().newRankUnlockedRankImg->sprite, "rank_emblem1");
     EXPECT_EQ(Ranking().newRankUnlockedRankTxt->text, "II");
+    // Silver, as the ladder draws rank 3, not the first rank's bronze.
+    const engine::Image& ladderEmblem = *Ladder().contentRect->node().Find("Rank3")->GetComponent<engine::Image>();
+    EXPECT_EQ(Ranking().newRankUnlockedRankImg->color, ladderEmblem.color);
+    EXPECT_NE(Ranking().newRankUnlockedRankImg->color, Ranking().rankColor[0]);
     EXPECT_EQ(Saved().rankIndex, 3);
     TapOn(*Ranking().newRankUnlockedPanel->Find("Card/CloseNewRank"));
     EXPECT_FALSE(Ranking().newRankUnlockedPanel->activeSelf());

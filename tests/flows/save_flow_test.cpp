@@ -120,6 +120,42 @@ TEST_F(FlowTest, ASaveThatCannotBeWrittenLeavesTheGameRunningAndSaysSo) {
     EXPECT_FALSE(MessageManager::instance->IsShowing());
 }
 
+// A player who keeps the save elsewhere and links it in keeps it there: each save replaces the link's target, in
+// the target's folder, and the link stays.
+TEST_F(FlowTest, ASaveLinkedToAFileElsewhereIsSavedThroughTheLink) {
+    struct Case {
+        const char* name;
+        std::filesystem::path (*link)(const std::filesystem::path& target);
+    };
+    const Case cases[] = {
+        {"an absolute link", [](const std::filesystem::path& target) { return target; }},
+        {"a relative link",
+         [](const std::filesystem::path& target) { return ".." / target.parent_path().filename() / target.filename(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(device.folder / "kept");
+        StartWith([](PlayerData& p) { p.level = 7; });
+        game.reset();
+        const std::filesystem::path target = device.folder / "kept" / "progress.pvs";
+        std::filesystem::create_directories(target.parent_path());
+        std::filesystem::rename(device.savePath(), target);
+        std::filesystem::create_symlink(c.link(target), device.savePath());
+        Start();
+        EXPECT_EQ(PlayDataSP::instance->data().level, 7);
+        PlayDataSP::instance->BuyMoreMoves(5, {});
+        EXPECT_TRUE(std::filesystem::is_symlink(device.savePath()));
+        EXPECT_EQ(std::filesystem::read_symlink(device.savePath()), c.link(target));
+        EXPECT_EQ(Saved().coins, PlayDataSP::instance->data().coins);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target.parent_path()),
+                                std::filesystem::directory_iterator{}),
+                  1);
+        EXPECT_FALSE(MessageManager::instance->IsShowing());
+        game.reset();
+        std::filesystem::remove(device.savePath());
+    }
+}
+
 // Two damaged files in the same second are both kept, each under its own name.
 TEST_F(FlowTest, DamagedCopiesNeverTakeEachOthersName) {
     WriteText(device.savePath(), "first damage");

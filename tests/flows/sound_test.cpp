@@ -66,20 +66,40 @@ TEST_F(SoundTest, NothingIsHeardWithSoundOffOrWhileTheWindowIsHidden) {
     EXPECT_EQ(audio.played.size(), 1u);
 }
 
-// The settings' switch turns sound off and on, saved each time; its press is heard only while sound was on.
-TEST_F(SoundTest, TheSettingsSwitchTurnsSoundOffAndOn) {
-    StartOn(true, false);
-    TapOn(*Menu().settingsPanel->parent()->Find("SettingsButton"));
-    const engine::Node& row = *SettingsPanel::instance->panelGO->Find("Card/Sound");
-    EXPECT_TRUE(SettingsPanel::instance->soundOnGO->activeSelf());
-    audio.played.clear();
-    TapOn(row);
-    EXPECT_FALSE(Saved().soundOn);
-    EXPECT_TRUE(SettingsPanel::instance->soundOffGO->activeSelf());
-    EXPECT_EQ(audio.played.size(), 1u);  // the press, before the switch
-    TapOn(row);
-    EXPECT_TRUE(Saved().soundOn);
-    EXPECT_EQ(audio.played.size(), 1u);
+// Both settings panels' switches turn sound off and on, saved each time; like every switch, the press answers
+// after the change, so it is heard as sound comes on and not as it goes off.
+TEST_F(SoundTest, TheSettingsSwitchesTurnSoundOffAndOnHeardOnlyAsItComesOn) {
+    struct Case {
+        const char* panel;
+        bool inLevel;
+    };
+    for (const Case c : {Case{"home", false}, Case{"level", true}}) {
+        SCOPED_TRACE(c.panel);
+        StartOn(true, false);
+        const engine::Node* row = nullptr;
+        const engine::Node* offGO = nullptr;
+        if (c.inLevel) {
+            Play();
+            TapOn(*Ui().settingsButtonGO);
+            ASSERT_TRUE(Ui().settingsPanel->node().activeSelf());
+            row = Ui().settingsPanel->node().Find("Plate/Sound");
+            offGO = Ui().settingsPanel->soundOffGO;
+        } else {
+            TapOn(*Menu().settingsPanel->parent()->Find("SettingsButton"));
+            row = SettingsPanel::instance->panelGO->Find("Card/Sound");
+            offGO = SettingsPanel::instance->soundOffGO;
+        }
+        ASSERT_NE(row, nullptr);
+        audio.played.clear();
+        TapOn(*row);
+        EXPECT_FALSE(Saved().soundOn);
+        EXPECT_TRUE(offGO->activeSelf());
+        EXPECT_TRUE(audio.played.empty()) << "switching sound off is silent";
+        TapOn(*row);
+        EXPECT_TRUE(Saved().soundOn);
+        EXPECT_FALSE(offGO->activeSelf());
+        EXPECT_EQ(audio.played.size(), 1u) << "switching sound on answers the press";
+    }
 }
 
 // With no sound device the switch says so and stays off when pressed; the saved choice waits for a device.

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "game/flow/master.h"
+#include "game/haptics/haptic_manager.h"
 #include "tests/flows/board_fixture.h"
 
 namespace game {
@@ -103,6 +107,100 @@ TEST_F(WinSequenceTest, AStarStillFlyingWhenTheLevelIsLeftAddsNothing) {
     EXPECT_EQ(Saved().newYellowStars, 0);
     EXPECT_EQ(Saved().yellowStars, 0);
     EXPECT_TRUE(Level().inGameBin->children().empty());
+}
+
+// The success pulse, and the sound that goes with it, come as the particles burst, not before.
+TEST_F(WinSequenceTest, TheSuccessPulseComesWithTheParticles) {
+    for (const int moves : {1, 5}) {
+        SCOPED_TRACE(moves);
+        StartWithMoves(moves);
+        double pulsedAt = -1;
+        bool particlesOnAtPulse = false;
+        const engine::Subscription pulses = HapticManager::instance->pulsed.Subscribe([&](HapticIntensity pulse) {
+            if (pulse != HapticIntensity::Success) return;
+            pulsedAt = game->scene().clock.time;
+            particlesOnAtPulse = Ui().winParticles->activeSelf();
+        });
+        SetBoard(kThreeWhites);
+        TapCell({0, 1});
+        double wonAt = -1;
+        for (float t = 0; t < 12 && !EndPanelShown(); t += kFrame) {
+            game->Frame(kFrame);
+            if (wonAt < 0 && !Level().GoalRemaining()) wonAt = game->scene().clock.time;
+        }
+        ASSERT_GE(wonAt, 0);
+        EXPECT_TRUE(particlesOnAtPulse);
+        EXPECT_NEAR(pulsedAt - wonAt, 1.0, 2.5 * kFrame);
+    }
+}
+
+// Won with 11 moves left and tapped through: a tap after the win lands every star at once and opens the end panel
+// with its count over, with the totals and the save of a player who waits; well within 3 s of the winning tap.
+TEST_F(WinSequenceTest, ATapAfterTheWinSkipsToTheWaysOnWithTheSameStarsAndSave) {
+    const auto winWith11Left = [this] {
+        std::filesystem::remove(device.savePath());  // both runs from the same new profile
+        StartWith([](PlayerData& p) {
+            p.level = 8;
+            p.lives = 5;
+            p.redStars = 40;
+            p.firstTry = true;
+        });
+        SetOneTapGoal();
+        Play();
+        Level().nbMoves = 12;
+        SetBoard(kThreeWhites);
+        TapCell({0, 1});
+    };
+    struct End {
+        std::int32_t yellowStars;
+        std::string counter;
+        std::string counterState;  // gone out, as after a wait
+        float counterTime;
+        std::string moves;
+        std::int32_t redStars;
+        PlayerData saved;
+    };
+    const auto end = [this] {
+        return End{Level().newYellowStars, Ui().yellowStarCounterTxt->text,
+                   std::string(Ui().yellowStarCounterAnim->CurrentStateName()),
+                   std::min(Ui().yellowStarCounterAnim->NormalizedTime(), 1.0f), Ui().movesTxt->text,
+                   Ui().finalPanel->localRedStars, Saved()};
+    };
+
+    winWith11Left();
+    const double waitedFrom = game->scene().clock.time;
+    ASSERT_TRUE(WaitForEndPanel());
+    AwaitWayOn();
+    const double waited = game->scene().clock.time - waitedFrom;
+    const End waitedEnd = end();
+    EXPECT_EQ(waitedEnd.yellowStars, 11);
+
+    winWith11Left();
+    const double tappedFrom = game->scene().clock.time;
+    int taps = 0;
+    while (!(FinalShown() && Ui().finalPanel->nextButtonGO->activeSelf())) {
+        ASSERT_LT(game->scene().clock.time - tappedFrom, 20);
+        TapOn(*UIManager::instance->inGameUI);
+        ++taps;
+        Advance(0.25f);
+    }
+    const double tapped = game->scene().clock.time - tappedFrom;
+    const End tappedEnd = end();
+    EXPECT_EQ(tappedEnd.yellowStars, waitedEnd.yellowStars);
+    EXPECT_EQ(tappedEnd.counter, waitedEnd.counter);
+    EXPECT_EQ(tappedEnd.counterState, "yellowstarcounter_goout");
+    EXPECT_EQ(tappedEnd.counterState, waitedEnd.counterState);
+    EXPECT_FLOAT_EQ(tappedEnd.counterTime, waitedEnd.counterTime);
+    EXPECT_EQ(tappedEnd.moves, "0");
+    EXPECT_EQ(tappedEnd.redStars, waitedEnd.redStars);
+    EXPECT_EQ(tappedEnd.saved, waitedEnd.saved);
+    EXPECT_TRUE(Ui().winParticles->activeSelf());
+    for (const auto& star : Level().inGameBin->children()) EXPECT_FALSE(star->activeSelf());
+    EXPECT_LE(tapped, 3.0) << "waited " << waited << " s; tapped " << taps << " times";
+    RecordProperty("WaitedSeconds", std::to_string(waited));
+    RecordProperty("TappedThroughSeconds", std::to_string(tapped));
+    TakeWayOn();
+    EXPECT_FALSE(InLevel());
 }
 
 }  // namespace

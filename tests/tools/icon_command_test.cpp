@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -48,6 +49,21 @@ TEST(IconCommand, WritesThePngOrRefusesWithItsReason) {
         EXPECT_EQ(Icon(args).code, 2);
     }
     EXPECT_EQ(Icon({"32", "/no/such/folder/icon.png"}).code, 1);
+}
+
+// An icon goes only into a regular file: a full device or a FIFO is refused at once, and left as it was.
+TEST(IconCommand, AnythingButARegularFileIsRefused) {
+    const std::filesystem::path fifo =
+        std::filesystem::temp_directory_path() / ("turnstone-icon-fifo-" + std::to_string(getpid()) + ".png");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::filesystem::path& target : {std::filesystem::path("/dev/full"), fifo}) {
+        SCOPED_TRACE(target);
+        const Outcome refused = Icon({"32", target.string()});
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_NE(refused.err.find("not a regular file"), std::string::npos) << refused.err;
+        EXPECT_FALSE(std::filesystem::is_regular_file(target));
+    }
+    std::filesystem::remove(fifo);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -167,6 +169,58 @@ TEST(Sequence, StoppingOneLeavesTheOthersRunning) {
     EXPECT_FALSE(firstRan);
     EXPECT_TRUE(secondRan);
     EXPECT_FALSE(owner.IsSequenceRunning(second));
+    EXPECT_EQ(destroyed, 2);
+}
+
+// Whatever ends the handle's hold, started again, reset or destroyed, stops its sequence and no other.
+TEST(SequenceHandle, StopsItsSequenceWhenStartedAgainResetOrDestroyed) {
+    struct Case {
+        const char* name;
+        void (*end)(std::optional<SequenceHandle>& handle, Recorder& owner, int& destroyed, bool& ran);
+    };
+    const Case cases[] = {
+        {"started again",
+         [](std::optional<SequenceHandle>& h, Recorder& owner, int& destroyed, bool& ran) {
+             h->Start(owner, HoldSentinel(destroyed, ran));
+         }},
+        {"reset", [](std::optional<SequenceHandle>& h, Recorder&, int&, bool&) { h->Reset(); }},
+        {"destroyed", [](std::optional<SequenceHandle>& h, Recorder&, int&, bool&) { h.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int destroyed = 0;
+        bool heldRan = false, otherRan = false, laterRan = false;
+        Scene scene;
+        auto& owner = scene.root().CreateChild("owner").AddComponent<Recorder>();
+        std::optional<SequenceHandle> handle(std::in_place);
+        handle->Start(owner, HoldSentinel(destroyed, heldRan));
+        const SequenceId other = owner.StartSequence(HoldSentinel(destroyed, otherRan));
+        EXPECT_TRUE(handle->Running());
+        c.end(handle, owner, destroyed, laterRan);
+        EXPECT_EQ(destroyed, 1);
+        EXPECT_TRUE(owner.IsSequenceRunning(other));
+        for (int i = 0; i < 61; ++i) scene.Frame(kFrame);
+        EXPECT_FALSE(heldRan);
+        EXPECT_TRUE(otherRan);
+        EXPECT_EQ(laterRan, handle.has_value() && std::string_view(c.name) == "started again");
+    }
+}
+
+TEST(SequenceHandle, HoldsNothingOnceItsOwnerStoppedThemAllOrItEnded) {
+    int destroyed = 0;
+    bool ran = false;
+    Scene scene;
+    auto& owner = scene.root().CreateChild("owner").AddComponent<Recorder>();
+    SequenceHandle handle;
+    EXPECT_FALSE(handle.Running());
+    handle.Start(owner, HoldSentinel(destroyed, ran));
+    owner.StopAllSequences();
+    EXPECT_FALSE(handle.Running());
+    handle.Start(owner, HoldSentinel(destroyed, ran));
+    for (int i = 0; i < 61; ++i) scene.Frame(kFrame);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(handle.Running());
+    handle.Reset();  // nothing left to stop
     EXPECT_EQ(destroyed, 2);
 }
 

@@ -34,17 +34,15 @@ TEST_F(RenderTest, AnotherAspectGetsBlackBarsAroundTheScreen) {
     EXPECT_TRUE(Near(square->PixelAt(64, 150), Rgb(0x000000)));
 }
 
-TEST_F(RenderTest, SavePngWritesTheImageAtItsSize) {
+TEST_F(RenderTest, ThePngHoldsTheImageAtItsSize) {
     renderer->Draw(scene);
-    const fs::path dir = TempDir("render-png");
-    const std::string path = (dir / "shot.png").string();
-    std::string error;
-    ASSERT_TRUE(renderer->SavePng(path, error)) << error;
+    const std::vector<std::uint8_t> png = renderer->Png();
+    ASSERT_FALSE(png.empty());
 
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_file(&image, path.c_str()), 0) << image.message;
+    ASSERT_NE(png_image_begin_read_from_memory(&image, png.data(), png.size()), 0) << image.message;
     image.format = PNG_FORMAT_RGB;
     std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
     ASSERT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0) << image.message;
@@ -53,13 +51,6 @@ TEST_F(RenderTest, SavePngWritesTheImageAtItsSize) {
     EXPECT_EQ(pixels[0], 0x20);
     EXPECT_EQ(pixels[1], 0x30);
     EXPECT_EQ(pixels[2], 0x40);
-    fs::remove_all(dir);
-}
-
-TEST_F(RenderTest, SavePngIntoAMissingFolderSaysWhere) {
-    std::string error;
-    EXPECT_FALSE(renderer->SavePng("/nonexistent-folder/shot.png", error));
-    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
 }
 
 TEST(RendererCreation, NoMatchingFontFailsNamingThePattern) {

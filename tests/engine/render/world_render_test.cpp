@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/effects/particle_effect.h"
 #include "engine/effects/trail.h"
@@ -25,6 +26,19 @@ protected:
         mesh.thickness = 0.1f;
         mesh.sharedMaterials = {std::make_shared<Material>("a", slot0), std::make_shared<Material>("b", slot1)};
         return node;
+    }
+    // A square quad at z 5, red at the top and blue at the bottom.
+    MeshRenderer& AddGradientQuad(float side) {
+        Node& node = scene.root().CreateChild("backdrop");
+        node.localPosition = {0, 0, 5};
+        auto& quad = node.AddComponent<MeshRenderer>();
+        quad.shape = MeshShape::Quad;
+        quad.size = {side, side, 0};
+        auto material = std::make_shared<Material>();
+        material->SetColor("_Color1", Rgb(0xff0000));
+        material->SetColor("_Color2", Rgb(0x0000ff));
+        quad.sharedMaterials = {material};
+        return quad;
     }
 };
 
@@ -68,15 +82,7 @@ TEST_F(WorldRender, NearerThingsDrawOverFartherOnesWhateverTheTreeOrder) {
 }
 
 TEST_F(WorldRender, AQuadFillsItsRectWithItsTopToBottomGradient) {
-    Node& node = scene.root().CreateChild("backdrop");
-    node.localPosition = {0, 0, 5};
-    auto& quad = node.AddComponent<MeshRenderer>();
-    quad.shape = MeshShape::Quad;
-    quad.size = {4, 4, 0};
-    auto material = std::make_shared<Material>();
-    material->SetColor("_Color1", Rgb(0xff0000));
-    material->SetColor("_Color2", Rgb(0x0000ff));
-    quad.sharedMaterials = {material};
+    AddGradientQuad(4);
     renderer->Draw(scene);
     const Color top = PixelAtWorld({0, 1.95f, 5}), middle = PixelAtWorld({0, 0, 5}),
                 bottom = PixelAtWorld({0, -1.95f, 5});
@@ -85,6 +91,26 @@ TEST_F(WorldRender, AQuadFillsItsRectWithItsTopToBottomGradient) {
     EXPECT_NEAR(middle.r, 0.5f, 0.02f);
     EXPECT_NEAR(middle.b, 0.5f, 0.02f);
     EXPECT_TRUE(Near(PixelAtWorld({2.1f, 0, 5}), kBackground));
+}
+
+// A backdrop's rows run on into the bars beside the screen, so a wide window shows the screen's own colours there.
+TEST_F(WorldRender, ABackdropFillsTheBarsBesideTheScreenWithItsRows) {
+    MeshRenderer& quad = AddGradientQuad(40);
+    quad.backdrop = true;
+    std::string error;
+    auto wide = OffscreenRenderer::Create(600, 300, error);
+    ASSERT_TRUE(wide) << error;
+    wide->Draw(scene);
+    for (const int row : {20, 150, 280}) {
+        SCOPED_TRACE(row);
+        const Color inside = wide->PixelAt(300, row);
+        EXPECT_FALSE(Near(inside, Rgb(0x000000)));
+        EXPECT_TRUE(Near(wide->PixelAt(5, row), inside)) << "the left bar";
+        EXPECT_TRUE(Near(wide->PixelAt(594, row), inside)) << "the right bar";
+    }
+    quad.backdrop = false;
+    wide->Draw(scene);
+    EXPECT_TRUE(Near(wide->PixelAt(5, 150), Rgb(0x000000))) << "any other quad stays inside the screen";
 }
 
 TEST_F(WorldRender, AnEdgeBlendsByHowMuchOfEachPixelItCovers) {

@@ -81,13 +81,47 @@ TEST(MissionDayChange, AnAbsenceOfSeventeenDaysMovesTheWeekByTwoWholeWeeks) {
     ExpectListsStartedAgain(data, StarList::Weekly);
 }
 
-TEST(MissionDayChange, AClockMovedBackwardsChangesNothing) {
+TEST(MissionDayChange, AClockMovedBackByADayAtMostChangesNothing) {
     const PlayerData start = Played(NewProfile(kMondayAfternoon));
-    for (const std::int64_t now : {kMondayMidnight - 1, kMondayMidnight - 9 * kDay, std::int64_t{0}}) {
+    for (const std::int64_t now : {kMondayMidnight - 1, kMondayMidnight - kDay}) {
         PlayerData data = start;
         EXPECT_FALSE(IsNewMissionDay(data, now));
         EXPECT_FALSE(RunMissionDayChange(data, now));
         EXPECT_EQ(data, start);
+    }
+}
+
+// One start with the clock years ahead must not hold every mission back until that date comes round again.
+TEST(MissionDayChange, AReferenceMoreThanADayAheadComesBackToTodaysMidnightWithNothingPaidOrTaken) {
+    struct Case {
+        const char* name;
+        std::int64_t dayAhead, weekAhead;  // of the clock's midnight, Monday 15:30
+        bool dayBack, weekBack;
+    };
+    constexpr std::int64_t kYears = 11 * 365 * kDay;
+    const Case cases[] = {
+        {"both years ahead", kYears, kYears - 3 * kDay, true, true},
+        {"the day just over a day ahead", kDay + 15 * kHour + 31 * engine::kTicksPerMinute, 0, true, false},
+        {"the week alone", 0, 2 * kDay, false, true},
+        {"both a day ahead, less than a day from now", kDay, kDay, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerData start = Played(NewProfile(kMondayAfternoon));
+        start.dayRefTime.ticks += c.dayAhead;
+        start.weekRefTime.ticks += c.weekAhead;
+        PlayerData expected = start;
+        if (c.dayBack) expected.dayRefTime.ticks = kMondayMidnight;
+        if (c.weekBack) expected.weekRefTime.ticks = kMondayMidnight;
+        PlayerData data = start;
+        EXPECT_EQ(RunMissionDayChange(data, kMondayAfternoon), c.dayBack || c.weekBack);
+        EXPECT_EQ(data, expected);
+        EXPECT_FALSE(IsNewMissionDay(data, kMondayAfternoon));
+        if (data.dayRefTime.ticks != kMondayMidnight) continue;
+        // From there the days run as they always do.
+        ASSERT_TRUE(RunMissionDayChange(data, kMondayMidnight + kDay + 9 * kHour));
+        EXPECT_EQ(data.dayRefTime.ticks, kMondayMidnight + kDay);
+        ExpectListsStartedAgain(data, StarList::Daily);
     }
 }
 

@@ -101,7 +101,7 @@ TEST(WithEveryArray, EachNullArrayIsReadAsTheNewProfilesAndTheRestIsKept) {
     EXPECT_EQ(visited, kArrayFields);
 }
 
-TEST(WithEveryArray, ARecordWithoutArraysGetsAllOfTheNewProfilesAndEmptyOnesStayEmpty) {
+TEST(WithEveryArray, ARecordWithoutArraysGetsAllOfTheNewProfilesAndEmptyOnesStayEmptyButTheBoosters) {
     PlayerData none = Fixture("played_profile");
     PlayerData empty = none;
     ForEachArrayField([&](std::string_view, auto member) {
@@ -112,7 +112,34 @@ TEST(WithEveryArray, ARecordWithoutArraysGetsAllOfTheNewProfilesAndEmptyOnesStay
     PlayerData expected = none;
     ForEachArrayField([&](std::string_view, auto member) { expected.*member = golden.*member; });
     EXPECT_EQ(WithEveryArray(none), expected);
-    EXPECT_EQ(WithEveryArray(empty), empty);
+    PlayerData grown = empty;
+    grown.boostersLocked = golden.boostersLocked;
+    grown.boosters = golden.boosters;
+    EXPECT_EQ(WithEveryArray(empty), grown);
+}
+
+// One entry per booster: what a short array lacks is a new profile's, locked and empty; what it has is kept.
+TEST(WithEveryArray, ShortBoosterArraysGrowToOneEntryPerBooster) {
+    struct Case {
+        std::vector<bool> locked;
+        std::vector<std::int32_t> held;
+        std::vector<bool> lockedRead;
+        std::vector<std::int32_t> heldRead;
+    };
+    const Case cases[] = {
+        {{false}, {4}, {false, true, true}, {4, 0, 0}},
+        {{false, false}, {}, {false, false, true}, {0, 0, 0}},
+        {{false, false, false}, {1, 2, 3}, {false, false, false}, {1, 2, 3}},
+        {{false, true, false, true}, {1, 2, 3, 4}, {false, true, false, true}, {1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        PlayerData loaded = Fixture("played_profile");
+        loaded.boostersLocked = c.locked;
+        loaded.boosters = c.held;
+        const PlayerData read = WithEveryArray(loaded);
+        EXPECT_EQ(read.boostersLocked, c.lockedRead) << c.locked.size();
+        EXPECT_EQ(read.boosters, c.heldRead) << c.held.size();
+    }
 }
 
 // What no play can produce, one field at a time; the rest of the record is kept as it was.
@@ -161,6 +188,30 @@ TEST(InPlayableRange, BringsEachImpossibleValueIntoRangeAndKeepsTheRest) {
          }},
         {"the highest counts", [](PlayerData& d) { d.coins = d.yellowStars = d.redStars = kTop; }, nullptr},
         {"a null array", [](PlayerData& d) { d.boosters.reset(); }, nullptr},
+        {"final chests the red stars never paid for",
+         [](PlayerData& d) {
+             d.redStars = 2350;
+             d.rankingExtraRewardCollected = 21'474'837;
+         },
+         [](PlayerData& d) { d.rankingExtraRewardCollected = 3; }},
+        {"final chests below the ladder's top",
+         [](PlayerData& d) {
+             d.redStars = 1999;
+             d.rankingExtraRewardCollected = 1;
+         },
+         [](PlayerData& d) { d.rankingExtraRewardCollected = 0; }},
+        {"every final chest paid for opened",
+         [](PlayerData& d) {
+             d.redStars = 2399;
+             d.rankingExtraRewardCollected = 3;
+         },
+         nullptr},
+        {"the most final chests",
+         [](PlayerData& d) {
+             d.redStars = kTop;
+             d.rankingExtraRewardCollected = kTop;
+         },
+         [](PlayerData& d) { d.rankingExtraRewardCollected = (kTop - 2000) / 100; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

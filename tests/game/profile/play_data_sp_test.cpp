@@ -138,13 +138,21 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
          }},
         {"more moves bought", nullptr, [](PlayDataSP& p) { p.BuyMoreMoves(250, {}); },
          [](PlayerData& d) { d.coins = 250; }},
-        {"a level left", [](PlayerData& d) { d.redStars = 30; }, [](PlayDataSP& p) { p.LeaveLevel({}); },
+        {"a level left", [](PlayerData& d) { d.redStars = 30; }, [](PlayDataSP& p) { p.LeaveLevel(true, {}); },
          [](PlayerData& d) {
              d.boostersLocked = std::vector<bool>{false, true, true};
              d.achievementsLocked = false;
          }},
         {"a level left on infinite lives", [](PlayerData& d) { d.infiniteLifeOn = true; },
-         [](PlayDataSP& p) { p.LeaveLevel({}); }, [](PlayerData& d) { d.lives = 5; }},
+         [](PlayDataSP& p) { p.LeaveLevel(true, {}); }, [](PlayerData& d) { d.lives = 5; }},
+        {"a bonus level left on infinite lives: no life was taken", [](PlayerData& d) { d.infiniteLifeOn = true; },
+         [](PlayDataSP& p) { p.LeaveLevel(false, {}); }, [](PlayerData&) {}},
+        {"a level left on infinite lives never holds more than a full stock",
+         [](PlayerData& d) {
+             d.infiniteLifeOn = true;
+             d.lives = 5;
+         },
+         [](PlayDataSP& p) { p.LeaveLevel(true, {}); }, [](PlayerData&) {}},
         {"a bonus level finished and paid", [](PlayerData& d) { d.redStars = 75; },
          [](PlayDataSP& p) { p.FinishBonusLevel({{RewardType::Coin, 20}}, {}); },
          [](PlayerData& d) {
@@ -231,8 +239,9 @@ TEST(ProfileOperations, EachChangesTheSavedFileByExactlyItsFields) {
          }},
         {"a ladder step collected twice grants once", [](PlayerData& d) { d.rankingRewardState->at(3) = 1; },
          [](PlayDataSP& p) { EXPECT_FALSE(p.CollectRankReward(3, {{RewardType::Coin, 100}})); }, nullptr},
-        {"a reward to a short booster stock",
-         [](PlayerData& d) { d.boosters = std::vector<std::int32_t>{2}; },
+        // A shorter stock in the file is grown to every booster as it is read.
+        {"a reward to a booster the stock has none of",
+         [](PlayerData& d) { d.boosters = std::vector<std::int32_t>{2, 0, 0}; },
          [](PlayDataSP& p) { p.CollectRankReward(4, {{RewardType::BoosterMono, 2}}); },
          [](PlayerData& d) {
              d.rankingRewardState->at(4) = 1;

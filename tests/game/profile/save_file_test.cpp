@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,86 @@ TEST_F(WriteFileAtomicallyTest, AReadOnlyFolderKeepsTheOldFile) {
     EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
     EXPECT_EQ(ReadBytes(path), kOld);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"save.pvs"});
+}
+
+// A link is written through to the file it leads to, replaced there, in its own folder; the link stays.
+TEST_F(WriteFileAtomicallyTest, ALinkIsWrittenThroughToItsTarget) {
+    struct Case {
+        const char* name;
+        const char* target;               // the file the chain ends at, under the test's folder
+        std::vector<std::string> chain;   // each link's contents, the save path's first
+    };
+    const Case cases[] = {
+        {"to a file elsewhere", "elsewhere/real.pvs", {"../elsewhere/real.pvs"}},
+        {"through a second link", "elsewhere/real.pvs", {"middle.pvs", "../elsewhere/real.pvs"}},
+        {"to a file not there yet", "elsewhere/later.pvs", {"../elsewhere/later.pvs"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder() / "saves");
+        std::filesystem::remove_all(folder() / "elsewhere");
+        std::filesystem::create_directories(folder() / "saves");
+        std::filesystem::create_directories(folder() / "elsewhere");
+        const auto target = folder() / c.target;
+        if (std::string(c.target).ends_with("real.pvs")) WriteBytes(target, kOld);
+        const auto path = folder() / "saves" / "save.pvs";
+        std::filesystem::path link = path;
+        for (const std::string& to : c.chain) {
+            std::filesystem::create_symlink(to, link);
+            link = folder() / "saves" / to;
+        }
+        EXPECT_EQ(WriteFileAtomically(path, kNew), "");
+        EXPECT_EQ(ReadBytes(target), kNew);
+        EXPECT_TRUE(std::filesystem::is_symlink(path));
+        EXPECT_EQ(std::filesystem::read_symlink(path), c.chain.front());
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder() / "elsewhere"),
+                                std::filesystem::directory_iterator{}),
+                  1);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder() / "saves"),
+                                std::filesystem::directory_iterator{}),
+                  static_cast<std::ptrdiff_t>(c.chain.size()));
+    }
+}
+
+// What is not a regular file is refused and left as it was: a FIFO is never opened (no wait for a reader), a
+// device never replaced.
+TEST_F(WriteFileAtomicallyTest, AnythingButARegularFileIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "not a regular file"},
+        {"a link to a FIFO",
+         [](const std::filesystem::path& p) {
+             ASSERT_EQ(::mkfifo((p.string() + ".fifo").c_str(), 0644), 0);
+             std::filesystem::create_symlink(p.filename().string() + ".fifo", p);
+         },
+         "not a regular file"},
+        {"a link to a device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/full", p); },
+         "not a regular file"},
+        {"a loop of links", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p, p); },
+         "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder() / "saves");
+        std::filesystem::create_directories(folder() / "saves");
+        const auto path = folder() / "saves" / "save.pvs";
+        c.make(path);
+        const auto before = std::filesystem::symlink_status(path).type();
+        const std::string error = WriteFileAtomically(path, kNew);
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(folder() / "saves")) {
+            left.push_back(entry.path().filename().string());
+        }
+        EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](const std::string& n) { return n.starts_with("."); }));
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
 using ReadFileBytesTest = testing::TempFolderTest;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -37,6 +39,12 @@ TEST(RankLadder, StepsAndChests) {
     EXPECT_EQ(ChestCount(2100, 0), 1);
     EXPECT_EQ(ChestCount(2100, 1), 0);
     EXPECT_EQ(ExtraRedStars(2150, 1), 50);
+    // Counts no play reaches still give the arithmetic's answer, not a wrapped one.
+    constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(ChestCount(2100, 21'474'837), -21'474'836);
+    EXPECT_EQ(ExtraRedStars(kTop, kTop), std::int64_t{kTop} - 100 * std::int64_t{kTop} - 2000);
+    EXPECT_EQ(ChestCount(kTop, 0), (kTop - 2000) / 100);
+    EXPECT_EQ(ChestCount(kTop, std::numeric_limits<std::int32_t>::min()), kTop);
     // The reward steps are the dots but the one at 30.
     std::size_t step = 0;
     for (const std::int32_t dot : dotSteps) {
