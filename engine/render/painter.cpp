@@ -113,15 +113,14 @@ PictureEntry& Painter::PictureFor(std::string_view name) {
     entry.name = key;
     Picture picture = engine::DrawPicture(name, pictureSize_);
     entry.solid = Solid(picture);  // drawn as plain fills, no pixels needed
-    while (!entry.solid) {
-        entry.levels.push_back({{picture.size, picture.size, {}}, picture.border});
-        const bool last = picture.size <= kSmallestLevel;
-        Picture half = last ? Picture{} : Halve(picture);
-        entry.drawn.push_back(std::move(picture));
-        if (last) break;
-        picture = std::move(half);
+    for (int size = picture.size, border = picture.border; !entry.solid; size = (size + 1) / 2, border /= 2) {
+        entry.levels.push_back({{size, size, {}}, border});
+        if (size <= kSmallestLevel) break;
     }
-    drawnPictures_ = !entry.drawn.empty() || drawnPictures_;
+    if (!entry.solid) {
+        entry.drawn.push_back(std::move(picture));
+        drawnPictures_ = true;
+    }
     entry.textures.assign(entry.levels.size(), nullptr);
     return entry;
 }
@@ -134,6 +133,8 @@ const PictureLevel& Painter::LevelAt(PictureEntry& picture, std::size_t index) {
         for (std::size_t i = 0; i < index; ++i) drawn = Halve(drawn);
         level.image = Premultiplied(drawn);
     } else {
+        // Halved on from the smallest drawn this frame, each size kept until the frame ends.
+        while (picture.drawn.size() <= index) picture.drawn.push_back(Halve(picture.drawn.back()));
         level.image = Premultiplied(picture.drawn[index]);
     }
     return level;
