@@ -1,10 +1,14 @@
 #include "app/options.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <set>
+#include <string>
 #include <type_traits>
 
 namespace app {
@@ -16,12 +20,24 @@ constexpr double kMaxSeconds = 3600;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
     if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(out)) return false;  // "nan" and "inf" read as numbers
+        // strtod, as the web's libc++ 14 reads no floating point with from_chars; it skips leading spaces and
+        // takes a plus sign and hexadecimal, which from_chars does not, so those are refused first.
+        if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+' ||
+            text.find_first_of("xX") != std::string_view::npos) {
+            return false;
+        }
+        const std::string copy(text);
+        char* end = nullptr;
+        errno = 0;
+        out = static_cast<T>(std::strtod(copy.c_str(), &end));
+        // "nan" and "inf" read as numbers
+        return errno == 0 && end == copy.c_str() + copy.size() && std::isfinite(out);
+    } else {
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
     }
-    return ec == std::errc() && ptr == end;
 }
 
 // "WxH", each 1 to 8192
@@ -42,9 +58,19 @@ bool ParseTap(std::string_view text, ScriptedTap& tap) {
            ParseNumber(text.substr(at + 1), tap.time) && tap.time >= 0;
 }
 
+// "NAME@SECONDS"
+bool ParseKey(std::string_view text, ScriptedKey& key) {
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos) return false;
+    const std::optional<engine::Key> named = engine::KeyNamed(text.substr(0, at));
+    if (!named) return false;
+    key.key = *named;
+    return ParseNumber(text.substr(at + 1), key.time) && key.time >= 0;
+}
+
 // A flag that adds to a list may come again; any other given twice would leave one of its values unused.
 bool MayRepeat(std::string_view flag) {
-    constexpr std::string_view kRepeatable[] = {"--tap"};
+    constexpr std::string_view kRepeatable[] = {"--tap", "--key", "--point"};
     return std::find(std::begin(kRepeatable), std::end(kRepeatable), flag) != std::end(kRepeatable);
 }
 
@@ -62,6 +88,8 @@ std::string Usage() {
            "                          (default 1080x1920)\n"
            "  --tap X,Y@SECONDS       tap at canvas point X,Y (1080 x 1920 units from the lower-left corner)\n"
            "                          at that game time; may repeat\n"
+           "  --key NAME@SECONDS      press a key at that game time: Escape, Space or a letter; may repeat\n"
+           "  --point X,Y@SECONDS     rest the mouse at canvas point X,Y from that game time; may repeat\n"
            "  --headless              run without a window or drawing\n"
            "  --frames N              stop after N frames\n"
            "  --analytics-log FILE    write analytics events to FILE as JSON lines\n"
@@ -125,6 +153,20 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
                 return fail("--tap needs X,Y@SECONDS, SECONDS 0 or more, for example 540,960@1.5");
             }
             o.taps.push_back(tap);
+        } else if (flag == "--point") {
+            const auto v = value();
+            ScriptedTap point{};
+            if (!v || !ParseTap(*v, point)) {
+                return fail("--point needs X,Y@SECONDS, SECONDS 0 or more, for example 540,960@1.5");
+            }
+            o.points.push_back(point);
+        } else if (flag == "--key") {
+            const auto v = value();
+            ScriptedKey key{};
+            if (!v || !ParseKey(*v, key)) {
+                return fail("--key needs NAME@SECONDS, NAME Escape, Space or a letter, for example Escape@1.5");
+            }
+            o.keys.push_back(key);
         } else if (flag == "--autoplay") {
             const auto v = value();
             const std::optional<game::BotPolicy> policy = v ? game::BotPolicyNamed(*v) : std::nullopt;

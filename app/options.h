@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/input.h"
 #include "engine/core/math.h"
 #include "game/rules/tap_chooser.h"
 
@@ -16,6 +17,11 @@ namespace app {
 struct ScriptedTap {
     engine::Vec2 at;  // canvas units from the lower-left corner
     double time;      // seconds of game time
+};
+
+struct ScriptedKey {
+    engine::Key key;
+    double time;  // seconds of game time
 };
 
 struct Options {
@@ -27,6 +33,8 @@ struct Options {
     int screenshotWidth = 0;  // pixels; 0: the canvas's own size
     int screenshotHeight = 0;
     std::vector<ScriptedTap> taps;
+    std::vector<ScriptedKey> keys;
+    std::vector<ScriptedTap> points;  // where a mouse comes to rest, with no button held
     bool headless = false;
     std::optional<int> frames;
     std::optional<std::filesystem::path> analyticsLog;

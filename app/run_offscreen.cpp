@@ -35,7 +35,7 @@ int RunOffscreen(const Options& options, const game::GameConfig& config) {
     }
     game::Game game(config);
     game.FitScreen(width, height);
-    TapScript taps(options.taps);
+    TapScript taps(options.taps, options.keys, options.points);
     std::optional<game::Autoplay> autoplay;
     if (options.autoplay) autoplay.emplace(*options.autoplay, options.seed.value_or(0));
     const double until = options.screenshot ? options.screenshotAt : 0;

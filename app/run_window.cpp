@@ -26,15 +26,21 @@ using SteadyClock = std::chrono::steady_clock;
 // A hitch while things move is shown as a slower frame, not a jump.
 constexpr float kMaxActiveFrame = 0.1f;
 
+// A mouse, not a finger standing in for one: only a mouse rests over the screen between clicks.
+bool FromMouse(Uint32 which) { return which != SDL_TOUCH_MOUSEID; }
+
 // Feeds one event to the game's input; false when the window closes.
 bool Dispatch(const SDL_Event& e, engine::WindowRenderer& renderer, game::Game& game) {
     engine::Scene& scene = game.scene();
     engine::Input& input = scene.input;
     switch (e.type) {
+        // Not the window's close button, which comes as a window event: an interrupt from the terminal.
         case SDL_QUIT: return false;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return !game.CloseRequested();
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) game.FitScreen(e.window.data1, e.window.data2);
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) renderer.Invalidate();
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) input.Hover(std::nullopt);
             if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 scene.shown = false;
             }
@@ -44,14 +50,20 @@ bool Dispatch(const SDL_Event& e, engine::WindowRenderer& renderer, game::Game& 
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
+            input.Hover(std::nullopt);
             if (e.button.button == SDL_BUTTON_LEFT) input.Press(renderer.WindowToScreenPoint(scene, e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) input.Release(renderer.WindowToScreenPoint(scene, e.button.x, e.button.y));
+            if (FromMouse(e.button.which)) input.Hover(renderer.WindowToScreenPoint(scene, e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (input.pointerHeld) input.Move(renderer.WindowToScreenPoint(scene, e.motion.x, e.motion.y));
+            if (!input.pointerHeld && FromMouse(e.motion.which)) {
+                input.Hover(renderer.WindowToScreenPoint(scene, e.motion.x, e.motion.y));
+            }
             break;
+        case SDL_FINGERDOWN: input.Hover(std::nullopt); break;
         case SDL_KEYDOWN: {
             const std::optional<engine::Key> key = KeyOf(e.key.keysym.sym);
             if (e.key.repeat == 0 && key) input.PressKey(*key);
@@ -110,6 +122,8 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
     // The game takes no typed text, so X's input method needs no table of compose sequences: reading it was a
     // fifth of the start's CPU. A table the player names is still read.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // The close button asks the game first: it may be in the middle of a level that would lose its life.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     const bool ready = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!ready || DrawsNowhere(SDL_GetCurrentVideoDriver())) {
         std::fprintf(stderr,
@@ -145,7 +159,7 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
             int width = 0, height = 0;
             SDL_GetWindowSize(window, &width, &height);
             game.FitScreen(width, height);
-            TapScript taps(options.taps);
+            TapScript taps(options.taps, options.keys, options.points);
             std::optional<game::Autoplay> autoplay;
             if (options.autoplay) autoplay.emplace(*options.autoplay, options.seed.value_or(0));
             auto last = SteadyClock::now();
@@ -160,7 +174,7 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
                     running = Dispatch(event, *renderer, game);
                 }
                 // Closing quits at once: every change that matters is already saved.
-                if (!running) break;
+                if (!running || game.CloseConfirmed()) break;
                 const auto now = SteadyClock::now();
                 float dt = std::chrono::duration<float>(now - last).count();
                 last = now;

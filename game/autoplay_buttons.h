@@ -16,7 +16,7 @@ struct ButtonFinder {
     const char* label;
 };
 
-inline constexpr std::array<ButtonFinder, 10> kButtonFinders = {{
+inline constexpr std::array<ButtonFinder, 11> kButtonFinders = {{
     {ButtonRole::DismissTip, "Overlay", ""},  // the fade's overlay: a tap takes a tip away
     {ButtonRole::ReadPanel, "TutoCatchTouch", ""},  // the lesson's panels and the information screens
     {ButtonRole::Play, "PlayButton", ""},
@@ -24,7 +24,8 @@ inline constexpr std::array<ButtonFinder, 10> kButtonFinders = {{
     {ButtonRole::RefillLives, "BuyButton", "Refill"},
     {ButtonRole::Next, "NextButton", ""},  // a won level's way home, once its stars are counted
     {ButtonRole::Continue, "ContinueCoins", ""},
-    {ButtonRole::GiveUp, "ExitLevel", ""},  // out of moves, or no move left on the board
+    {ButtonRole::GiveUp, "LeaveLevel", ""},  // the question before a way out that loses a life, over the panel
+    {ButtonRole::GiveUp, "ExitLevel", ""},   // out of moves, or no move left on the board
     {ButtonRole::CloseReward, "RewardClose", ""},  // a bonus level's coins, a ladder step's or a chest's reward
     {ButtonRole::CloseNewRank, "CloseNewRank", ""},
 }};

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/platform/platform_services.h"
+#include "game/flow/master.h"
 #include "game/shared/app_identity.h"
 #include "game/scene/canvas_shape.h"
 #include "game/scene/main_scene.h"
@@ -19,6 +20,10 @@ Game::Game(const GameConfig& config) : config_(config) {
     scene::BuildMainScene(scene_);
     scene_.FlushDestroyed();
 }
+
+bool Game::CloseRequested() { return Master::instance == nullptr || Master::instance->MayClose(); }
+
+bool Game::CloseConfirmed() const { return Master::instance != nullptr && Master::instance->closeConfirmed; }
 
 void Game::FitScreen(int width, int height) { scene_.screenSize = scene::CanvasFor(width, height); }
 

@@ -31,6 +31,10 @@ public:
     engine::Activity Frame(float dt) { return scene_.Frame(dt); }
     // Lays the screens out for a display of this many pixels; the next frame follows.
     void FitScreen(int width, int height);
+    // The window's close button: true when the game may close now; otherwise it asks the player first, and
+    // CloseConfirmed turns true once the player chooses to go.
+    bool CloseRequested();
+    bool CloseConfirmed() const;
 
 private:
     GameConfig config_;

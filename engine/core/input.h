@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -9,6 +11,9 @@ namespace engine {
 // Letters by their place in the alphabet, then the few other keys a game may ask for.
 enum class Key { A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Escape, Space };
 
+// "Escape", "Space", or one letter in either case; none for any other name.
+std::optional<Key> KeyNamed(std::string_view name);
+
 // This frame's pointer and keys. Positions are screen points: canvas units from the lower-left corner.
 struct Input {
     bool pointerDown = false;  // pressed in this frame
@@ -16,6 +21,10 @@ struct Input {
     bool pointerHeld = false;
     Vec2 pointerPosition;
     std::vector<Key> keysDown;
+    // Where a mouse rests with no button held, so a screen may show what a click there would do; none on touch or
+    // off the window. Kept from frame to frame.
+    std::optional<Vec2> hoverPosition;
+    bool hoverTaken = false;  // this frame the hover is over UI that would take a click there
 
     bool GetKeyDown(Key key) const;
 
@@ -26,6 +35,10 @@ struct Input {
     void Tap(Vec2 at);  // press and release within one frame
     // The UI keeps a press that lands on it: what reads the pointer after it sees no press in this frame.
     void TakePress() { pointerDown = false; }
+    void Hover(std::optional<Vec2> at) { hoverPosition = at; }
+    // As with a press, what reads the hover after the UI sees none while the UI lies under it.
+    void TakeHover() { hoverTaken = true; }
+    std::optional<Vec2> HoverBehindUi() const { return hoverTaken ? std::nullopt : hoverPosition; }
     void EndFrame();
 };
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/scene.h"
-#include "engine/render/painter.h"
+#include "engine/render/sdl_painter.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ bool WindowRenderer::Fit(std::string& error) {
     if (own_ != nullptr) SDL_FreeSurface(own_);
     own_ = nullptr;
     SDL_Surface* own = nullptr;
-    if (!Painter::Draws(*shown)) {
+    if (!SdlPainterDraws(*shown)) {
         own = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (own == nullptr) {
             error = std::string("cannot make a frame the window's size: ") + SDL_GetError();
@@ -49,7 +49,7 @@ bool WindowRenderer::Fit(std::string& error) {
         }
         SDL_SetSurfaceBlendMode(own, SDL_BLENDMODE_NONE);
     }
-    auto painter = Painter::Create(own != nullptr ? own : shown, options_, error);
+    auto painter = CreateSdlPainter(own != nullptr ? own : shown, options_, error);
     if (!painter) {
         if (own != nullptr) SDL_FreeSurface(own);
         return false;

@@ -62,6 +62,7 @@ Hit HitTest(Scene& scene, Vec2 at) {
 void UiEvents::EarlyUpdate(float dt) {
     Input& input = scene_.input;
     if (input.pointerDown && Press(input.pointerPosition)) input.TakePress();
+    if (input.hoverPosition && HitTest(scene_, *input.hoverPosition).any) input.TakeHover();
     if (scroll_ != nullptr && (input.pointerHeld || input.pointerUp)) Drag(input.pointerPosition, dt);
     if (input.pointerUp) Release(input.pointerPosition);
 }

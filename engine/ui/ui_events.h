@@ -16,7 +16,7 @@ class ScrollRect;
 // buttons, interactable scroll rects, and the rects of canvas groups that block raycasts — such a rect is opaque,
 // so a popup panel with a CanvasGroup swallows presses meant for the buttons beneath it. Content outside a scroll
 // rect's rect is not hit. A click needs the release (in the same frame or later) over the pressed button, still
-// topmost and interactable.
+// topmost and interactable. A mouse resting over such UI is the UI's in the same way.
 class UiEvents : public System {
 public:
     // Past this distance from the press point a press inside a scroll rect becomes a drag and clicks nothing.

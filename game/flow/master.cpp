@@ -9,6 +9,7 @@
 #include "game/interface/continue_panel.h"
 #include "game/interface/final_panel.h"
 #include "game/interface/in_game_ui.h"
+#include "game/interface/leave_confirm_panel.h"
 #include "game/interface/settings_in_game_panel.h"
 #include "game/interface/stuck_panel.h"
 #include "game/level/level_manager.h"
@@ -129,6 +130,19 @@ void Master::ExitLevel() {
 void Master::ExitBonusLevel() {
     LevelManager::instance->ExitGame();
     UIManager::instance->SetMainUI(ScreenIndex::Home);
+}
+
+// The life was spent as the level started, so closing loses it as leaving does; a won level is kept already. Leave
+// leaves the level as its exit would, so its play counts for the missions, and then the window closes.
+bool Master::MayClose() {
+    const LevelManager& level = *LevelManager::instance;
+    const bool inLevel = UIManager::instance->inGameUI->activeSelf() && level.GoalRemaining();
+    if (!inLevel || !level.LeavingCostsLife()) return true;
+    InGameUI::instance->leaveConfirmPanel->Ask([this] {
+        ExitLevel();
+        closeConfirmed = true;
+    });
+    return false;
 }
 
 void Master::KeepWin(std::int32_t newYellowStars) {

@@ -27,6 +27,10 @@ public:
     void ContinueCoins();
     void ExitLevel();
     void ExitBonusLevel();
+    // Closing the window in the middle of a level that would lose its life asks first, as leaving it does. True when
+    // the game may close at once; otherwise closeConfirmed is set once the player has chosen to leave, and left.
+    bool MayClose();
+    bool closeConfirmed = false;
 
 private:
     std::vector<engine::Subscription> subscriptions_;

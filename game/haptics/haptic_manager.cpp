@@ -15,6 +15,12 @@ void HapticManager::InitVibration() {
     vibration_->Init();
 }
 
+bool HapticManager::HasVibrator() {
+    if (!vibration_) return false;
+    if (!hasVibrator_) hasVibrator_ = vibration_->HasVibrator();
+    return *hasVibrator_;
+}
+
 void HapticManager::Pulse(HapticIntensity intensity) {
     pulsed.Raise(intensity);
     if (!PlayDataSP::instance->data().hapticsOn) return;

@@ -48,6 +48,9 @@ public:
 
     // Not gated: the vibrator is looked up once, before the first pulse.
     void InitVibration();
+    // Whether the machine has a vibrator for the pulses to reach (a desktop has none), asked of it once; false
+    // before the vibrator is looked up.
+    bool HasVibrator();
     void Soft() { Pulse(HapticIntensity::Soft); }
     void Light() { Pulse(HapticIntensity::Light); }
     void Medium() { Pulse(HapticIntensity::Medium); }
@@ -61,6 +64,7 @@ private:
     engine::Platform* PlatformOf() const;
 
     std::optional<VibrationAndroid> vibration_;
+    std::optional<bool> hasVibrator_;
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@ namespace game {
 
 class ContinuePanel;
 class FinalPanel;
+class LeaveConfirmPanel;
 class StuckPanel;
 class SettingsInGamePanel;
 
@@ -91,6 +92,7 @@ public:
     ContinuePanel* continuePanel = nullptr;
     StuckPanel* stuckPanel = nullptr;
     FinalPanel* finalPanel = nullptr;
+    LeaveConfirmPanel* leaveConfirmPanel = nullptr;
     std::array<const char*, 14> goalInfo{};
     std::array<std::int32_t, 4> commentsStep{};
     std::array<const char*, 4> comments{};

@@ -4,6 +4,8 @@
 
 #include "game/haptics/local_haptic_manager.h"
 #include "game/interface/animation_manager.h"
+#include "game/interface/leave_confirm_panel.h"
+#include "game/level/level_manager.h"
 
 namespace game {
 
@@ -32,6 +34,13 @@ engine::Sequence LevelPanel::WaitAndAct(std::function<void()> action) {
 
 void LevelPanel::ButtonExitLevel() {
     if (!AcceptPress(*buttonExitLevelRect)) return;
+    if (leaveConfirm != nullptr && LevelManager::instance->LeavingCostsLife()) {
+        leaveConfirm->Ask([this] {
+            exitRequested.Raise();
+            node().SetActive(false);
+        });
+        return;
+    }
     ActAfterDelay([this] { exitRequested.Raise(); });
 }
 

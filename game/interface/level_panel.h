@@ -8,12 +8,16 @@
 
 namespace game {
 
+class LeaveConfirmPanel;
+
 // A panel over the level. Its buttons act once their bump has shown, and a press that comes while one waits is
 // dropped, or the action would run twice.
 class LevelPanel : public engine::Component {
 public:
     engine::Node* buttonExitLevelRect = nullptr;
     float buttonDelay = 0;
+    // On the panels whose exit asks first while leaving loses the level's life.
+    LeaveConfirmPanel* leaveConfirm = nullptr;
 
     bool buttonAlreadyPressed = false;
 

@@ -1,8 +1,11 @@
 #include "game/interface/setting_switches.h"
 
+#include "engine/platform/platform_services.h"
 #include "engine/ui/text.h"
+#include "game/haptics/haptic_manager.h"
 #include "game/haptics/local_haptic_manager.h"
 #include "game/haptics/sound_manager.h"
+#include "game/profile/desktop_settings.h"
 
 namespace game {
 namespace {
@@ -10,6 +13,16 @@ namespace {
 bool SoundDevice() { return SoundManager::instance == nullptr || SoundManager::instance->HasDevice(); }
 
 }  // namespace
+
+void SettingSwitches::KeepRows(engine::RectTransform& plateRect, float firstY, float spacing, engine::Node& haptics,
+                               engine::Node& pointerPreview) {
+    plate = &plateRect;
+    fullPlateHeight = plateRect.sizeDelta.y;
+    firstRowY = firstY;
+    rowSpacing = spacing;
+    hapticRow = &haptics;
+    pointerPreviewRow = &pointerPreview;
+}
 
 void SettingSwitches::ShowSwitches(const PlayerData& profile) const {
     const auto show = [](bool on, engine::Node* onGO, engine::Node* offGO) {
@@ -21,9 +34,27 @@ void SettingSwitches::ShowSwitches(const PlayerData& profile) const {
     show(profile.soundOn && device, soundOnGO, soundOffGO);
     show(profile.hintOn, hintOnGO, hintOffGO);
     show(profile.flipIndicatorOn, lEDsOnGO, lEDsOffGO);
+    show(DesktopSettings::instance->pointerPreviewOn(), pointerPreviewOnGO, pointerPreviewOffGO);
     if (auto* label = soundOnGO->parent()->Find("Label")->GetComponent<engine::Text>()) {
         label->text = device ? "Sound" : "No sound device";
     }
+}
+
+void SettingSwitches::LayOutRows(engine::Scene& scene) const {
+    const engine::Platform* platform = scene.GetSystem<engine::PlatformServices>().platform;
+    hapticRow->SetActive(HapticManager::instance->HasVibrator());
+    pointerPreviewRow->SetActive(platform == nullptr || !platform->isMobile);
+    float y = firstRowY;
+    float missing = 0;
+    for (engine::RectTransform* row : rows) {
+        if (!row->node().activeSelf()) {
+            missing += rowSpacing;
+            continue;
+        }
+        row->anchoredPosition.y = y;
+        y -= rowSpacing;
+    }
+    plate->sizeDelta.y = fullPlateHeight - missing;
 }
 
 void FlipSetting(Setting setting) {
@@ -37,6 +68,11 @@ void FlipSound() {
     } else {
         LocalHapticManager::instance->ButtonPressed();
     }
+}
+
+void FlipPointerPreview() {
+    DesktopSettings::instance->TogglePointerPreview();
+    LocalHapticManager::instance->ButtonPressed();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 namespace game {
 void SettingsInGamePanel::Show() {
+    LayOutRows(scene());
     SetPanel();
     Open();
 }
@@ -33,6 +34,11 @@ void SettingsInGamePanel::LEDsButton() {
     FlipSetting(Setting::FlipIndicator);
     SetPanel();
     InGameUI::instance->FlipIndicatorStatusChange();
+}
+
+void SettingsInGamePanel::PointerPreviewButton() {
+    FlipPointerPreview();
+    SetPanel();
 }
 
 void SettingsInGamePanel::OpenRules() {

@@ -6,9 +6,9 @@
 
 namespace game {
 
-// The level's settings, opened over the paused level: haptics, sound, the hint and the flip indicator switched on
-// and off (each an on and an off look of the profile's flag, saved as it is switched), the rules to read, back to the
-// level as it was, or out of it by the standard exit.
+// The level's settings, opened over the paused level: haptics, sound, the hint, the flip indicator and the
+// pointer's preview switched on and off (each an on and an off look of its flag, saved as it is switched), the rules
+// to read, back to the level as it was, or out of it by the standard exit.
 class SettingsInGamePanel : public LevelPanel, public SettingSwitches {
 public:
     engine::Node* rulesGO = nullptr;
@@ -18,6 +18,7 @@ public:
     void SoundButton();
     void HintButton();
     void LEDsButton();
+    void PointerPreviewButton();
     void OpenRules();
     void CloseRules();
     void Close();

@@ -98,6 +98,8 @@ void LevelManager::CollectToken(int goalIndex, int increment) {
     CheckWin();
 }
 
+bool LevelManager::LeavingCostsLife() const { return !bonusLevel() && !PlayDataSP::instance->data().infiniteLifeOn; }
+
 bool LevelManager::GoalRemaining() const {
     for (std::int32_t left : nbByGoal) {
         if (left > 0) return true;

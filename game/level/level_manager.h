@@ -64,6 +64,9 @@ public:
     std::int32_t BonusLevelScore() const;
     int BonusStepsReached() const;
 
+    // Leaving the level now loses the life it took: a bonus level took none, and infinite lives give it back.
+    bool LeavingCostsLife() const;
+
     void Init();
     void StartGame();
     void StartBonusGame();

@@ -16,15 +16,6 @@
 
 namespace game {
 
-void MainUI::Update(float) {
-    if (!scene().input.GetKeyDown(engine::Key::Escape)) return;
-    if (moreLivesPanel->activeInHierarchy()) {
-        RefillLivesPanel::instance->ClosePanel();
-    } else if (settingsPanel->activeInHierarchy()) {
-        SettingsPanel::instance->Close();
-    }
-}
-
 void MainUI::SetMainMenu(ScreenIndex tabIndex) {
     binParent->SetActive(true);
     ResetBin();

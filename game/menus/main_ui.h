@@ -42,8 +42,6 @@ public:
     engine::Node* mainBin = nullptr;
 
     void Awake() override { RegisterInstance(); }
-    // Escape closes the panel on top, as its close button does.
-    void Update(float dt) override;
 
     void SetMainMenu(ScreenIndex tabIndex);
     void BottomButton(int tabIndex);

@@ -6,6 +6,7 @@
 
 namespace game {
 void SettingsPanel::Show() {
+    LayOutRows(scene());
     Refresh();
     panelGO->SetActive(true);
 }
@@ -27,6 +28,11 @@ void SettingsPanel::HintButton() {
 
 void SettingsPanel::LEDsButton() {
     FlipSetting(Setting::FlipIndicator);
+    Refresh();
+}
+
+void SettingsPanel::PointerPreviewButton() {
+    FlipPointerPreview();
     Refresh();
 }
 

@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The home tab's settings: haptics, sound, the hint and the flip indicator, each an on and an off look of the
-// profile's flag, saved as it is switched.
+// The home tab's settings: haptics, sound, the hint, the flip indicator and the pointer's preview, each an on and an
+// off look of its flag, saved as it is switched.
 class SettingsPanel : public engine::SingleInstance<SettingsPanel>, public SettingSwitches {
 public:
     engine::Node* panelGO = nullptr;
@@ -18,6 +18,7 @@ public:
     void SoundButton();
     void HintButton();
     void LEDsButton();
+    void PointerPreviewButton();
     void Close();
 
 private:

@@ -142,6 +142,13 @@ MoveGroup BoardRules::FastSolve(std::int32_t row, std::int32_t column) {
     return group_;
 }
 
+MoveGroup BoardRules::FirstGroupOf(CellPos cell) {
+    FlipCell(cell);
+    SearchFrom(cell.x, cell.y);
+    FlipCell(cell);
+    return group_;
+}
+
 void BoardRules::FlipCell(CellPos cell) { TurnOver(boardState[cell.x][cell.y]); }
 
 void BoardRules::ReverseBoard() {

@@ -91,6 +91,11 @@ public:
     bool CheckIfCleanMove(const MoveGroup& group, std::int32_t colorType) const;
     // The generation-0 group of the pawn at (row, column), as it stands.
     MoveGroup FastSolve(std::int32_t row, std::int32_t column);
+    // What a tap there would turn over first, the board left as it is: the tapped pawn showing its other face and
+    // the pawns of that face joined to it, as Solve's generation 0 finds them.
+    MoveGroup FirstGroupOf(CellPos cell);
+    // Whether a tap whose first group this is would be accepted: a chain only grows from there.
+    bool Blasts(const MoveGroup& firstGroup) const { return firstGroup.Size() >= thresholds.nbMinForExplosion; }
     // The boosters' state side: one pawn turned over, or every pawn of the board.
     void FlipCell(CellPos cell);
     void ReverseBoard();

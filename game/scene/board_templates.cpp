@@ -63,6 +63,14 @@ engine::Node& BuildHalo(engine::Node& parent) {
     return halo;
 }
 
+engine::Node& BuildPreviewGlow(engine::Node& parent) {
+    engine::Node& glow = parent.CreateChild("PreviewGlow");
+    auto& sprite = glow.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "halo";
+    sprite.size = {kPreviewGlowSize, kPreviewGlowSize};
+    return glow;
+}
+
 engine::Node& BuildExplosion(engine::Node& parent) {
     engine::Node& node = parent.CreateChild("Explosion");
     node.SetActive(false);

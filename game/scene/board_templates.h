@@ -12,6 +12,7 @@ engine::Node& BuildPawn(engine::Node& parent);
 engine::MeshRenderer& AddPawnMesh(engine::Node& pawn);
 engine::Node& BuildTouchTile(engine::Node& parent);
 engine::Node& BuildHalo(engine::Node& parent);
+engine::Node& BuildPreviewGlow(engine::Node& parent);
 engine::Node& BuildExplosion(engine::Node& parent);
 engine::Node& BuildBomb(engine::Node& parent);
 

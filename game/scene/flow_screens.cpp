@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "game/flow/escape_key.h"
 #include "game/flow/master.h"
 #include "game/flow/ui_manager.h"
 #include "game/interface/animation_manager.h"
@@ -91,6 +92,7 @@ void BuildFlow(engine::Node& managers, engine::Node& canvas, engine::Node& title
     BuildMessageLine(canvas, messages);
     BuildAspectRatio(managers, inGame);
     managers.AddComponent<Master>();
+    managers.AddComponent<EscapeKey>();
 }
 
 }  // namespace game::scene

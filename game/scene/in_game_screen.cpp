@@ -8,6 +8,8 @@
 #include "engine/ui/canvas_group.h"
 #include "game/board/board_manager.h"
 #include "game/interface/continue_panel.h"
+#include "game/interface/leave_confirm_panel.h"
+#include "game/interface/settings_in_game_panel.h"
 #include "game/interface/stuck_panel.h"
 #include "game/rules/goal_info.h"
 #include "game/rules/prices.h"
@@ -252,6 +254,28 @@ void BuildStuckPanel(engine::Node& root, InGameUI& ui) {
     ui.stuckPanel = &panel;
 }
 
+// The question before a way out that loses a life: the heart that goes, then Stay beside Leave.
+void BuildLeaveConfirmPanel(engine::Node& root, InGameUI& ui) {
+    engine::Node* cover = nullptr;
+    engine::Node& plate = BuildPanelPlate(root, "LeaveConfirmPanel", cover, kLeaveConfirmSize, kLeaveConfirmY,
+                                          "Leave the level?");
+    auto& panel = cover->AddComponent<LeaveConfirmPanel>();
+    engine::Image& heart = CreateImage(plate, "Heart", kCentre, {0, kLeaveHeartY}, kLeaveHeartSize, "heart", kLifeLostColor);
+    CreateBoldLabel(heart.node(), "Lost", kCentre, {0, 8}, kLeaveHeartSize, kHeadingFontSize, "-1");
+    CreateLabel(plate, "Text", kCentre, {0, kLeaveTextY}, kPanelLineSize, kScreenFontSize, "You lose a life.");
+    LabelledButton stay =
+        CreateButton(plate, "StayInLevel", kCentre, {-kLeaveButtonX, kLeaveButtonsY}, kLeaveButtonSize, "Stay");
+    stay.button.Bind(panel, &LeaveConfirmPanel::ButtonStay);
+    LabelledButton leave =
+        CreateButton(plate, "LeaveLevel", kCentre, {kLeaveButtonX, kLeaveButtonsY}, kLeaveButtonSize, "Leave");
+    leave.button.node().GetComponent<engine::Image>()->color = kLeaveButtonColor;
+    leave.label.color = kScreenTextColor;
+    leave.button.Bind(panel, &LeaveConfirmPanel::ButtonLeave);
+    panel.buttonExitLevelRect = &leave.button.node();
+    panel.buttonDelay = kPanelButtonDelay;
+    ui.leaveConfirmPanel = &panel;
+}
+
 }  // namespace
 
 engine::Node& BuildInGame(engine::Node& canvas, InGameUI& ui) {
@@ -274,6 +298,11 @@ engine::Node& BuildInGame(engine::Node& canvas, InGameUI& ui) {
     BuildStuckPanel(root, ui);
     BuildFinalPanel(root, ui);
     BuildSettingsInGame(root, ui);
+    // Over the panels whose exit it asks about. The stuck panel's exit goes at once: no stone there can start a
+    // blast, so leaving is what that panel is for.
+    BuildLeaveConfirmPanel(root, ui);
+    ui.settingsPanel->leaveConfirm = ui.leaveConfirmPanel;
+    ui.continuePanel->leaveConfirm = ui.leaveConfirmPanel;
     return root;
 }
 

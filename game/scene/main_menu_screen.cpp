@@ -29,8 +29,6 @@
 namespace game::scene {
 namespace {
 
-constexpr engine::Vec2 kTopLeft{0, 1};
-
 // A dimmed screen that takes every press, and the card over it; returns the card.
 engine::Node& CreatePanel(engine::Node& root, const std::string& name, const std::string& title, engine::Vec2 size,
                           engine::Node*& panelGO) {
@@ -182,10 +180,13 @@ void BuildRefillPanel(engine::Node& root, engine::Node& managers, MainUI& menu) 
     refill.messageHeight = kPanelMessageHeight;
 }
 
-// A row of the settings: its name, and the on and off looks of its switch.
-void BuildToggleRow(engine::Node& card, const std::string& name, const std::string& label, float y,
-                    engine::Node*& onGO, engine::Node*& offGO, SettingsPanel& panel, void (SettingsPanel::*toggle)()) {
-    engine::Node& row = CreatePlate(card, name, kCentre, {0, y}, kSettingsRowSize, kPillColor).node();
+// A row of the settings: its name, and the on and off looks of its switch; the rows stand from the card's top, one
+// under the other.
+void BuildToggleRow(engine::Node& card, const std::string& name, const std::string& label, engine::Node*& onGO,
+                    engine::Node*& offGO, SettingsPanel& panel, void (SettingsPanel::*toggle)()) {
+    const float y = kSettingsRowsTopY - kSettingsRowSpacing * static_cast<float>(panel.rows.size());
+    engine::Node& row = CreatePlate(card, name, kTop, {0, y}, kSettingsRowSize, kPillColor).node();
+    panel.rows.push_back(row.GetComponent<engine::RectTransform>());
     row.AddComponent<engine::Button>().Bind(panel, toggle);
     CreateLabel(row, "Label", kCentre, {-90, 0}, {520, 100}, kScreenFontSize, label).alignment =
         engine::TextAlign::Left;
@@ -199,17 +200,20 @@ void BuildToggleRow(engine::Node& card, const std::string& name, const std::stri
 
 void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu) {
     auto& settings = managers.AddComponent<SettingsPanel>();
-    engine::Node& card = CreatePanel(root, "SettingsPanel", "Settings", kCardSize, settings.panelGO);
+    engine::Node& card = CreatePanel(root, "SettingsPanel", "Settings", kSettingsCardSize, settings.panelGO);
     menu.settingsPanel = settings.panelGO;
     CreateCloseButton(card).Bind(settings, &SettingsPanel::Close);
-    BuildToggleRow(card, "Haptics", "Vibration", kSettingsRowsY + 1.5f * kSettingsRowSpacing, settings.hapticOnGO,
-                   settings.hapticOffGO, settings, &SettingsPanel::HapticButton);
-    BuildToggleRow(card, "Sound", "Sound", kSettingsRowsY + 0.5f * kSettingsRowSpacing, settings.soundOnGO,
-                   settings.soundOffGO, settings, &SettingsPanel::SoundButton);
-    BuildToggleRow(card, "Hint", "Hint", kSettingsRowsY - 0.5f * kSettingsRowSpacing, settings.hintOnGO,
-                   settings.hintOffGO, settings, &SettingsPanel::HintButton);
-    BuildToggleRow(card, "FlipIndicator", "Flip indicator", kSettingsRowsY - 1.5f * kSettingsRowSpacing,
-                   settings.lEDsOnGO, settings.lEDsOffGO, settings, &SettingsPanel::LEDsButton);
+    BuildToggleRow(card, "Haptics", "Vibration", settings.hapticOnGO, settings.hapticOffGO, settings,
+                   &SettingsPanel::HapticButton);
+    BuildToggleRow(card, "Sound", "Sound", settings.soundOnGO, settings.soundOffGO, settings,
+                   &SettingsPanel::SoundButton);
+    BuildToggleRow(card, "Hint", "Hint", settings.hintOnGO, settings.hintOffGO, settings, &SettingsPanel::HintButton);
+    BuildToggleRow(card, "FlipIndicator", "Flip indicator", settings.lEDsOnGO, settings.lEDsOffGO, settings,
+                   &SettingsPanel::LEDsButton);
+    BuildToggleRow(card, "PointerPreview", "Group preview", settings.pointerPreviewOnGO, settings.pointerPreviewOffGO,
+                   settings, &SettingsPanel::PointerPreviewButton);
+    settings.KeepRows(*card.GetComponent<engine::RectTransform>(), kSettingsRowsTopY, kSettingsRowSpacing,
+                      settings.rows.front()->node(), settings.rows.back()->node());
     CreateButton(card, "Done", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Done")
         .button.Bind(settings, &SettingsPanel::Close);
 }

@@ -9,11 +9,13 @@
 #include "engine/world/camera.h"
 #include "game/board/board_config_generator.h"
 #include "game/board/board_manager.h"
+#include "game/board/pointer_preview.h"
 #include "game/haptics/haptic_manager.h"
 #include "game/haptics/local_haptic_manager.h"
 #include "game/haptics/sound_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/stats_manager.h"
+#include "game/profile/desktop_settings.h"
 #include "game/profile/play_data_sp.h"
 #include "game/scene/board_plate.h"
 #include "game/scene/board_templates.h"
@@ -105,6 +107,12 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     board.globalYOffset = kGlobalYOffset;
     BuildPlane(scene, board.colorScheme.planeMat, board.rules.nbColumns);
 
+    auto& preview = scene.root().CreateChild("PointerPreview").AddComponent<PointerPreview>();
+    preview.glowTemplate = BuildPreviewGlow;
+    preview.stoneColor = kPreviewStoneColor;
+    preview.groupColor = kPreviewGroupColor;
+    preview.glowZ = kPreviewGlowZ;
+
     auto& generator = managers.AddComponent<BoardConfigGenerator>();
     // Off: a developer designing layouts switches it on here.
     generator.active = false;
@@ -122,6 +130,7 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Node& managers = scene.root().CreateChild("Managers");
     // Lowest layer first: each manager listens to the ones below it as it is created.
     managers.AddComponent<PlayDataSP>().unlocks = kRedStarUnlocks;
+    managers.AddComponent<DesktopSettings>();
     managers.AddComponent<LevelManager>().levelKinds = kLevelKinds;
     managers.AddComponent<StatsManager>();
     managers.AddComponent<HapticManager>();

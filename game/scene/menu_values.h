@@ -146,7 +146,9 @@ inline constexpr engine::Vec2 kPrimaryButtonSize{520, 150};
 inline constexpr float kPrimaryButtonY = 120;  // from the card's bottom
 inline constexpr engine::Vec2 kSettingsRowSize{760, 140};
 inline constexpr float kSettingsRowSpacing = 150;
-inline constexpr float kSettingsRowsY = 25;  // between the middle rows, a little above the card's centre
+inline constexpr float kSettingsRowsTopY = -250;  // the first row's centre, from the card's top
+// As tall as it is with every switch; a machine without a vibrator, or without a mouse, leaves a row out.
+inline constexpr engine::Vec2 kSettingsCardSize{kCardSize.x, kCardSize.y + kSettingsRowSpacing};
 inline constexpr engine::Vec2 kToggleSize{150, 80};
 inline constexpr engine::Vec2 kToggleKnobSize{62, 62};
 

@@ -84,6 +84,13 @@ inline constexpr Color kPiecesColors[4] = {Rgb(0x55556a), Rgb(0xffffff), Rgb(0x5
 
 inline constexpr float kHaloSize = 1.25f;
 
+// The pointer's preview: a soft rim of light on each stone a click would turn, in front of them; the stone under the
+// pointer brightest. A warm yellow no face has, faint enough that the faces still read through it.
+inline constexpr float kPreviewGlowSize = 1.2f;
+inline constexpr float kPreviewGlowZ = -0.12f;
+inline constexpr Color kPreviewStoneColor = Color{1.0f, 0.93f, 0.55f, 0.95f};
+inline constexpr Color kPreviewGroupColor = Color{1.0f, 0.93f, 0.55f, 0.55f};
+
 // Title: under the menu's top bar.
 inline constexpr float kTitleY = -350;  // anchored from the top edge
 inline constexpr Color kTitleColor = Rgb(0xf2efe6);

@@ -97,6 +97,18 @@ inline constexpr engine::Vec2 kPriceSize{120, 80};
 inline constexpr float kStuckTextY = 120;
 inline constexpr float kStuckCheckY = -50;
 inline constexpr float kStuckExitY = -230;
+// The question before leaving a level that loses its life: the heart that goes, a line, Stay beside Leave. As tall
+// and as high as the level's other panels, for it may stand over the board alone.
+inline constexpr engine::Vec2 kLeaveConfirmSize{860, 1090};
+inline constexpr float kLeaveConfirmY = 75;
+inline constexpr float kLeaveHeartY = 150;
+inline constexpr engine::Vec2 kLeaveHeartSize{230, 230};
+inline constexpr Color kLifeLostColor = Rgb(0xe0443a);
+inline constexpr float kLeaveTextY = -50;
+inline constexpr float kLeaveButtonsY = -280;
+inline constexpr float kLeaveButtonX = 195;
+inline constexpr engine::Vec2 kLeaveButtonSize{350, 150};
+inline constexpr Color kLeaveButtonColor = Rgb(0xc9544a);
 // Long enough for the button's bump to be seen before the panel goes.
 inline constexpr float kPanelButtonDelay = 0.15f;
 // One at a time, so each star is seen to leave the moves counter; a full budget of moves still turns into

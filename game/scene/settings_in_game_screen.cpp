@@ -24,9 +24,12 @@ engine::Button& IconButton(engine::Node& parent, const std::string& name, engine
 }
 
 // A named row whose switch shows the flag on (green, knob right) or off (grey, knob left); the whole row toggles.
-engine::Button& SwitchRow(engine::Node& plate, const std::string& name, const char* label, float y,
+// The rows stand from the plate's top, one under the other.
+engine::Button& SwitchRow(engine::Node& plate, SettingSwitches& switches, const std::string& name, const char* label,
                           engine::Node*& onGO, engine::Node*& offGO) {
-    engine::Node& row = Plate(plate, name, kCentre, {0, y}, kSwitchRowSize, kSwitchRowColor);
+    const float y = kSwitchRowsTopY - kSwitchRowSpacing * static_cast<float>(switches.rows.size());
+    engine::Node& row = Plate(plate, name, kTop, {0, y}, kSwitchRowSize, kSwitchRowColor);
+    switches.rows.push_back(row.GetComponent<engine::RectTransform>());
     CreateLabel(row, "Label", kCentre, {-110, 0}, {500, 100}, kScreenFontSize, label).alignment =
         engine::TextAlign::Left;
     const engine::Vec2 at{kSwitchRowSize.x * 0.5f - kSwitchSize.x * 0.5f - 30, 0};
@@ -84,7 +87,7 @@ void BuildRules(engine::Node& panel, SettingsInGamePanel& settings) {
 
 void BuildSettingsButton(engine::Node& root, InGameUI& ui) {
     engine::Button& button =
-        IconButton(root, "SettingsButton", kBottom, {0, kControlsY}, kSettingsButtonSize, kSettingsButtonColor, "gear");
+        IconButton(root, "SettingsButton", kBottom, {0, kControlsY}, kLevelGearButtonSize, kSettingsButtonColor, "gear");
     button.Bind(ui, &InGameUI::ShowInGameSettings);
     ui.settingsButtonGO = &button.node();
 }
@@ -97,21 +100,25 @@ void BuildSettingsInGame(engine::Node& root, InGameUI& ui) {
     IconButton(plate, "Close", kTopRight, kLevelSettingsClosePosition, kLevelSettingsCloseSize, kSettingsButtonColor,
                "cross")
         .Bind(panel, &SettingsInGamePanel::Close);
-    SwitchRow(plate, "Haptics", "Vibration", kSwitchRowsY, panel.hapticOnGO, panel.hapticOffGO)
+    SwitchRow(plate, panel, "Haptics", "Vibration", panel.hapticOnGO, panel.hapticOffGO)
         .Bind(panel, &SettingsInGamePanel::HapticButton);
-    SwitchRow(plate, "Sound", "Sound", kSwitchRowsY - kSwitchRowSpacing, panel.soundOnGO, panel.soundOffGO)
+    SwitchRow(plate, panel, "Sound", "Sound", panel.soundOnGO, panel.soundOffGO)
         .Bind(panel, &SettingsInGamePanel::SoundButton);
-    SwitchRow(plate, "Hint", "Hint", kSwitchRowsY - 2 * kSwitchRowSpacing, panel.hintOnGO, panel.hintOffGO)
+    SwitchRow(plate, panel, "Hint", "Hint", panel.hintOnGO, panel.hintOffGO)
         .Bind(panel, &SettingsInGamePanel::HintButton);
-    SwitchRow(plate, "FlipIndicator", "Flip indicator", kSwitchRowsY - 3 * kSwitchRowSpacing, panel.lEDsOnGO,
-              panel.lEDsOffGO)
+    SwitchRow(plate, panel, "FlipIndicator", "Flip indicator", panel.lEDsOnGO, panel.lEDsOffGO)
         .Bind(panel, &SettingsInGamePanel::LEDsButton);
-    CreateButton(plate, "RulesButton", kCentre, {0, kRulesButtonY}, kLevelSettingsButtonSize, "Rules")
+    SwitchRow(plate, panel, "PointerPreview", "Group preview", panel.pointerPreviewOnGO, panel.pointerPreviewOffGO)
+        .Bind(panel, &SettingsInGamePanel::PointerPreviewButton);
+    panel.KeepRows(*plate.GetComponent<engine::RectTransform>(), kSwitchRowsTopY, kSwitchRowSpacing,
+                   panel.rows.front()->node(), panel.rows.back()->node());
+    // The buttons stand from the plate's bottom, so they close up with the rows as a row is left out.
+    CreateButton(plate, "RulesButton", kBottom, {0, kRulesButtonY}, kLevelSettingsButtonSize, "Rules")
         .button.Bind(panel, &SettingsInGamePanel::OpenRules);
-    CreateButton(plate, "Resume", kCentre, {0, kResumeButtonY}, kLevelSettingsButtonSize, "Resume")
+    CreateButton(plate, "Resume", kBottom, {0, kResumeButtonY}, kLevelSettingsButtonSize, "Resume")
         .button.Bind(panel, &SettingsInGamePanel::Close);
     LabelledButton exit =
-        CreateButton(plate, "SettingsExitLevel", kCentre, {0, kExitLevelButtonY}, kLevelSettingsButtonSize, "Exit level");
+        CreateButton(plate, "SettingsExitLevel", kBottom, {0, kExitLevelButtonY}, kLevelSettingsButtonSize, "Exit level");
     exit.button.node().GetComponent<engine::Image>()->color = kExitLevelColor;
     exit.label.color = kScreenTextColor;
     exit.button.Bind(static_cast<LevelPanel&>(panel), &LevelPanel::ButtonExitLevel);

@@ -9,16 +9,17 @@
 namespace game::scene {
 
 // Where the level's exit stood: under the board, out of the way of the boosters, a thumb's size.
-inline constexpr engine::Vec2 kSettingsButtonSize{150, 150};
+inline constexpr engine::Vec2 kLevelGearButtonSize{150, 150};
 inline constexpr Color kSettingsButtonColor = Rgb(0x2a3b4f);
-inline constexpr engine::Vec2 kLevelSettingsSize{900, 1340};
+// As tall as it is with every switch; a machine without a vibrator, or without a mouse, leaves a row out.
+inline constexpr engine::Vec2 kLevelSettingsSize{900, 1490};
 inline constexpr Color kLevelSettingsDim = Color{0, 0, 0, 0.62f};
 inline constexpr Color kLevelSettingsColor = Rgb(0x1f3347);
 inline constexpr float kLevelSettingsTitleY = -100;  // from the plate's top edge
 inline constexpr engine::Vec2 kLevelSettingsCloseSize{120, 120};
 inline constexpr engine::Vec2 kLevelSettingsClosePosition{-80, -80};  // from the plate's upper right
-// The switches, from the plate's centre, the first one highest.
-inline constexpr float kSwitchRowsY = 445;
+// The switches, from the plate's top, the first one highest.
+inline constexpr float kSwitchRowsTopY = -225;
 inline constexpr float kSwitchRowSpacing = 150;
 inline constexpr engine::Vec2 kSwitchRowSize{780, 140};
 inline constexpr Color kSwitchRowColor = Color{0, 0, 0, 0.35f};
@@ -27,10 +28,10 @@ inline constexpr engine::Vec2 kSwitchKnobSize{62, 62};
 inline constexpr Color kSwitchOnColor = Rgb(0x5fbf5a);
 inline constexpr Color kSwitchOffColor = Rgb(0x55606c);
 inline constexpr Color kSwitchOffKnobColor = Rgb(0xa9b4c0);
-// The three buttons under the switches: the rules, back to the level, out of it.
-inline constexpr float kRulesButtonY = -185;
-inline constexpr float kResumeButtonY = -350;
-inline constexpr float kExitLevelButtonY = -515;
+// The three buttons under the switches, from the plate's bottom: the rules, back to the level, out of it.
+inline constexpr float kRulesButtonY = 485;
+inline constexpr float kResumeButtonY = 320;
+inline constexpr float kExitLevelButtonY = 155;
 inline constexpr engine::Vec2 kLevelSettingsButtonSize{600, 150};
 inline constexpr Color kExitLevelColor = Rgb(0xc9544a);
 

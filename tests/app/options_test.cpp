@@ -81,6 +81,42 @@ TEST(Options, RefusesTimesAndPointsThatAreNotFiniteOrTooFar) {
     EXPECT_EQ(Parse({"--tap", "540,960@14000"}).options.taps.at(0).time, 14000);  // a long soak's late taps
 }
 
+// A key by its name, at a time, as a tap is; the mouse's rests as taps are read.
+TEST(Options, ReadsKeyPressesByNameAndMouseRests) {
+    const struct {
+        std::string_view text;
+        engine::Key key;
+        double time;
+    } good[] = {
+        {"Escape@1.5", engine::Key::Escape, 1.5}, {"Space@0", engine::Key::Space, 0},
+        {"a@2", engine::Key::A, 2},               {"Z@0.25", engine::Key::Z, 0.25},
+    };
+    for (const auto& c : good) {
+        SCOPED_TRACE(c.text);
+        const ParsedOptions parsed = Parse({"--key", c.text});
+        ASSERT_EQ(parsed.error, "");
+        ASSERT_EQ(parsed.options.keys.size(), 1u);
+        EXPECT_EQ(parsed.options.keys[0].key, c.key);
+        EXPECT_DOUBLE_EQ(parsed.options.keys[0].time, c.time);
+    }
+    EXPECT_EQ(Parse({"--key", "Escape@1", "--key", "Space@2"}).options.keys.size(), 2u);
+    EXPECT_EQ(Parse({"--point", "1,2@0", "--point", "3,4@1"}).options.points.size(), 2u);
+    for (const std::string_view bad : {"Esc@1", "Escape", "AB@1", "@1", "1@1", "Escape@-1", "Escape@nan", "Ä@1"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(Parse({"--key", bad}).error.rfind("--key needs NAME@SECONDS", 0), 0u);
+    }
+    EXPECT_NE(Parse({"--key"}).error, "");
+
+    const ParsedOptions rest = Parse({"--point", "611,1259@2.3"});
+    ASSERT_EQ(rest.error, "");
+    ASSERT_EQ(rest.options.points.size(), 1u);
+    EXPECT_EQ(rest.options.points[0].at, (engine::Vec2{611, 1259}));
+    EXPECT_DOUBLE_EQ(rest.options.points[0].time, 2.3);
+    for (const std::string_view bad : {"611,1259", "611@1259,1", "611,1259@-1"}) {
+        EXPECT_EQ(Parse({"--point", bad}).error.rfind("--point needs X,Y@SECONDS", 0), 0u) << bad;
+    }
+}
+
 // A flag given twice, or one whose value is missing and the next flag taken for it, is refused; a tap may repeat.
 TEST(Options, RefusesAFlagGivenTwiceOrAFlagForAValue) {
     struct Case {
@@ -110,7 +146,7 @@ TEST(Options, RefusesAFlagGivenTwiceOrAFlagForAValue) {
 
 TEST(Options, HelpListsEveryFlagItAccepts) {
     const std::string usage = Usage();
-    for (const char* flag : {"--save-dir", "--seed", "--screenshot", "--at", "--tap", "--headless", "--frames",
+    for (const char* flag : {"--save-dir", "--seed", "--screenshot", "--at", "--tap", "--key", "--point", "--headless", "--frames",
                              "--size", "--analytics-log", "--autoplay", "--version", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }

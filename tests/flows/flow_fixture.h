@@ -11,6 +11,7 @@
 #include "game/flow/ui_manager.h"
 #include "game/game.h"
 #include "game/interface/in_game_ui.h"
+#include "game/interface/leave_confirm_panel.h"
 #include "game/interface/message_manager.h"
 #include "game/interface/settings_in_game_panel.h"
 #include "game/menus/fade_manager.h"
@@ -101,8 +102,14 @@ protected:
         for (float t = 0; t < 3 && InLevel() && !BoardManager::instance->actionEnabled; t += kFrame) game->Frame(kFrame);
     }
 
+    // The question before leaving a level that loses its life, answered Leave when it is asked.
+    void LeaveIfAsked() {
+        const LeaveConfirmPanel& question = *InGameUI::instance->leaveConfirmPanel;
+        if (question.IsOpen()) TapOn(*question.buttonExitLevelRect);
+    }
+
     // The level left as a player leaves it: once the board waits for a tap, the settings button, then the panel's
-    // exit, and the moment the exit waits after its press.
+    // exit, Leave when the question comes, and the moment the exit waits after its press.
     void ExitThroughSettings() {
         for (float t = 0; !BoardManager::instance->isActionEnabled(); t += kFrame) {
             ASSERT_LT(t, 5) << "the board never waited for a tap";
@@ -111,6 +118,7 @@ protected:
         TapOn(*InGameUI::instance->settingsButtonGO);
         ASSERT_TRUE(InGameUI::instance->settingsPanel->node().activeSelf());
         TapOn(*InGameUI::instance->settingsPanel->buttonExitLevelRect);
+        LeaveIfAsked();
         for (int frame = 0; frame < 12; ++frame) game->Frame(kFrame);
     }
 

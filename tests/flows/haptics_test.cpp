@@ -24,7 +24,9 @@ protected:
     void SetUp() override {
         bridge.classes = {{VibrationAndroid::kHostPlayerClass, {1}}, {"android.os.VibrationEffect", {2}}};
         bridge.staticFields = {{VibrationAndroid::kCurrentActivityField, engine::AndroidObject{10}}};
-        bridge.results = {{"getSystemService", engine::AndroidObject{11}}, {"createOneShot", engine::AndroidObject{20}}};
+        bridge.results = {{"getSystemService", engine::AndroidObject{11}},
+                          {"createOneShot", engine::AndroidObject{20}},
+                          {"hasVibrator", true}};
         platform = &phone;
     }
 

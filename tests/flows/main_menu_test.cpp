@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/menus/background_anim.h"
+#include "game/profile/desktop_settings.h"
 #include "game/scene/menu_values.h"
 #include "tests/flows/menu_fixture.h"
 
@@ -323,27 +324,28 @@ TEST_F(MenuTest, ALevelPaintsTheBackgroundOfItsKind) {
     EXPECT_EQ(background.GetColor("_Color2"), scene::kBonusColor2);
 }
 
+// On the desktop: the hint, the flip indicator and the pointer's preview; the vibration has no switch here.
 TEST_F(MenuTest, EachSettingIsSwitchedShownAndSaved) {
     StartWith([](PlayerData& p) { p.level = 6; });
     TapOn(*Menu().settingsPanel->parent()->Find("SettingsButton"));
     SettingsPanel& panel = *SettingsPanel::instance;
     ASSERT_TRUE(panel.panelGO->activeSelf());
-    EXPECT_FALSE(panel.hapticOnGO->activeSelf());
-    EXPECT_TRUE(panel.hapticOffGO->activeSelf());
+    EXPECT_FALSE(panel.hapticRow->activeSelf());
+    EXPECT_TRUE(panel.pointerPreviewOnGO->activeSelf());
     EXPECT_TRUE(panel.hintOnGO->activeSelf());
-    TapOn(*panel.hapticOnGO->parent());
+    TapOn(*panel.pointerPreviewOnGO->parent());
     TapOn(*panel.hintOnGO->parent());
     TapOn(*panel.lEDsOnGO->parent());
     PlayerData saved = Saved();
-    EXPECT_TRUE(saved.hapticsOn);
     EXPECT_FALSE(saved.hintOn);
     EXPECT_TRUE(saved.flipIndicatorOn);
-    EXPECT_TRUE(panel.hapticOnGO->activeSelf());
-    EXPECT_FALSE(panel.hapticOffGO->activeSelf());
+    EXPECT_FALSE(DesktopSettings::instance->pointerPreviewOn());
+    EXPECT_FALSE(panel.pointerPreviewOnGO->activeSelf());
+    EXPECT_TRUE(panel.pointerPreviewOffGO->activeSelf());
     EXPECT_FALSE(panel.hintOnGO->activeSelf());
     EXPECT_TRUE(panel.lEDsOnGO->activeSelf());
-    TapOn(*panel.hapticOnGO->parent());
-    EXPECT_FALSE(Saved().hapticsOn);
+    TapOn(*panel.hintOnGO->parent());
+    EXPECT_TRUE(Saved().hintOn);
 
     // Escape closes it as its close button does; with no panel open it does nothing.
     game->scene().input.PressKey(engine::Key::Escape);

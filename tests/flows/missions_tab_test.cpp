@@ -281,6 +281,13 @@ TEST_F(MissionsTabTest, AChestOpensAtItsGreenStarsAndTellsItsPriceBefore) {
     EXPECT_EQ(Menu().tab, 1);
     EXPECT_FALSE(ChestInfoShown(2));
     EXPECT_FALSE(Missions().panelCatchTouch->activeSelf());
+    TapOn(chest);
+    ASSERT_TRUE(ChestInfoShown(2));
+    game->scene().input.PressKey(engine::Key::Escape);  // Escape closes the bubble as a tap would
+    game->Frame(kFrame);
+    EXPECT_FALSE(ChestInfoShown(2));
+    EXPECT_FALSE(Missions().panelCatchTouch->activeSelf());
+    EXPECT_EQ(Menu().tab, 1);
 
     OpenMissions([](PlayerData& p) { p.dailyGreenStars = 60; });
     const PlayerData before = Saved();

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/board/pawn.h"
+#include "game/profile/desktop_settings.h"
 #include "tests/flows/board_fixture.h"
 
 namespace game {
@@ -85,8 +86,8 @@ TEST_F(SettingsInGameTest, ClosingGoesBackToTheLevelExactlyAsItWas) {
     EXPECT_EQ(Level().nbMoves, moves - 1) << "play goes on at once";
 }
 
-// Each switch flips its flag in the save file at once and shows its new look; the flip gauge follows its switch
-// behind the panel.
+// Each switch flips its flag at once, in the save file or beside it, and shows its new look; the flip gauge follows
+// its switch behind the panel. The desktop has no vibration switch.
 TEST_F(SettingsInGameTest, TheSwitchesAreSavedFromInsideALevel) {
     StartWith([](PlayerData& p) {
         p.level = 6;
@@ -96,11 +97,12 @@ TEST_F(SettingsInGameTest, TheSwitchesAreSavedFromInsideALevel) {
     });
     Play();
     TapSettings();
-    EXPECT_TRUE(Panel().hapticOnGO->activeSelf());
+    EXPECT_FALSE(Panel().hapticRow->activeSelf());
+    EXPECT_TRUE(Panel().pointerPreviewOnGO->activeSelf());
     EXPECT_FALSE(Panel().lEDsOnGO->activeSelf());
-    TapPanel("Plate/Haptics");
-    EXPECT_FALSE(Saved().hapticsOn);
-    EXPECT_TRUE(Panel().hapticOffGO->activeSelf());
+    TapPanel("Plate/PointerPreview");
+    EXPECT_FALSE(DesktopSettings::instance->pointerPreviewOn());
+    EXPECT_TRUE(Panel().pointerPreviewOffGO->activeSelf());
     TapPanel("Plate/Hint");
     EXPECT_FALSE(Saved().hintOn);
     EXPECT_TRUE(Panel().hintOffGO->activeSelf());
@@ -111,7 +113,8 @@ TEST_F(SettingsInGameTest, TheSwitchesAreSavedFromInsideALevel) {
     TapPanel("Plate/FlipIndicator");
     EXPECT_FALSE(Saved().flipIndicatorOn);
     EXPECT_FALSE(Ui().flipGaugeGO->activeSelf());
-    TapPanel("Plate/Haptics");
+    TapPanel("Plate/PointerPreview");
+    EXPECT_TRUE(DesktopSettings::instance->pointerPreviewOn());
     EXPECT_TRUE(Saved().hapticsOn);
     EXPECT_TRUE(PanelOpen());
 }
@@ -169,7 +172,8 @@ TEST_F(SettingsInGameTest, TheExitTakesTheStandardExitOnceInABonusLevelToo) {
     Play();
     TapSettings();
     TapOn(*Panel().buttonExitLevelRect);
-    TapOn(*Panel().buttonExitLevelRect);
+    TapOn(*Ui().leaveConfirmPanel->buttonExitLevelRect);
+    TapOn(*Ui().leaveConfirmPanel->buttonExitLevelRect);
     Advance(0.3f);
     EXPECT_FALSE(InLevel());
     EXPECT_EQ(Saved().level, 8);

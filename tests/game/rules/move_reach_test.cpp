@@ -53,6 +53,36 @@ TEST(MoveReach, ForeseesWhatSolveDecidesOnEveryTap) {
 }
 
 // Group bits fit 64 groups: a larger board is not labelled, and no tap on it is foreseen as accepted.
+// Every tap on random boards: the first group is Solve's generation 0, its blast is Solve's acceptance, and looking
+// changes nothing.
+TEST(MoveReach, TheFirstGroupIsWhatSolveTurnsFirst) {
+    const MoveThresholds thresholdSets[] = {kShipped, {1, 1, 1}, {3, 5, 2}, {4, 10, 6}};
+    engine::Random random{5};
+    for (const MoveThresholds& thresholds : thresholdSets) {
+        BoardRules rules;
+        rules.ResizeBoard(6, 6, 2);
+        rules.thresholds = thresholds;
+        for (int board = 0; board < 60; ++board) {
+            rules.SetRandomBoard(random);
+            const auto before = rules.boardState;
+            for (std::int32_t row = 0; row < 6; ++row) {
+                for (std::int32_t column = 0; column < 6; ++column) {
+                    const MoveGroup first = rules.FirstGroupOf({row, column});
+                    ASSERT_EQ(rules.boardState, before);
+                    BoardRules copy = rules;
+                    const MoveResult move = copy.Solve({row, column});
+                    std::vector<CellPos> generation0;
+                    for (std::size_t i = 0; i < move.group.bulkTiles.size(); ++i) {
+                        if (move.group.tileGeneration[i] == 0) generation0.push_back(move.group.bulkTiles[i]);
+                    }
+                    EXPECT_EQ(Sorted(first.bulkTiles), Sorted(generation0)) << row << "," << column;
+                    EXPECT_EQ(rules.Blasts(first), move.accepted) << row << "," << column;
+                }
+            }
+        }
+    }
+}
+
 TEST(MoveReach, ABoardTooBigToLabelReachesNothing) {
     BoardRules rules;
     rules.ResizeBoard(9, 9, 2);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/core/single_instance.h"
+
+namespace game {
+
+// Beside the save file, not in it: the save file's layout is fixed, and these settings are the desktop's.
+inline constexpr const char* kDesktopSettingsFile = "settings.json";
+
+// The settings a player changes that the save file has no field for: whether the stone under a resting mouse and
+// the group a click would turn light up. Read at creation, written as each changes; kept in memory alone when the
+// game has no files directory, and the file's own values only where they are of the right kind.
+class DesktopSettings : public engine::SingleInstance<DesktopSettings> {
+public:
+    void Awake() override;
+
+    bool pointerPreviewOn() const { return pointerPreviewOn_; }
+    // A file that cannot be written leaves the setting as switched for this run.
+    void TogglePointerPreview();
+
+    // The setting a file's text holds; the default for anything missing, unreadable or of the wrong kind.
+    static bool PointerPreviewIn(std::string_view json);
+
+private:
+    std::filesystem::path path_;
+    bool pointerPreviewOn_ = true;
+};
+
+}  // namespace game
