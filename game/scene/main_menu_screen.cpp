@@ -243,7 +243,7 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     SetMainMenuEmblem(menu);
     BuildLivesCounter(root, managers);
     BuildCoinCounter(root, managers);
-    CreateIconButton(root, "SettingsButton", kTop, kSettingsButtonPosition, kSettingsButtonSize, kCounterPillColor, "gear")
+    CreateIconButton(root, "SettingsButton", kTop, kSettingsButtonPosition, kMenuSettingsButtonSize, kCounterPillColor, "gear")
         .Bind(menu, &MainUI::SettingsButton);
     BuildStarCounter(root, menu, home);
     BuildChestInfos(root, *AchievementsMenu::instance);

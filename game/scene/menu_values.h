@@ -95,7 +95,7 @@ inline constexpr engine::Vec2 kLivesCounterSize{400, 130};
 inline constexpr engine::Vec2 kCoinCounterPosition{150, kTopBarY};
 inline constexpr engine::Vec2 kCoinCounterSize{320, 130};
 inline constexpr engine::Vec2 kSettingsButtonPosition{425, kTopBarY};
-inline constexpr engine::Vec2 kSettingsButtonSize{130, 130};
+inline constexpr engine::Vec2 kMenuSettingsButtonSize{130, 130};
 inline constexpr engine::Vec2 kCounterIconSize{104, 104};
 inline constexpr engine::Vec2 kHeartNumberSize{90, 90};  // inside the heart, a little low
 inline constexpr float kCounterFontSize = 56;
