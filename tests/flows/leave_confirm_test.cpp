@@ -33,6 +33,12 @@ protected:
         ASSERT_TRUE(Ui().settingsPanel->node().activeSelf());
     }
 
+    void GetStuck() {
+        Play();
+        SetBoard(kStuck);
+        ASSERT_TRUE(StuckShown());
+    }
+
     int Losses() const {
         int losses = 0;
         for (const engine::AnalyticsEvent& event : device.analytics.events) losses += event.name == "game_finished";
@@ -40,7 +46,7 @@ protected:
     }
 };
 
-// From the pause panel and from the continue panel's exit: the question, in the game's look with thumb-sized buttons;
+// From the pause panel, the continue panel's exit and the stuck panel's: the question, in the game's look with thumb-sized buttons;
 // Stay goes back to the panel as it was, with the life and the level; Leave leaves as the exit did, once.
 TEST_F(LeaveConfirmTest, TheExitAsksFirstStayGoesBackAndLeaveLeavesOnce) {
     struct Case {
@@ -51,6 +57,7 @@ TEST_F(LeaveConfirmTest, TheExitAsksFirstStayGoesBackAndLeaveLeavesOnce) {
     const Case cases[] = {
         {"pause", [this] { OpenPause(); }, [this]() -> const LevelPanel& { return *Ui().settingsPanel; }},
         {"out of moves", [this] { RunOutOfMoves(); }, [this]() -> const LevelPanel& { return *Ui().continuePanel; }},
+        {"stuck", [this] { GetStuck(); }, [this]() -> const LevelPanel& { return *Ui().stuckPanel; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
