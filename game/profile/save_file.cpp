@@ -6,10 +6,11 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>  // renameat2
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
+#include "engine/platform/app_files.h"
 #include "engine/platform/file_descriptor.h"
 
 namespace game {
@@ -147,7 +148,7 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
         std::string name = stem;
         if (n > 1) name.append("-").append(std::to_string(n));
         const std::filesystem::path to = file.parent_path() / name.append(extension);
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return to;
+        if (engine::RenameUnlessTaken(file, to)) return to;
         if (errno == EEXIST) continue;
         if (errno != EINVAL && errno != ENOSYS) return std::nullopt;
         // A file system that cannot rename without replacing: a link refuses a taken name just the same.

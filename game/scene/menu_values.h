@@ -95,7 +95,7 @@ inline constexpr engine::Vec2 kLivesCounterSize{400, 130};
 inline constexpr engine::Vec2 kCoinCounterPosition{150, kTopBarY};
 inline constexpr engine::Vec2 kCoinCounterSize{320, 130};
 inline constexpr engine::Vec2 kSettingsButtonPosition{425, kTopBarY};
-inline constexpr engine::Vec2 kMenuSettingsButtonSize{130, 130};
+inline constexpr engine::Vec2 kSettingsButtonSize{130, 130};
 inline constexpr engine::Vec2 kCounterIconSize{104, 104};
 inline constexpr engine::Vec2 kHeartNumberSize{90, 90};  // inside the heart, a little low
 inline constexpr float kCounterFontSize = 56;
@@ -149,6 +149,12 @@ inline constexpr float kSettingsRowSpacing = 150;
 inline constexpr float kSettingsRowsTopY = -250;  // the first row's centre, from the card's top
 // As tall as it is with every switch; a machine without a vibrator, or without a mouse, leaves a row out.
 inline constexpr engine::Vec2 kSettingsCardSize{kCardSize.x, kCardSize.y + kSettingsRowSpacing};
+// Where the player moves the save file themselves (a browser), the card grows by a row of two buttons between the
+// switches and Done.
+inline constexpr float kSaveFileRowHeight = 200;
+inline constexpr engine::Vec2 kSaveFileButtonSize{370, 140};
+inline constexpr float kSaveFileButtonsX = 195;
+inline constexpr float kSaveFileButtonsY = 295;  // from the card's bottom, just over Done
 inline constexpr engine::Vec2 kToggleSize{150, 80};
 inline constexpr engine::Vec2 kToggleKnobSize{62, 62};
 

@@ -87,7 +87,7 @@ void BuildRules(engine::Node& panel, SettingsInGamePanel& settings) {
 
 void BuildSettingsButton(engine::Node& root, InGameUI& ui) {
     engine::Button& button =
-        IconButton(root, "SettingsButton", kBottom, {0, kControlsY}, kInGameSettingsButtonSize, kSettingsButtonColor, "gear");
+        IconButton(root, "SettingsButton", kBottom, {0, kControlsY}, kLevelGearButtonSize, kSettingsButtonColor, "gear");
     button.Bind(ui, &InGameUI::ShowInGameSettings);
     ui.settingsButtonGO = &button.node();
 }

@@ -25,7 +25,7 @@ namespace {
 
 TEST(SceneValues, TheMenusAndTheLevelsSettingsButtonsAreEachAThumbsTarget) {
     constexpr float kThumb = 120;
-    for (const engine::Vec2 size : {kMenuSettingsButtonSize, kInGameSettingsButtonSize}) {
+    for (const engine::Vec2 size : {kSettingsButtonSize, kLevelGearButtonSize}) {
         EXPECT_GE(std::min(size.x, size.y), kThumb);
     }
 }
