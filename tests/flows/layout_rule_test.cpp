@@ -193,7 +193,7 @@ protected:
     }
 };
 
-TEST_F(LayoutRuleTest, EveryTextStandsInsideItsPanelAndClearOfTheOthersOnEveryShape) {
+TEST_F(LayoutRuleTest, EveryTextStandsInsideItsPanelAndApartAndNoButtonShowsCutOnEveryShape) {
     for (const Screen& screen : Screens()) {
         for (const auto& [width, height] : Shapes()) {
             SCOPED_TRACE(screen.name + " at " + std::to_string(width) + "x" + std::to_string(height));
@@ -201,6 +201,9 @@ TEST_F(LayoutRuleTest, EveryTextStandsInsideItsPanelAndClearOfTheOthersOnEverySh
             game->FitScreen(width, height);
             screen.reach(*this);
             for (const std::string& fault : testing_support::LayoutCheck::Faults(game->scene())) ADD_FAILURE() << fault;
+            for (const std::string& fault : testing_support::LayoutCheck::CutButtons(game->scene())) {
+                ADD_FAILURE() << fault;
+            }
         }
     }
 }
