@@ -30,9 +30,10 @@ engine::Button& SwitchRow(engine::Node& plate, SettingSwitches& switches, const 
     const float y = kSwitchRowsTopY - kSwitchRowSpacing * static_cast<float>(switches.rows.size());
     engine::Node& row = Plate(plate, name, kTop, {0, y}, kSwitchRowSize, kSwitchRowColor);
     switches.rows.push_back(row.GetComponent<engine::RectTransform>());
-    CreateLabel(row, "Label", kCentre, {-110, 0}, {500, 100}, kScreenFontSize, label).alignment =
+    const float labelX = -kSwitchRowSize.x * 0.5f + kSwitchInset + kSwitchLabelSize.x * 0.5f;
+    CreateLabel(row, "Label", kCentre, {labelX, 0}, kSwitchLabelSize, kScreenFontSize, label).alignment =
         engine::TextAlign::Left;
-    const engine::Vec2 at{kSwitchRowSize.x * 0.5f - kSwitchSize.x * 0.5f - 30, 0};
+    const engine::Vec2 at{kSwitchRowSize.x * 0.5f - kSwitchSize.x * 0.5f - kSwitchInset, 0};
     const float knob = (kSwitchSize.x - kSwitchKnobSize.x) * 0.5f - 9;
     onGO = &Plate(row, "On", kCentre, at, kSwitchSize, kSwitchOnColor);
     CreateImage(*onGO, "Knob", kCentre, {knob, 0}, kSwitchKnobSize, "circle", kScreenTextColor);
@@ -50,7 +51,7 @@ engine::Node& Cover(engine::Node& parent, const std::string& name, engine::Vec2 
     shade.color = kLevelSettingsDim;
     dim.AddComponent<engine::CanvasGroup>();
     cover = &dim;
-    engine::Node& plate = Plate(dim, "Plate", kCentre, {0, 0}, size, kLevelSettingsColor);
+    engine::Node& plate = CreateImage(dim, "Plate", kCentre, {0, 0}, size, "panel", kLevelSettingsColor).node();
     CreateLabel(plate, "Title", kTop, {0, kLevelSettingsTitleY}, {size.x - 300, 110}, kHeadingFontSize, title).bold =
         true;
     return plate;

@@ -12,7 +12,7 @@ namespace game::scene {
 inline constexpr engine::Vec2 kSettingsButtonSize{150, 150};
 inline constexpr Color kSettingsButtonColor = Rgb(0x2a3b4f);
 // As tall as it is with every switch; a machine without a vibrator, or without a mouse, leaves a row out.
-inline constexpr engine::Vec2 kLevelSettingsSize{900, 1490};
+inline constexpr engine::Vec2 kLevelSettingsSize{kLevelPanelWidth, 1490};
 inline constexpr Color kLevelSettingsDim = Color{0, 0, 0, 0.62f};
 inline constexpr Color kLevelSettingsColor = Rgb(0x1f3347);
 inline constexpr float kLevelSettingsTitleY = -100;  // from the plate's top edge
@@ -21,7 +21,9 @@ inline constexpr engine::Vec2 kLevelSettingsClosePosition{-80, -80};  // from th
 // The switches, from the plate's top, the first one highest.
 inline constexpr float kSwitchRowsTopY = -225;
 inline constexpr float kSwitchRowSpacing = 150;
-inline constexpr engine::Vec2 kSwitchRowSize{780, 140};
+inline constexpr engine::Vec2 kSwitchRowSize{880, 140};  // the plate's width less a margin each side
+inline constexpr engine::Vec2 kSwitchLabelSize{500, 100};
+inline constexpr float kSwitchInset = 30;  // the label and the switch from the row's ends
 inline constexpr Color kSwitchRowColor = Color{0, 0, 0, 0.35f};
 inline constexpr engine::Vec2 kSwitchSize{150, 80};
 inline constexpr engine::Vec2 kSwitchKnobSize{62, 62};
@@ -36,7 +38,7 @@ inline constexpr engine::Vec2 kLevelSettingsButtonSize{600, 150};
 inline constexpr Color kExitLevelColor = Rgb(0xc9544a);
 
 // The rules page: a plate as big as the panel's, its text in a view that scrolls under the thumb.
-inline constexpr engine::Vec2 kRulesSize{960, 1640};
+inline constexpr engine::Vec2 kRulesSize{kLevelPanelWidth, 1640};
 inline constexpr engine::Vec2 kRulesViewSize{880, 1330};
 inline constexpr float kRulesViewY = -60;  // from the plate's centre: under the title
 inline constexpr float kRuleHeight = 330;  // the head, up to four lines of text, and a gap
