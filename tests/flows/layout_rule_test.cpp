@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 // Every screen a player reaches, on every shape the game lays out for: its texts inside their panels and clear of
-// each other.
+// each other, and no button cut by a plate over it.
 class LayoutRuleTest : public MenuTest {
 protected:
     struct Screen {
