@@ -269,7 +269,9 @@ void BuildLeaveConfirmPanel(engine::Node& root, InGameUI& ui) {
                                           "Leave the level?");
     auto& panel = cover->AddComponent<LeaveConfirmPanel>();
     engine::Image& heart = CreateImage(plate, "Heart", kCentre, {0, kLeaveHeartY}, kLeaveHeartSize, "heart", kLifeLostColor);
-    CreateBoldLabel(heart.node(), "Lost", kCentre, {0, 8}, kLeaveHeartSize, kHeadingFontSize, "-1");
+    // Raised into the heart's broad top, and shortened as much, so it stays inside the heart.
+    const engine::Vec2 lostSize = kLeaveHeartSize - engine::Vec2{0, 2 * kLeaveLostRise};
+    CreateBoldLabel(heart.node(), "Lost", kCentre, {0, kLeaveLostRise}, lostSize, kHeadingFontSize, "-1");
     CreateLabel(plate, "Text", kCentre, {0, kLeaveTextY}, kPanelLineSize, kScreenFontSize, "You lose a life.");
     LabelledButton stay =
         CreateButton(plate, "StayInLevel", kCentre, {-kLeaveButtonX, kLeaveButtonsY}, kLeaveButtonSize, "Stay");

@@ -110,6 +110,7 @@ inline constexpr engine::Vec2 kLeaveConfirmSize{kLevelPanelWidth, 1090};
 inline constexpr float kLeaveConfirmY = 75;
 inline constexpr float kLeaveHeartY = 150;
 inline constexpr engine::Vec2 kLeaveHeartSize{230, 230};
+inline constexpr float kLeaveLostRise = 8;
 inline constexpr Color kLifeLostColor = Rgb(0xe0443a);
 inline constexpr float kLeaveTextY = -50;
 inline constexpr float kLeaveButtonsY = -280;

@@ -43,7 +43,7 @@ engine::Button& SwitchRow(engine::Node& plate, SettingSwitches& switches, const 
 }
 
 // A cover over the whole screen that takes every press, with its plate and title; returns the plate.
-engine::Node& Cover(engine::Node& parent, const std::string& name, engine::Vec2 size, const char* title,
+engine::Node& Cover(engine::Node& parent, const std::string& name, engine::Vec2 size, float y, const char* title,
                     engine::Node*& cover) {
     engine::Node& dim = CreateFullScreenRoot(parent, name);
     auto& shade = dim.AddComponent<engine::Image>();
@@ -51,14 +51,14 @@ engine::Node& Cover(engine::Node& parent, const std::string& name, engine::Vec2 
     shade.color = kLevelSettingsDim;
     dim.AddComponent<engine::CanvasGroup>();
     cover = &dim;
-    engine::Node& plate = CreateImage(dim, "Plate", kCentre, {0, 0}, size, "panel", kLevelSettingsColor).node();
+    engine::Node& plate = CreateImage(dim, "Plate", kCentre, {0, y}, size, "panel", kLevelSettingsColor).node();
     CreateLabel(plate, "Title", kTop, {0, kLevelSettingsTitleY}, {size.x - 300, 110}, kHeadingFontSize, title).bold =
         true;
     return plate;
 }
 
 void BuildRules(engine::Node& panel, SettingsInGamePanel& settings) {
-    engine::Node& plate = Cover(panel, "Rules", kRulesSize, "How to play", settings.rulesGO);
+    engine::Node& plate = Cover(panel, "Rules", kRulesSize, 0, "How to play", settings.rulesGO);
     IconButton(plate, "CloseRules", kTopRight, kLevelSettingsClosePosition, kLevelSettingsCloseSize,
                kSettingsButtonColor, "cross")
         .Bind(settings, &SettingsInGamePanel::CloseRules);
@@ -95,7 +95,7 @@ void BuildSettingsButton(engine::Node& root, InGameUI& ui) {
 
 void BuildSettingsInGame(engine::Node& root, InGameUI& ui) {
     engine::Node* cover = nullptr;
-    engine::Node& plate = Cover(root, "SettingsInGamePanel", kLevelSettingsSize, "Paused", cover);
+    engine::Node& plate = Cover(root, "SettingsInGamePanel", kLevelSettingsSize, kLevelSettingsY, "Paused", cover);
     auto& panel = cover->AddComponent<SettingsInGamePanel>();
     ui.settingsPanel = &panel;
     IconButton(plate, "Close", kTopRight, kLevelSettingsClosePosition, kLevelSettingsCloseSize, kSettingsButtonColor,
@@ -114,9 +114,9 @@ void BuildSettingsInGame(engine::Node& root, InGameUI& ui) {
     panel.KeepRows(*plate.GetComponent<engine::RectTransform>(), kSwitchRowsTopY, kSwitchRowSpacing,
                    panel.rows.front()->node(), panel.rows.back()->node());
     // The buttons stand from the plate's bottom, so they close up with the rows as a row is left out.
-    CreateButton(plate, "RulesButton", kBottom, {0, kRulesButtonY}, kLevelSettingsButtonSize, "Rules")
+    CreateButton(plate, "RulesButton", kBottom, {-kPairButtonX, kResumeButtonY}, kPairButtonSize, "Rules")
         .button.Bind(panel, &SettingsInGamePanel::OpenRules);
-    CreateButton(plate, "Resume", kBottom, {0, kResumeButtonY}, kLevelSettingsButtonSize, "Resume")
+    CreateButton(plate, "Resume", kBottom, {kPairButtonX, kResumeButtonY}, kPairButtonSize, "Resume")
         .button.Bind(panel, &SettingsInGamePanel::Close);
     LabelledButton exit =
         CreateButton(plate, "SettingsExitLevel", kBottom, {0, kExitLevelButtonY}, kLevelSettingsButtonSize, "Exit level");

@@ -149,6 +149,25 @@ protected:
                  t.TapBooster(BoosterIndex::Flip);
                  ASSERT_EQ(ShownMessage(), "Out of boosters!");
              }},
+            {"pause", Boosters,
+             [](LayoutRuleTest& t) {
+                 t.Play();
+                 t.TapOn(*t.Ui().settingsButtonGO);
+                 t.Advance(0.5f);
+             }},
+            {"question over the pause",
+             [](PlayerData& p) {
+                 Boosters(p);
+                 p.infiniteLifeOn = false;
+             },
+             [](LayoutRuleTest& t) {
+                 t.Play();
+                 t.TapOn(*t.Ui().settingsButtonGO);
+                 t.Advance(0.5f);
+                 t.TapOn(*t.Ui().settingsPanel->buttonExitLevelRect);
+                 t.Advance(0.5f);
+                 ASSERT_TRUE(t.Ui().leaveConfirmPanel->IsOpen());
+             }},
             {"continue", Boosters, [](LayoutRuleTest& t) { t.BoardFlowTest::RunOutOfMoves(); }},
             {"stuck", Boosters,
              [](LayoutRuleTest& t) {
