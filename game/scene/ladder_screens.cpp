@@ -322,8 +322,8 @@ void BuildBonusTopPanel(engine::Node& panel, InGameUI& ui) {
         ui.bonusTopPanelContent[kind] = &CreateLabel(panel, std::string("BonusHeader") + std::to_string(kind), kCentre,
                                                      {0, kGoalCountersY + 60}, {1000, 70}, kSmallFontSize, headers[kind])
                                              .node();
-        engine::Node& row = CreateUiChild(panel, "BonusDots" + std::to_string(kind), kCentre, {0, kGoalCountersY - 30},
-                                          {1000, 120});
+        engine::Node& row = CreateUiChild(panel, "BonusDots" + std::to_string(kind), kCentre,
+                                          {0, kGoalCountersY - kBonusDotsBelow}, {1000, 120});
         ui.bonusDots[kind] = &row;
         const float first = -kBonusDotSpacing * static_cast<float>(dots[kind] - 1) * 0.5f;
         const auto xOf = [&](std::int32_t n) { return first + kBonusDotSpacing * static_cast<float>(n - 1); };
@@ -335,7 +335,7 @@ void BuildBonusTopPanel(engine::Node& panel, InGameUI& ui) {
         // A step's star stands over the dot that reaches it.
         for (std::size_t k = 0; k < 3; ++k) {
             (*marks[kind])[k] =
-                &CreateImage(row, "Step" + std::to_string(k), kCentre, {xOf((*steps[kind])[k]), 46}, kBonusMarkSize,
+                &CreateImage(row, "Step" + std::to_string(k), kCentre, {xOf((*steps[kind])[k]), kBonusMarkY}, kBonusMarkSize,
                              "star", kYellowStarColor)
                      .node();
         }

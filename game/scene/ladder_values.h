@@ -100,7 +100,10 @@ inline constexpr std::size_t kOneMoveDots = 16;
 inline constexpr std::size_t kSurvivalDots = 10;
 inline constexpr float kBonusDotSpacing = 54;
 inline constexpr engine::Vec2 kBonusDotSize{40, 40};
-inline constexpr engine::Vec2 kBonusMarkSize{64, 64};
+// The dots low in the top panel, each step's star just over its dot and under the header's line, clear of it.
+inline constexpr float kBonusDotsBelow = 44;  // under the goal counters' line
+inline constexpr engine::Vec2 kBonusMarkSize{56, 56};
+inline constexpr float kBonusMarkY = 40;  // over its dot's centre
 inline constexpr std::array<Color, 2> kBonusDotsColor{Rgb(0x3a4552), Rgb(0xffd166)};
 
 }  // namespace game::scene

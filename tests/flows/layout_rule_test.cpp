@@ -14,6 +14,12 @@
 namespace game {
 namespace {
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+engine::Rect Drawn(const engine::Node& node) { return node.GetComponent<engine::RectTransform>()->DrawnRect(); }
+
 // Every screen a player reaches, on every shape the game lays out for: its texts inside their panels and clear of
 // each other, and no button cut by a plate over it.
 class LayoutRuleTest : public MenuTest {
@@ -198,6 +204,23 @@ protected:
                  ASSERT_TRUE(t.Ui().finalPanel->newRewardUnlocked->activeSelf());
                  ASSERT_TRUE(t.Ui().finalPanel->goToRankingButton->activeSelf());
              }},
+            {"bonus level",
+             [](PlayerData& p) {
+                 p.level = 8;
+                 p.yellowStars = 60;
+             },
+             [](LayoutRuleTest& t) {
+                 t.PressBonus();
+                 t.AwaitBoardOpen();
+                 // Each step's star stands clear of the header's line.
+                 const InGameUI& ui = t.Ui();
+                 for (std::size_t kind = 0; kind < ui.bonusTopPanelContent.size(); ++kind) {
+                     if (!ui.bonusTopPanelContent[kind]->activeInHierarchy()) continue;
+                     const engine::Rect header = Drawn(*ui.bonusTopPanelContent[kind]);
+                     const auto& marks = kind == 0 ? ui.bonus1ShotRewardRect : ui.bonusSurvivalRewardRect;
+                     for (const engine::Node* mark : marks) EXPECT_FALSE(Overlap(Drawn(*mark), header)) << mark->name;
+                 }
+             }},
             {"information screen",
              [](PlayerData& p) {
                  p.level = 4;
@@ -226,12 +249,6 @@ TEST_F(LayoutRuleTest, EveryTextStandsInsideItsPanelAndApartAndNoButtonShowsCutO
         }
     }
 }
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-engine::Rect Drawn(const engine::Node& node) { return node.GetComponent<engine::RectTransform>()->DrawnRect(); }
 
 // Under the board: the flip gauge's dots, then the comment or a selected booster's instruction in its place, then
 // the boosters; a refused booster's message over the board's lowest row, clear of the dots.
