@@ -1,10 +1,14 @@
 #include "app/options.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <set>
+#include <string>
 #include <type_traits>
 
 namespace app {
@@ -16,12 +20,24 @@ constexpr double kMaxSeconds = 3600;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
     if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(out)) return false;  // "nan" and "inf" read as numbers
+        // strtod, as the web's libc++ 14 reads no floating point with from_chars; it skips leading spaces and
+        // takes a plus sign and hexadecimal, which from_chars does not, so those are refused first.
+        if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+' ||
+            text.find_first_of("xX") != std::string_view::npos) {
+            return false;
+        }
+        const std::string copy(text);
+        char* end = nullptr;
+        errno = 0;
+        out = static_cast<T>(std::strtod(copy.c_str(), &end));
+        // "nan" and "inf" read as numbers
+        return errno == 0 && end == copy.c_str() + copy.size() && std::isfinite(out);
+    } else {
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
     }
-    return ec == std::errc() && ptr == end;
 }
 
 // "WxH", each 1 to 8192

@@ -51,7 +51,7 @@ template <class... Args>
 class Event {
 public:
     [[nodiscard]] Subscription Subscribe(std::function<void(Args...)> call) {
-        auto listener = std::make_shared<detail::EventListener<Args...>>(std::move(call));
+        auto listener = std::make_shared<detail::EventListener<Args...>>(detail::EventListener<Args...>{std::move(call)});
         listeners_->push_back(listener);
         return Subscription([listeners = std::weak_ptr(listeners_), listener] {
             listener->live = false;

@@ -23,6 +23,15 @@ bool DueOn(const Sequence::promise_type& p, std::int64_t frame) {
     return false;
 }
 
+// Resumes a waiting sequence, then each awaiting one whose child that ended.
+void Resume(Sequence::Handle h) {
+    h.resume();
+    while (h.done() && h.promise().continuation) {
+        h = h.promise().continuation;
+        h.resume();
+    }
+}
+
 void Suspend(Sequence::Handle h, Sequence::WaitKind kind, double seconds) {
     auto& p = h.promise();
     p.waitKind = kind;
@@ -45,12 +54,13 @@ Sequence::~Sequence() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Sequence::Awaiter::await_suspend(Handle parentHandle) noexcept {
+bool Sequence::Awaiter::await_suspend(Handle parentHandle) noexcept {
     parent = parentHandle;
     parent.promise().child = child;
     child.promise().runner = parent.promise().runner;
     child.promise().continuation = parent;
-    return child;
+    child.resume();
+    return !child.done();
 }
 
 void Sequence::Awaiter::await_resume() const noexcept {
@@ -67,7 +77,7 @@ SequenceId SequenceRunner::Start(Sequence sequence, std::int64_t currentFrame) {
     if (sequence.Done()) return 0;
     frame_ = currentFrame;
     const SequenceId id = nextId_++;
-    const Sequence::Handle h = sequence.handle();
+    Sequence::Handle h = sequence.handle();
     h.promise().runner = this;
     tasks_.push_back(Task{std::move(sequence), id, false});
     ++busy_;
@@ -101,10 +111,10 @@ void SequenceRunner::Tick(std::int64_t frame, float dt) {
     const std::size_t count = tasks_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (tasks_[i].stopped || tasks_[i].sequence.Done()) continue;
-        const Sequence::Handle leaf = Leaf(tasks_[i].sequence.handle());
+        Sequence::Handle leaf = Leaf(tasks_[i].sequence.handle());
         auto& p = leaf.promise();
         if (p.waitKind == Sequence::WaitKind::Seconds && frame > p.suspendFrame) p.waited += dt;
-        if (DueOn(p, frame)) leaf.resume();
+        if (DueOn(p, frame)) Resume(leaf);
     }
     --busy_;
     if (busy_ == 0) Sweep();

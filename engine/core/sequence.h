@@ -1,12 +1,12 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
 #include <vector>
 
 #include "engine/core/activity.h"
+#include "engine/core/coroutine.h"
 
 namespace engine {
 
@@ -25,28 +25,22 @@ public:
               suspendFrame(0) {}
 
         Sequence get_return_object() noexcept { return Sequence(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        struct FinalAwaiter {
-            bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-                auto next = h.promise().continuation;
-                return next ? next : std::noop_coroutine();
-            }
-            void await_resume() noexcept {}
-        };
-        FinalAwaiter final_suspend() noexcept { return {}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        // An ended sequence waits to be destroyed; whoever resumed it goes on to the one awaiting it. Not handed
+        // over from here: the web's clang 14 makes that a tail call, which WebAssembly may lack.
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { std::terminate(); }
 
         SequenceRunner* runner;
-        std::coroutine_handle<promise_type> child;  // the sequence this one awaits
-        std::coroutine_handle<> continuation;       // the sequence awaiting this one
+        co::coroutine_handle<promise_type> child;  // the sequence this one awaits
+        co::coroutine_handle<promise_type> continuation;  // the sequence awaiting this one
         WaitKind waitKind;
         double waitSeconds;
         double waited;
         std::int64_t suspendFrame;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : handle_(h) {}
@@ -63,7 +57,8 @@ public:
     struct Awaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        // False when the child ended without waiting: the awaiting one goes straight on.
+        bool await_suspend(Handle parent) noexcept;
         void await_resume() const noexcept;
         Handle parent;
     };

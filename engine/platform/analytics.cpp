@@ -26,9 +26,9 @@ std::unique_ptr<JsonLinesAnalytics> JsonLinesAnalytics::Open(const std::filesyst
 
 void JsonLinesAnalytics::Send(const AnalyticsEvent& event) {
     nlohmann::ordered_json line = {{"event", event.name}};
-    for (const auto& [key, value] : event.fields) {
+    for (const auto& field : event.fields) {
         // The event name keeps its key even if a field claims it too.
-        std::visit([&line, &key](const auto& v) { line.emplace(key, v); }, value);
+        std::visit([&line, &field](const auto& v) { line.emplace(field.first, v); }, field.second);
     }
     // A name with broken UTF-8 must not cost the event.
     out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>  // renameat2
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -35,6 +37,20 @@ std::filesystem::path AppFilesDirectory(std::string_view appFolder,
         return std::filesystem::path(data) / appFolder;
     }
     return HomeDirectory(getenv) / ".local" / "share" / appFolder;
+}
+
+bool RenameUnlessTaken(const std::filesystem::path& from, const std::filesystem::path& to) {
+#if defined(__EMSCRIPTEN__)
+    // A browser's file system has no renameat2, and no other process to take the name between look and move.
+    struct stat taken {};
+    if (::lstat(to.c_str(), &taken) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+#else
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+#endif
 }
 
 bool EnsureDirectory(const std::filesystem::path& dir, std::string& error) {

@@ -23,6 +23,9 @@ std::filesystem::path AppFilesDirectory(std::string_view appFolder,
 // Creates the directory and its parents; false with an error naming the path when that is not possible.
 bool EnsureDirectory(const std::filesystem::path& dir, std::string& error);
 
+// Renames the file unless the new name is taken: false, with errno EEXIST then, or as the system set it.
+bool RenameUnlessTaken(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // A folder held by one owner at a time, across processes, for as long as the lock lives; the system lets go of it
 // when its process ends, however it ends.
 class FolderLock {

@@ -5,6 +5,7 @@
 
 #include "engine/platform/analytics.h"
 #include "engine/platform/android_bridge.h"
+#include "engine/platform/device_services.h"
 
 namespace engine {
 
@@ -20,6 +21,10 @@ struct Platform {
     AndroidBridge& android;
     AnalyticsSink& analytics;
     AudioOut* audio = nullptr;  // no sound without one: headless and screenshot runs open no device
+    // A browser's: the desktop has none of these, its files last on disk and its player has the folder.
+    Vibrator* vibrator = nullptr;
+    FilesStore* filesStore = nullptr;
+    FileTransfer* fileTransfer = nullptr;
 };
 
 // This machine: not mobile, its own description, a bridge that finds nothing.

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/core/scene.h"
-#include "engine/render/painter.h"
+#include "engine/render/sdl_painter.h"
 #include "engine/render/png_file.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int heig
                 " image: " + SDL_GetError();
         return nullptr;
     }
-    target->painter_ = Painter::Create(target->surface_, options, error);
+    target->painter_ = CreateSdlPainter(target->surface_, options, error);
     if (!target->painter_) return nullptr;
     return target;
 }

@@ -1,7 +1,6 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -11,7 +10,6 @@
 #include "engine/effects/trail.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "engine/render/font_lookup.h"
 #include "engine/render/pictures.h"
 #include "engine/ui/canvas.h"
 
@@ -35,14 +33,12 @@ bool Solid(const Picture& picture) {
     return std::all_of(picture.pixels.begin(), picture.pixels.end(), [](std::uint32_t p) { return p == 0xffffffffu; });
 }
 
-Tint ToTint(SDL_Color c) { return {c.r, c.g, c.b, c.a}; }
-
-bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameColor(Tint a, Tint b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // Past this share of the screen, one pass over everything is cheaper than several over parts.
 constexpr float kWholeRedrawShare = 0.6f;
 
-std::uint64_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint64_t Bits(float f) { return FloatBits(f); }
 std::uint64_t Bits(const PixelRect& r) {
     return Mix(Mix(Mix(static_cast<std::uint32_t>(r.x), static_cast<std::uint32_t>(r.y)),
                    static_cast<std::uint32_t>(r.width)),
@@ -52,88 +48,68 @@ std::uint64_t Bits(const void* p) { return reinterpret_cast<std::uintptr_t>(p); 
 
 }  // namespace
 
-SDL_Color ToSdlColor(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Tint ToTint(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-std::unique_ptr<Painter> Painter::Create(SDL_Surface* target, const RendererOptions& options, std::string& error) {
-    if (target == nullptr || target->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        error = "the renderer draws into 32-bit ARGB surfaces only";
-        return nullptr;
-    }
-    const auto files = FindFontFiles({options.fontPattern, options.boldFontPattern}, options.fontDirectories, error);
-    if (files.empty()) return nullptr;
-    auto fonts = std::make_unique<FontSet>(files[0], files[1]);
-    for (const bool isBold : {false, true}) {
-        std::string ttfError;
-        if (fonts->Get(24, isBold, ttfError) == nullptr) {
-            error = "cannot open the font file \"" + fonts->Path(isBold) + "\" matched for the fontconfig pattern \"" +
-                    (isBold ? options.boldFontPattern : options.fontPattern) + "\": " + ttfError;
-            return nullptr;
-        }
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    if (renderer == nullptr) {
-        error = std::string("cannot create the software renderer: ") + SDL_GetError();
-        return nullptr;
-    }
-    return std::unique_ptr<Painter>(new Painter(target, renderer, std::move(fonts)));
-}
-
-Painter::Painter(SDL_Surface* target, SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts)
-    : target_(target),
-      renderer_(renderer),
-      fonts_(std::move(fonts)),
-      texts_(*fonts_, kTextCapacity),
+Painter::Painter(FrameBuffer frame, std::unique_ptr<Raster> raster, std::unique_ptr<TextRaster> text)
+    : frame_(frame),
+      raster_(std::move(raster)),
+      text_(std::move(text)),
+      texts_(*text_, kTextCapacity),
       sized_(kSizedPixelBudget) {}
 
-Painter::~Painter() {
-    ReleasePictures();
-    SDL_DestroyRenderer(renderer_);
-}
+Painter::~Painter() { ReleasePictures(); }
 
 void Painter::ReleasePictures() {
-    for (auto& [name, picture] : pictures_) {
-        for (SDL_Texture* texture : picture.textures) {
-            if (texture != nullptr) SDL_DestroyTexture(texture);
-        }
-    }
     pictures_.clear();
     sized_ = PictureCache(kSizedPixelBudget);
 }
 
-// Each picture is drawn the first time it is needed, then kept for the painter's life.
+// Each picture is drawn the first time it is needed, and each of its sizes a draw uses is kept for the painter's
+// life; the others go at the end of the frame.
 PictureEntry& Painter::PictureFor(std::string_view name) {
     if (!HasPicture(name)) name = "square";
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
-    PictureEntry& entry = pictures_[std::string(name)];
+    auto& [key, entry] = *pictures_.emplace(std::string(name), PictureEntry{}).first;
+    entry.name = key;
     Picture picture = engine::DrawPicture(name, pictureSize_);
     entry.solid = Solid(picture);  // drawn as plain fills, no pixels needed
-    while (!entry.solid) {
-        entry.levels.push_back({Premultiplied(picture), picture.border});
-        if (picture.size <= kSmallestLevel) break;
-        picture = Halve(picture);
+    for (int size = picture.size, border = picture.border; !entry.solid; size = (size + 1) / 2, border /= 2) {
+        entry.levels.push_back({{size, size, {}}, border});
+        if (size <= kSmallestLevel) break;
     }
-    entry.textures.assign(entry.levels.size(), nullptr);
+    if (!entry.solid) {
+        entry.drawn.push_back(std::move(picture));
+        drawnPictures_ = true;
+    }
+    entry.textures.resize(entry.levels.size());
     return entry;
 }
 
-SDL_Texture* Painter::TextureFor(PictureEntry& picture, float pixels) {
-    if (picture.levels.empty()) return nullptr;
-    const PictureLevel& level = LevelFor(picture.levels, pixels);
-    const auto index = static_cast<std::size_t>(&level - picture.levels.data());
-    SDL_Texture*& texture = picture.textures[index];
-    if (texture == nullptr) {
-        const std::vector<std::uint32_t> straight = Straight(level.image);
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, level.image.width,
-                                    level.image.height);
-        if (texture == nullptr) return nullptr;
-        SDL_UpdateTexture(texture, nullptr, straight.data(), level.image.width * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+const PictureLevel& Painter::LevelAt(PictureEntry& picture, std::size_t index) {
+    PictureLevel& level = picture.levels[index];
+    if (!level.image.pixels.empty()) return level;
+    if (picture.drawn.empty()) {
+        Picture drawn = engine::DrawPicture(picture.name, pictureSize_);
+        for (std::size_t i = 0; i < index; ++i) drawn = Halve(drawn);
+        level.image = Premultiplied(drawn);
+    } else {
+        // Halved on from the smallest drawn this frame, each size kept until the frame ends.
+        while (picture.drawn.size() <= index) picture.drawn.push_back(Halve(picture.drawn.back()));
+        level.image = Premultiplied(picture.drawn[index]);
     }
-    return texture;
+    return level;
+}
+
+RasterTexture* Painter::TextureFor(PictureEntry& picture, float pixels) {
+    if (picture.levels.empty()) return nullptr;
+    const auto index = static_cast<std::size_t>(&LevelFor(picture.levels, pixels) - picture.levels.data());
+    std::unique_ptr<RasterTexture>& texture = picture.textures[index];
+    if (texture == nullptr) texture = raster_->MakeTexture(LevelAt(picture, index).image);
+    return texture.get();
 }
 
 std::vector<PixelRect> Painter::Draw(Scene& scene) {
-    const Letterbox fitted = Letterbox::Fit(scene.screenSize, target_->w, target_->h);
+    const Letterbox fitted = Letterbox::Fit(scene.screenSize, frame_.width, frame_.height);
     // The screen laid out anew moves every pixel.
     if (fitted.scale != letterbox_.scale || !(fitted.offset == letterbox_.offset)) whole_ = true;
     letterbox_ = fitted;
@@ -145,8 +121,8 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
         ReleasePictures();
         pictureSize_ = pictureSize;
     }
-    area_ = Intersection(letterbox_.Area(), {0, 0, target_->w, target_->h});
-    const PixelRect whole{0, 0, target_->w, target_->h};
+    area_ = Intersection(letterbox_.Area(), {0, 0, frame_.width, frame_.height});
+    const PixelRect whole{0, 0, frame_.width, frame_.height};
     recording_ = true;
     records_.clear();
     previous_ = nullptr;
@@ -160,6 +136,10 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     }
     last_.swap(records_);
     whole_ = false;
+    if (drawnPictures_) {
+        for (auto& [name, picture] : pictures_) picture.drawn = {};
+        drawnPictures_ = false;
+    }
     return damage;
 }
 
@@ -169,18 +149,18 @@ void Painter::DrawScene(Scene& scene, const PixelRect& bound) {
     SetClip(nullptr);
     // The bars here; the screen itself is painted over whole by the world pass, within the same drawable.
     BeginItem(this);
-    const SDL_Color black{0, 0, 0, 255};
-    FillRect({0, 0, target_->w, area_.y}, black);
-    FillRect({0, area_.y + area_.height, target_->w, target_->h - area_.y - area_.height}, black);
+    const Tint black{0, 0, 0, 255};
+    FillRect({0, 0, frame_.width, area_.y}, black);
+    FillRect({0, area_.y + area_.height, frame_.width, frame_.height - area_.y - area_.height}, black);
     FillRect({0, area_.y, area_.x, area_.height}, black);
-    FillRect({area_.x + area_.width, area_.y, target_->w - area_.x - area_.width, area_.height}, black);
+    FillRect({area_.x + area_.width, area_.y, frame_.width - area_.x - area_.width, area_.height}, black);
     clip_ = Intersection(area_, bound);
     SetClip(nullptr);
 
     // The scene stands still between the walks of one frame: the drawables found by the first serve the others.
     if (recording_) {
         items_.clear();
-        Collect(scene.root());
+        Collect(scene.root(), nullptr);
         canvases_ = CanvasesInDrawOrder(scene);
     }
     DrawWorld(scene);
@@ -207,32 +187,33 @@ bool Painter::Noted(const PixelRect& bounds, std::uint64_t digest) {
     return true;
 }
 
-// The world's drawables; a canvas's tree is the UI pass's.
-void Painter::Collect(const Node& node) {
+// The world's drawables, each with its node's matrix worked out on the way down; a canvas's tree is the UI pass's.
+void Painter::Collect(const Node& node, const Mat4* parentWorld) {
     if (!node.activeInHierarchy() || node.destroyed()) return;
+    const Mat4 world = parentWorld != nullptr ? *parentWorld * node.LocalMatrix() : node.LocalMatrix();
     const std::size_t before = items_.size();
     for (const auto& owned : node.components()) {
         const Component* c = owned.get();
-        if (dynamic_cast<const Canvas*>(c)) {
+        const ComponentKind kind = c->kind();
+        if (kind == ComponentKind::Canvas) {
             items_.resize(before);
             return;
         }
         if (!c->enabled) continue;
-        if (dynamic_cast<const MeshRenderer*>(c) || dynamic_cast<const SpriteRenderer*>(c) ||
-            dynamic_cast<const ParticleEffect*>(c) || dynamic_cast<const Trail*>(c)) {
-            items_.push_back({0, c, {}});
+        if (kind == ComponentKind::Mesh || kind == ComponentKind::Sprite || kind == ComponentKind::Particles ||
+            kind == ComponentKind::Trail) {
+            items_.push_back({0, c, world});
         }
     }
-    for (const auto& child : node.children()) Collect(*child);
+    for (const auto& child : node.children()) Collect(*child, &world);
 }
 
 void Painter::SetClip(const PixelRect* rect) {
     drawClip_ = rect != nullptr ? Intersection(clip_, *rect) : clip_;
-    const SDL_Rect clip{drawClip_.x, drawClip_.y, drawClip_.width, drawClip_.height};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    raster_->SetClip(drawClip_);
 }
 
-void Painter::FillConvex(const Vec2* points, std::size_t count, SDL_Color color, bool smooth) {
+void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool smooth) {
     if (count < 3 || color.a == 0) return;
     float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
     float left = top, right = bottom;
@@ -274,7 +255,7 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, SDL_Color color,
     }
     Flush();
     const PixelTarget target = Target();
-    const Tint tint = ToTint(color);
+    const Tint tint = color;
     for (int row = firstRow; row < endRow; ++row) {
         const std::size_t k0 = static_cast<std::size_t>((row - firstRow) * steps);
         if (!smooth) {
@@ -314,37 +295,35 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, SDL_Color color,
     }
 }
 
-// Straight into the surface: SDL's own fill streams past the cache, several times slower for rows like these.
-void Painter::FillRect(const PixelRect& rect, SDL_Color color) {
+// Straight into the frame: SDL's own fill streams past the cache, several times slower for rows like these.
+void Painter::FillRect(const PixelRect& rect, Tint color) {
     if (rect.width <= 0 || rect.height <= 0 || color.a == 0) return;
     if (Noted(rect, ColorBits(color))) return;
     Flush();
-    Fill(Target(), rect, ToTint(color));
+    Fill(Target(), rect, color);
 }
 
 void Painter::Flush() {
-    if (!queued_) return;
-    SDL_RenderFlush(renderer_);
-    queued_ = false;
+    raster_->Flush();
 }
 
 PixelTarget Painter::Target() const {
-    return {static_cast<std::uint32_t*>(target_->pixels), target_->pitch / 4, drawClip_};
+    return {frame_.pixels, frame_.stride, drawClip_};
 }
 
 void Painter::FillVerticalGradient(const PixelRect& rect, Color top, Color bottom) {
     if (rect.width <= 0 || rect.height <= 0) return;
-    if (Noted(rect, Mix(ColorBits(ToSdlColor(top)), ColorBits(ToSdlColor(bottom))))) return;
+    if (Noted(rect, Mix(ColorBits(ToTint(top)), ColorBits(ToTint(bottom))))) return;
     // One fill per run of rows that round to the same colour: cheaper than shading triangles per pixel.
     const int first = std::max(rect.y, drawClip_.y);
     const int end = std::min(rect.y + rect.height, drawClip_.y + drawClip_.height);
     int runStart = first;
-    SDL_Color runColor{};
+    Tint runColor{};
     for (int row = first; row <= end; ++row) {
-        SDL_Color c{};
+        Tint c{};
         if (row < end) {
             const float t = (static_cast<float>(row - rect.y) + 0.5f) / static_cast<float>(rect.height);
-            c = ToSdlColor(Lerp(top, bottom, t));
+            c = ToTint(Lerp(top, bottom, t));
         }
         if (row == first) runColor = c;
         if (row == end || !SameColor(c, runColor)) {
@@ -355,12 +334,12 @@ void Painter::FillVerticalGradient(const PixelRect& rect, Color top, Color botto
     }
 }
 
-void Painter::DrawPixels(const PixelImage& image, int x, int y, SDL_Color tint) {
+void Painter::DrawPixels(const PixelImage& image, int x, int y, Tint tint) {
     Flush();
-    Composite(Target(), x, y, image, ToTint(tint));
+    Composite(Target(), x, y, image, tint);
 }
 
-void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, SDL_Color tint) {
+void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, Tint tint) {
     if (rect.width <= 0 || rect.height <= 0 || tint.a == 0) return;
     if (Noted(rect, Mix(Bits(&picture), ColorBits(tint)))) return;
     if (picture.solid) {
@@ -370,22 +349,19 @@ void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, SDL_Colo
     if (picture.levels.empty()) return;
     const PixelRect visible = Intersection(rect, drawClip_);
     if (visible.width <= 0 || visible.height <= 0) return;
-    // Far larger than the screen (a huge zoom): SDL scales straight into the target instead of a resampled copy.
+    // Far larger than the screen (a huge zoom): the raster scales straight into the frame instead of a resampled copy.
     const auto pixels = static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
-    if (pixels > static_cast<std::size_t>(4 * target_->w) * static_cast<std::size_t>(target_->h)) {
-        SDL_Texture* texture = TextureFor(picture, static_cast<float>(std::max(rect.width, rect.height)));
+    if (pixels > static_cast<std::size_t>(4 * frame_.width) * static_cast<std::size_t>(frame_.height)) {
+        RasterTexture* texture = TextureFor(picture, static_cast<float>(std::max(rect.width, rect.height)));
         if (texture == nullptr) return;
-        const SDL_Rect dst{rect.x, rect.y, rect.width, rect.height};
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
-        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
-        queued_ = true;
+        raster_->DrawScaled(*texture, rect, tint);
         return;
     }
+    LevelAt(picture, LevelToResample(picture.levels, rect.width, rect.height));
     DrawPixels(sized_.Get(&picture, picture.levels, rect.width, rect.height), rect.x, rect.y, tint);
 }
 
-void Painter::DrawPictureQuad(PictureEntry& picture, const Vec2 (&q)[4], SDL_Color tint) {
+void Painter::DrawPictureQuad(PictureEntry& picture, const Vec2 (&q)[4], Tint tint) {
     if (tint.a == 0) return;
     constexpr float kLevel = 0.01f;
     const bool upright = std::abs(q[0].y - q[1].y) < kLevel && std::abs(q[3].y - q[2].y) < kLevel &&
@@ -401,7 +377,7 @@ void Painter::DrawPictureQuad(PictureEntry& picture, const Vec2 (&q)[4], SDL_Col
         const Vec2 d = q[(i + 1) % 4] - q[i];
         across = std::max(across, std::sqrt(d.x * d.x + d.y * d.y));
     }
-    SDL_Texture* texture = picture.solid ? nullptr : TextureFor(picture, across);
+    RasterTexture* texture = picture.solid ? nullptr : TextureFor(picture, across);
     if (texture == nullptr && !picture.solid) return;
     static constexpr float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
     vertices_.clear();
@@ -410,35 +386,25 @@ void Painter::DrawPictureQuad(PictureEntry& picture, const Vec2 (&q)[4], SDL_Col
     DrawGeometry(texture, vertices_, indices_);
 }
 
-void Painter::DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+void Painter::DrawGeometry(RasterTexture* texture, const std::vector<RasterVertex>& vertices,
                            const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
     if (recording_) {
         float left = std::numeric_limits<float>::max(), top = left;
         float right = std::numeric_limits<float>::lowest(), bottom = right;
         std::uint64_t digest = Bits(texture);
-        for (const SDL_Vertex& v : vertices) {
+        for (const RasterVertex& v : vertices) {
             left = std::min(left, v.position.x), right = std::max(right, v.position.x);
             top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
             digest = Mix(Mix(Mix(Mix(Mix(digest, Bits(v.position.x)), Bits(v.position.y)), ColorBits(v.color)),
-                             Bits(v.tex_coord.x)),
-                         Bits(v.tex_coord.y));
+                             Bits(v.uv.x)),
+                         Bits(v.uv.y));
         }
         for (const int i : indices) digest = Mix(digest, static_cast<std::uint32_t>(i));
         Noted(Around(left, top, right, bottom), digest);
         return;
     }
-    if (texture == nullptr) {
-        const bool opaque =
-            std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
-        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    } else {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-    queued_ = true;
+    raster_->DrawTriangles(texture, vertices, indices);
 }
 
 }  // namespace engine

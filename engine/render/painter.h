@@ -1,8 +1,7 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,7 +14,7 @@
 #include "engine/render/letterbox.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/projection.h"
-#include "engine/render/renderer_options.h"
+#include "engine/render/raster.h"
 #include "engine/render/text_cache.h"
 
 namespace engine {
@@ -31,23 +30,26 @@ class SpriteRenderer;
 class Text;
 class Trail;
 
-// A picture at halving sizes, with SDL textures of them made the first time triangles need one.
+// A picture at halving sizes, each kept only once a draw has used it, with textures of them made the first time
+// triangles need one.
 struct PictureEntry {
-    std::vector<PictureLevel> levels;    // largest first; empty when solid
-    std::vector<SDL_Texture*> textures;  // one per level, null until needed
-    bool solid = false;                  // opaque everywhere: drawn as a plain fill
+    std::string_view name;
+    std::vector<PictureLevel> levels;  // largest first, each its size but no pixels until used; empty when solid
+    std::vector<Picture> drawn;        // the sizes as drawn in the frame that first needed the picture
+    std::vector<std::unique_ptr<RasterTexture>> textures;  // one per level, null until needed
+    bool solid = false;                                    // opaque everywhere: drawn as a plain fill
 };
 
-// The drawing core every target shares: walks a scene and draws it into a 32-bit ARGB surface. Triangles go
-// through SDL's software renderer; fills, pictures and text are written into the surface directly, pictures
+// The drawing core every target shares: walks a scene and draws it into a 32-bit ARGB frame. Triangles go
+// through the platform's raster; fills, pictures and text are written into the frame directly, pictures
 // resampled once to their exact drawn size, since SDL's fills, scaling and colour-modulating blits cost several
 // to ten times as much per pixel (measured by bench/render_bench.cpp). The target keeps the last frame: each
 // frame is first walked without drawing, noting what every drawable would draw, and only the rects where that
 // differs from the last frame are drawn again.
 class Painter {
 public:
-    // The target must be SDL_PIXELFORMAT_ARGB8888 and outlive the painter.
-    static std::unique_ptr<Painter> Create(SDL_Surface* target, const RendererOptions& options, std::string& error);
+    // The frame must outlive the painter; the raster draws into the same pixels.
+    Painter(FrameBuffer frame, std::unique_ptr<Raster> raster, std::unique_ptr<TextRaster> text);
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
     ~Painter();
@@ -60,8 +62,6 @@ public:
     const Letterbox& letterbox() const { return letterbox_; }
 
 private:
-    Painter(SDL_Surface* target, SDL_Renderer* renderer, std::unique_ptr<FontSet> fonts);
-
     struct WorldItem {
         float depth;
         const Component* component;
@@ -70,7 +70,7 @@ private:
 
     // One walk of the scene, drawing (or noting, while recording) only what lies within `bound`.
     void DrawScene(Scene& scene, const PixelRect& bound);
-    void Collect(const Node& node);
+    void Collect(const Node& node, const Mat4* parentWorld);
     // A drawable starts: recording, a record of its own; drawing, false when its pixels lie outside the bound.
     bool BeginItem(const void* owner);
     // While recording, adds what a primitive would touch to the drawable's record and returns true: the caller
@@ -100,42 +100,44 @@ private:
     void DrawCanvas(const Node& root);
     void DrawUiNode(const Node& node, float alpha);
     void DrawImage(const Image& image, float alpha);
-    void DrawRadial(PictureEntry& picture, Rect rect, float fill, SDL_Color tint);
+    void DrawRadial(PictureEntry& picture, Rect rect, float fill, Tint tint);
     void DrawText(const Text& text, float alpha);
 
     // Primitives (painter.cpp), in pixels.
     PictureEntry& PictureFor(std::string_view name);
+    // The level with its pixels, from the sizes drawn this frame or drawn again.
+    const PictureLevel& LevelAt(PictureEntry& picture, std::size_t index);
     void ReleasePictures();
-    SDL_Texture* TextureFor(PictureEntry& picture, float pixels);
+    RasterTexture* TextureFor(PictureEntry& picture, float pixels);
     // A convex polygon; smooth edges blend by coverage, hard ones cover the pixels whose centres they hold, so
     // faces sharing an edge neither overlap nor leave a gap.
-    void FillConvex(const Vec2* points, std::size_t count, SDL_Color color, bool smooth = true);
-    void FillRect(const PixelRect& rect, SDL_Color color);
+    void FillConvex(const Vec2* points, std::size_t count, Tint color, bool smooth = true);
+    void FillRect(const PixelRect& rect, Tint color);
     void FillVerticalGradient(const PixelRect& rect, Color top, Color bottom);
-    void DrawPicture(PictureEntry& picture, const PixelRect& rect, SDL_Color tint);
+    void DrawPicture(PictureEntry& picture, const PixelRect& rect, Tint tint);
     // Corners in order top-left, top-right, bottom-right, bottom-left.
-    void DrawPictureQuad(PictureEntry& picture, const Vec2 (&corners)[4], SDL_Color tint);
-    void DrawPixels(const PixelImage& image, int x, int y, SDL_Color tint);
+    void DrawPictureQuad(PictureEntry& picture, const Vec2 (&corners)[4], Tint tint);
+    void DrawPixels(const PixelImage& image, int x, int y, Tint tint);
     // Triangles, textured when a texture is given, else filled with their vertex colours.
-    void DrawGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
-    // Runs what SDL has queued, before drawing into the surface directly.
+    void DrawGeometry(RasterTexture* texture, const std::vector<RasterVertex>& vertices, const std::vector<int>& indices);
+    // Runs what the raster has queued, before drawing into the frame directly.
     void Flush();
     PixelTarget Target() const;
     // Clips to the rect within the current clip, or back to the current clip alone.
     void SetClip(const PixelRect* rect);
 
-    SDL_Surface* target_;
-    SDL_Renderer* renderer_;
-    std::unique_ptr<FontSet> fonts_;
+    FrameBuffer frame_;
+    std::unique_ptr<Raster> raster_;
+    std::unique_ptr<TextRaster> text_;
     TextCache texts_;
     PictureCache sized_;
     std::map<std::string, PictureEntry, std::less<>> pictures_;
     int pictureSize_ = 0;  // what pictures are drawn at for this target and layout; set by each Draw
+    bool drawnPictures_ = false;  // some picture holds this frame's drawn sizes, dropped once it is done
     Letterbox letterbox_;
     PixelRect area_;       // the letterboxed screen
     PixelRect clip_;       // the screen, or the scroll view being drawn
     PixelRect drawClip_;   // what drawing may touch now: the clip, maybe narrowed for a fill
-    bool queued_ = false;  // SDL holds drawing not yet run
     std::vector<WorldItem> items_;
     std::vector<Canvas*> canvases_;
     bool recording_ = false;
@@ -146,12 +148,18 @@ private:
     PixelRect bound_;
     std::uint64_t cameraDigest_ = 0;  // what the camera and the letterbox decide of every world pixel
     std::vector<float> spanLeft_, spanRight_;
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<RasterVertex> vertices_;
     std::vector<int> indices_;
 };
 
-SDL_Color ToSdlColor(Color color);
-inline std::uint64_t ColorBits(SDL_Color c) {
+Tint ToTint(Color color);
+// What std::bit_cast gives, which the web's libc++ 14 lacks.
+inline std::uint32_t FloatBits(float f) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+inline std::uint64_t ColorBits(Tint c) {
     return std::uint64_t{c.r} | std::uint64_t{c.g} << 8 | std::uint64_t{c.b} << 16 | std::uint64_t{c.a} << 24;
 }
 

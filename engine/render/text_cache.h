@@ -1,10 +1,7 @@
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <cstddef>
 #include <list>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -13,24 +10,6 @@
 #include "engine/ui/text.h"
 
 namespace engine {
-
-// The two font files, each opened once per pixel size. Holds SDL_ttf open while it lives.
-class FontSet {
-public:
-    FontSet(std::string regularPath, std::string boldPath);
-    FontSet(const FontSet&) = delete;
-    FontSet& operator=(const FontSet&) = delete;
-    ~FontSet();
-
-    // Null, with SDL_ttf's message in `error`, when the file cannot be opened.
-    TTF_Font* Get(int pixelSize, bool bold, std::string& error);
-    const std::string& Path(bool bold) const { return paths_[bold ? 1 : 0]; }
-
-private:
-    bool ttfOpen_;
-    std::string paths_[2];
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-};
 
 struct TextKey {
     std::string text;
@@ -41,11 +20,19 @@ struct TextKey {
     friend bool operator==(const TextKey&, const TextKey&) = default;
 };
 
+// Lays text out and draws it white on transparent, premultiplied, so every channel is the coverage.
+class TextRaster {
+public:
+    virtual ~TextRaster() = default;
+    // Empty when the text draws nothing (empty, or the font failed).
+    virtual PixelImage Render(const TextKey& key) = 0;
+};
+
 // Text pictures by key, white on transparent so one picture serves every colour, the least recently used
 // dropped beyond `capacity`.
 class TextCache {
 public:
-    TextCache(FontSet& fonts, std::size_t capacity) : fonts_(fonts), capacity_(capacity) {}
+    TextCache(TextRaster& raster, std::size_t capacity) : raster_(raster), capacity_(capacity) {}
 
     // Null when the text draws nothing (empty, or the font failed).
     const PixelImage* Get(const TextKey& key);
@@ -57,9 +44,7 @@ private:
     };
     using Entry = std::pair<TextKey, PixelImage>;
 
-    PixelImage Make(const TextKey& key);
-
-    FontSet& fonts_;
+    TextRaster& raster_;
     std::size_t capacity_;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<TextKey, std::list<Entry>::iterator, KeyHash> index_;

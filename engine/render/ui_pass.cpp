@@ -20,7 +20,7 @@ Rect Upright(Rect r) {
     return r;
 }
 
-SDL_Color Faded(Color c, float alpha) { return ToSdlColor({c.r, c.g, c.b, c.a * alpha}); }
+Tint Faded(Color c, float alpha) { return ToTint({c.r, c.g, c.b, c.a * alpha}); }
 
 }  // namespace
 
@@ -33,8 +33,8 @@ void Painter::DrawUiNode(const Node& node, float alpha) {
     if (alpha <= 0) return;
     for (const auto& owned : node.components()) {
         if (!owned->enabled) continue;
-        const auto* image = dynamic_cast<const Image*>(owned.get());
-        const auto* text = image != nullptr ? nullptr : dynamic_cast<const Text*>(owned.get());
+        const auto* image = ComponentAs<const Image>(owned.get());
+        const auto* text = image != nullptr ? nullptr : ComponentAs<const Text>(owned.get());
         if ((image != nullptr || text != nullptr) && !BeginItem(owned.get())) continue;
         if (image != nullptr) {
             DrawImage(*image, alpha);
@@ -70,7 +70,7 @@ void Painter::DrawImage(const Image& image, float alpha) {
         r = {r.x + (r.width - side) * 0.5f, r.y + (r.height - side) * 0.5f, side, side};
     }
     const PixelRect pixels = letterbox_.ToPixels(r);
-    const SDL_Color tint = Faded(image.color, alpha);
+    const Tint tint = Faded(image.color, alpha);
     const float fill = Clamp01(image.fillAmount);
     if (image.fillMethod == FillMethod::None || fill >= 1) {
         DrawPicture(picture, pixels, tint);
@@ -97,11 +97,11 @@ void Painter::DrawImage(const Image& image, float alpha) {
 }
 
 // A pie from 12 o'clock, clockwise, its edge running along the rect.
-void Painter::DrawRadial(PictureEntry& picture, Rect r, float fill, SDL_Color tint) {
+void Painter::DrawRadial(PictureEntry& picture, Rect r, float fill, Tint tint) {
     const Vec2 topLeft = letterbox_.ToPixel({r.x, r.y + r.height});
     const Vec2 size{r.width * letterbox_.scale, r.height * letterbox_.scale};
     if (size.x <= 0 || size.y <= 0 || tint.a == 0) return;
-    SDL_Texture* texture = picture.solid ? nullptr : TextureFor(picture, std::max(size.x, size.y));
+    RasterTexture* texture = picture.solid ? nullptr : TextureFor(picture, std::max(size.x, size.y));
     if (texture == nullptr && !picture.solid) return;
     const Vec2 centre = topLeft + size * 0.5f;
     const float end = fill * 2 * kPi;
@@ -112,7 +112,7 @@ void Painter::DrawRadial(PictureEntry& picture, Rect r, float fill, SDL_Color ti
     }
     angles.push_back(end);
     const auto vertexAt = [&](Vec2 p) {
-        return SDL_Vertex{{p.x, p.y}, tint, {(p.x - topLeft.x) / size.x, (p.y - topLeft.y) / size.y}};
+        return RasterVertex{{p.x, p.y}, tint, {(p.x - topLeft.x) / size.x, (p.y - topLeft.y) / size.y}};
     };
     vertices_.assign({vertexAt(centre)});
     indices_.clear();
@@ -130,7 +130,7 @@ void Painter::DrawRadial(PictureEntry& picture, Rect r, float fill, SDL_Color ti
 void Painter::DrawText(const Text& text, float alpha) {
     const auto* rt = text.node().GetComponent<RectTransform>();
     if (rt == nullptr || text.text.empty()) return;
-    const SDL_Color tint = Faded(text.color, alpha);
+    const Tint tint = Faded(text.color, alpha);
     const int pixelSize = static_cast<int>(std::lround(text.fontSize * letterbox_.scale));
     if (pixelSize < 1 || tint.a == 0) return;
     // Laid out at the unscaled size; a scaled node stretches the finished picture, so a pop animation

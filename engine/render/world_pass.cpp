@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 
 #include "engine/core/node.h"
@@ -72,15 +71,14 @@ void Painter::DrawWorld(Scene& scene) {
         FillRect(area_, {0, 0, 0, 255});
         return;
     }
-    FillRect(area_, ToSdlColor(main->backgroundColor));
+    FillRect(area_, ToTint(main->backgroundColor));
     const Projection camera = Projection::Of(*main);
     if (recording_) {
-        cameraDigest_ = Mix(Mix(Mix(std::bit_cast<std::uint32_t>(camera.focal), std::bit_cast<std::uint32_t>(camera.half.x)),
-                                std::bit_cast<std::uint32_t>(camera.half.y)),
-                            std::bit_cast<std::uint32_t>(camera.nearClip));
-        for (const float m : camera.view.m) cameraDigest_ = Mix(cameraDigest_, std::bit_cast<std::uint32_t>(m));
+        cameraDigest_ = Mix(Mix(Mix(FloatBits(camera.focal), FloatBits(camera.half.x)),
+                                FloatBits(camera.half.y)),
+                            FloatBits(camera.nearClip));
+        for (const float m : camera.view.m) cameraDigest_ = Mix(cameraDigest_, FloatBits(m));
         for (auto& item : items_) {
-            item.world = item.component->node().WorldMatrix();
             item.depth = camera.ToScreen(item.world.TransformPoint({0, 0, 0})).z;
         }
         std::stable_sort(items_.begin(), items_.end(),
@@ -99,14 +97,16 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
     for (const auto& item : items_) {
         if ((item.component->node().layer == Layers::kOverlay) != overlay) continue;
         if (!BeginItem(item.component)) continue;
-        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.component)) {
-            DrawMesh(*mesh, camera, item.world);
-        } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.component)) {
-            DrawSprite(*sprite, camera, item.world);
-        } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(item.component)) {
-            DrawParticles(*effect, camera);
-        } else if (const auto* trail = dynamic_cast<const Trail*>(item.component)) {
-            DrawTrail(*trail, camera);
+        switch (item.component->kind()) {
+            case ComponentKind::Mesh:
+                DrawMesh(static_cast<const MeshRenderer&>(*item.component), camera, item.world);
+                break;
+            case ComponentKind::Sprite:
+                DrawSprite(static_cast<const SpriteRenderer&>(*item.component), camera, item.world);
+                break;
+            case ComponentKind::Particles: DrawParticles(static_cast<const ParticleEffect&>(*item.component), camera); break;
+            case ComponentKind::Trail: DrawTrail(static_cast<const Trail&>(*item.component), camera); break;
+            default: break;
         }
     }
 }
@@ -128,10 +128,10 @@ void Painter::DrawMesh(const MeshRenderer& mesh, const Projection& camera, const
 bool Painter::NoteDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
     if (!recording_) return false;
     // What a disc draws follows from its matrix, size and colours under this camera; the box around it bounds it.
-    std::uint64_t digest = Mix(Mix(cameraDigest_, std::bit_cast<std::uint32_t>(mesh.radius)),
-                               std::bit_cast<std::uint32_t>(mesh.thickness));
-    for (const float m : world.m) digest = Mix(digest, std::bit_cast<std::uint32_t>(m));
-    for (std::size_t slot = 0; slot < 2; ++slot) digest = Mix(digest, ColorBits(ToSdlColor(SlotColor(mesh, slot))));
+    std::uint64_t digest = Mix(Mix(cameraDigest_, FloatBits(mesh.radius)),
+                               FloatBits(mesh.thickness));
+    for (const float m : world.m) digest = Mix(digest, FloatBits(m));
+    for (std::size_t slot = 0; slot < 2; ++slot) digest = Mix(digest, ColorBits(ToTint(SlotColor(mesh, slot))));
     const float r = mesh.radius, h = mesh.thickness * 0.5f;
     std::array<Vec3, 8> corners;
     for (int k = 0; k < 8; ++k) {
@@ -175,7 +175,7 @@ void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera, const
     const bool topFaces = Winding(top, kDiscSegments) > 0;
     const bool bottomFaces = Winding(bottom, kDiscSegments) < 0;
     const Color face = SlotColor(mesh, bottomFaces && !topFaces ? 1 : 0);
-    const SDL_Color rim = ToSdlColor(Shaded(face, kRimShade));
+    const Tint rim = ToTint(Shaded(face, kRimShade));
     if (rim.a == 255) {
         // Opaque: the rim is whatever of the outline the facing cap leaves, as a convex solid shows its hull.
         std::array<Vec2, 2 * kDiscSegments> sorted = pixels;
@@ -189,8 +189,8 @@ void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera, const
             if (Winding(side, 4) > 0) FillConvex(side, 4, rim, false);
         }
     }
-    if (topFaces) FillConvex(top, kDiscSegments, ToSdlColor(SlotColor(mesh, 0)));
-    if (bottomFaces) FillConvex(bottom, kDiscSegments, ToSdlColor(SlotColor(mesh, 1)));
+    if (topFaces) FillConvex(top, kDiscSegments, ToTint(SlotColor(mesh, 0)));
+    if (bottomFaces) FillConvex(bottom, kDiscSegments, ToTint(SlotColor(mesh, 1)));
 }
 
 void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
@@ -203,7 +203,7 @@ void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera, const
     const auto& material = mesh.sharedMaterials.empty() ? nullptr : mesh.sharedMaterials.front();
     const bool gradient = material && material->HasColor("_Color1") && material->HasColor("_Color2");
     if (!gradient) {
-        FillConvex(p, 4, ToSdlColor(SlotColor(mesh, 0)));
+        FillConvex(p, 4, ToTint(SlotColor(mesh, 0)));
         return;
     }
     const Color topColor = material->GetColor("_Color1"), bottomColor = material->GetColor("_Color2");
@@ -229,8 +229,8 @@ void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera, const
         }
         return;
     }
-    const SDL_Color colors[4] = {ToSdlColor(bottomColor), ToSdlColor(topColor), ToSdlColor(topColor),
-                                 ToSdlColor(bottomColor)};
+    const Tint colors[4] = {ToTint(bottomColor), ToTint(topColor), ToTint(topColor),
+                                 ToTint(bottomColor)};
     vertices_.clear();
     for (int i = 0; i < 4; ++i) vertices_.push_back({{p[i].x, p[i].y}, colors[i], {0, 0}});
     indices_.assign({0, 1, 2, 0, 2, 3});
@@ -259,7 +259,7 @@ void Painter::DrawBox(const MeshRenderer& mesh, const Projection& camera, const 
         const Vec3 normal = Normalized(Cross(b - a, c - a));
         const Vec3 centre = (a + c) * 0.5f;
         const float facing = std::abs(Dot(normal, Normalized(eye - centre)));
-        FillConvex(p, 4, ToSdlColor(Shaded(color, 0.55f + 0.45f * facing)), false);
+        FillConvex(p, 4, ToTint(Shaded(color, 0.55f + 0.45f * facing)), false);
     }
 }
 
@@ -269,7 +269,7 @@ void Painter::DrawSprite(const SpriteRenderer& sprite, const Projection& camera,
                              world.TransformPoint({hx, -hy, 0}), world.TransformPoint({-hx, -hy, 0})};
     Vec2 p[4];
     if (!Project(camera, corners, 4, p)) return;
-    DrawPictureQuad(PictureFor(sprite.sprite), p, ToSdlColor(sprite.color));
+    DrawPictureQuad(PictureFor(sprite.sprite), p, ToTint(sprite.color));
 }
 
 void Painter::DrawParticles(const ParticleEffect& effect, const Projection& camera) {
@@ -282,7 +282,7 @@ void Painter::DrawParticles(const ParticleEffect& effect, const Projection& came
         const float radius = std::max(particle.size * 0.5f * pixelsAtDepthOne / depth, 0.5f);
         const int left = PixelEdge(centre.x - radius), top = PixelEdge(centre.y - radius);
         const int across = std::max(PixelEdge(centre.x + radius) - left, 1);
-        DrawPicture(picture, {left, top, across, across}, ToSdlColor(particle.color));
+        DrawPicture(picture, {left, top, across, across}, ToTint(particle.color));
     }
 }
 
@@ -304,7 +304,7 @@ void Painter::DrawTrail(const Trail& trail, const Projection& camera) {
         const Vec2 along = centres[std::min(i + 1, points.size() - 1)] - centres[i == 0 ? 0 : i - 1];
         const float length = std::sqrt(along.x * along.x + along.y * along.y);
         const Vec2 across = length > 0 ? Vec2{-along.y / length, along.x / length} : Vec2{0, 0};
-        const SDL_Color color = ToSdlColor(Lerp(trail.startColor, trail.endColor, t));
+        const Tint color = ToTint(Lerp(trail.startColor, trail.endColor, t));
         const Vec2 l = centres[i] + across * halfWidth, r = centres[i] - across * halfWidth;
         vertices_.push_back({{l.x, l.y}, color, {0, 0}});
         vertices_.push_back({{r.x, r.y}, color, {0, 0}});

@@ -16,6 +16,8 @@ void HapticManager::InitVibration() {
 }
 
 bool HapticManager::HasVibrator() {
+    const engine::Platform* platform = PlatformOf();
+    if (platform != nullptr && platform->vibrator != nullptr) return platform->vibrator->Present();
     if (!vibration_) return false;
     if (!hasVibrator_) hasVibrator_ = vibration_->HasVibrator();
     return *hasVibrator_;
@@ -27,6 +29,7 @@ void HapticManager::Pulse(HapticIntensity intensity) {
     const HapticPulse& pulse = kHapticPulses[static_cast<std::size_t>(intensity)];
     if (vibration_) vibration_->Vibrate(pulse.milliseconds);
     engine::Platform* platform = PlatformOf();
+    if (platform != nullptr && platform->vibrator != nullptr) platform->vibrator->Vibrate(pulse.milliseconds);
     if (platform != nullptr && !platform->isMobile) {
         platform->analytics.Send({kHapticEvent, {{"intensity", std::string(pulse.name)},
                                                  {"milliseconds", pulse.milliseconds}}});

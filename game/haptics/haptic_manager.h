@@ -38,7 +38,8 @@ static_assert(PulsesInIntensityOrder(), "the pulses are looked up by intensity")
 inline constexpr const char* kHapticEvent = "haptic";
 
 // The named intensities, each gated by the profile's haptics setting read at the moment of the pulse. On a
-// phone a pulse goes to the vibrator; on a desktop, which has none, it goes to the analytics sink.
+// phone a pulse goes to the vibrator, through Android or the platform's own (a browser's); on a desktop, which
+// has none, it goes to the analytics sink.
 class HapticManager : public engine::SingleInstance<HapticManager> {
 public:
     // Every intensity asked for, whatever the haptics setting: the sounds follow the same moments.

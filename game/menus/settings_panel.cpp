@@ -1,6 +1,11 @@
 #include "game/menus/settings_panel.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/platform/platform_services.h"
 #include "game/haptics/local_haptic_manager.h"
 #include "game/profile/play_data_sp.h"
 
@@ -17,7 +22,7 @@ void SettingsPanel::HapticButton() {
 }
 
 void SettingsPanel::SoundButton() {
-    FlipSetting(Setting::Sound);
+    FlipSound();
     Refresh();
 }
 
@@ -34,6 +39,25 @@ void SettingsPanel::LEDsButton() {
 void SettingsPanel::PointerPreviewButton() {
     FlipPointerPreview();
     Refresh();
+}
+
+engine::FileTransfer* SettingsPanel::Transfer() const {
+    const engine::Platform* platform = scene().GetSystem<engine::PlatformServices>().platform;
+    return platform != nullptr ? platform->fileTransfer : nullptr;
+}
+
+void SettingsPanel::DownloadSaveButton() {
+    LocalHapticManager::instance->ButtonPressed();
+    if (engine::FileTransfer* transfer = Transfer()) transfer->Offer(PlayDataSP::instance->savePath());
+}
+
+void SettingsPanel::LoadSaveButton() {
+    LocalHapticManager::instance->ButtonPressed();
+    engine::FileTransfer* transfer = Transfer();
+    if (transfer == nullptr) return;
+    transfer->Pick([transfer](const std::vector<std::uint8_t>& file) {
+        if (PlayDataSP::instance->ReplaceWith(file)) transfer->Restart();
+    });
 }
 
 void SettingsPanel::Close() {

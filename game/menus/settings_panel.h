@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/single_instance.h"
+#include "engine/platform/device_services.h"
 #include "game/interface/setting_switches.h"
 
 namespace game {
@@ -19,10 +20,15 @@ public:
     void HintButton();
     void LEDsButton();
     void PointerPreviewButton();
+    // Only where the platform moves files for the player (a browser): the save file handed over, or one taken in
+    // in its place, after which the game starts again from it.
+    void DownloadSaveButton();
+    void LoadSaveButton();
     void Close();
 
 private:
     void Refresh();
+    engine::FileTransfer* Transfer() const;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/platform/app_files.h"
+#include "engine/platform/file_bytes.h"
 #include "engine/platform/platform_services.h"
 #include "game/profile/mission_counts.h"
 #include "game/profile/int_array.h"
@@ -53,28 +54,36 @@ void PlayDataSP::SetPath() {
     savePath_ = basePath_ / kSaveFileName;
     // Without a files directory (a scene built by a tool) the profile lives in memory only.
     saveRefused_ = basePath_.empty();
+    store_ = services.platform ? services.platform->filesStore : nullptr;
+    if (store_ != nullptr) storeLost_ = store_->lost.Subscribe([this] { Report(kSaveUnopenableMessage); });
 }
 
 void PlayDataSP::Load() {
     data_ = NewProfile(scene().clock.Now());
     if (saveRefused_) return;
+    // A browser that keeps nothing (a private window) still plays, on a profile it does not save.
+    if (store_ != nullptr && store_->Refused()) {
+        saveRefused_ = true;
+        Report(kSaveUnopenableMessage);
+        return;
+    }
     // One game runs on a save folder at a time, so a temporary found now was left by a game killed mid-save.
     RemoveStaleTemporaries(savePath_);
-    const FileBytes file = ReadFileBytes(savePath_, kMaxSaveFileBytes);
+    const engine::FileBytes file = engine::ReadFileBytes(savePath_, kMaxSaveFileBytes);
     switch (file.problem) {
-        case ReadProblem::None:
+        case engine::ReadProblem::None:
             if (PlayerDataResult record = DecodePlayerData(*file.bytes)) {
                 data_ = InPlayableRange(WithEveryArray(std::move(*record.value)));
                 return;
             }
             break;
-        case ReadProblem::Missing: Save(); return;
+        case engine::ReadProblem::Missing: Save(); return;
         // Not damage: whatever is there is left alone, and the game is played on a profile that is not saved.
-        case ReadProblem::Refused:
+        case engine::ReadProblem::Refused:
             saveRefused_ = true;
             Report(kSaveUnopenableMessage);
             return;
-        case ReadProblem::TooLarge: break;
+        case engine::ReadProblem::TooLarge: break;
     }
     KeepDamagedFile();
     Report(kSaveUnreadableMessage);
@@ -88,15 +97,38 @@ void PlayDataSP::KeepDamagedFile() {
     saveRefused_ = !MoveAside(savePath_, stem, savePath_.extension().string());
 }
 
-void PlayDataSP::Save() {
-    if (saveRefused_) return;
+bool PlayDataSP::Save() {
+    if (saveRefused_) return false;
     std::string error;
     if (!engine::EnsureDirectory(basePath_, error)) {
         Report(kSaveFailedMessage);
-        return;
+        return false;
     }
     const std::vector<std::uint8_t> bytes = EncodePlayerData(keptWin_ ? WithWin(data_, *keptWin_) : data_);
-    if (!WriteFileAtomically(savePath_, bytes).empty()) Report(kSaveFailedMessage);
+    if (!WriteFileAtomically(savePath_, bytes).empty()) {
+        Report(kSaveFailedMessage);
+        return false;
+    }
+    if (store_ != nullptr) store_->Persist();
+    return true;
+}
+
+bool PlayDataSP::ReplaceWith(std::span<const std::uint8_t> saveFile) {
+    PlayerDataResult record = saveFile.size() <= kMaxSaveFileBytes ? DecodePlayerData(saveFile) : PlayerDataResult{};
+    if (!record) {
+        Report(kNotASaveFileMessage);
+        return false;
+    }
+    if (saveRefused_) {
+        Report(kSaveUnopenableMessage);
+        return false;
+    }
+    PlayerData previous = std::exchange(data_, InPlayableRange(WithEveryArray(std::move(*record.value))));
+    std::optional<Win> previousWin = std::exchange(keptWin_, std::nullopt);
+    if (Save()) return true;
+    data_ = std::move(previous);
+    keptWin_ = previousWin;
+    return false;
 }
 
 void PlayDataSP::Report(const char* message) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@
 #include "game/shared/level_types.h"
 #include "game/shared/reward_types.h"
 
+namespace engine {
+class FilesStore;
+}
+
 namespace game {
 
 enum class Setting { Haptics, Hint, FlipIndicator, Sound };
@@ -24,6 +29,7 @@ inline constexpr const char* kSaveFileName = "jjvr6wh28QN0.pvs";
 inline constexpr const char* kSaveUnreadableMessage = "Saved progress was damaged!";
 inline constexpr const char* kSaveFailedMessage = "Progress not saved!";
 inline constexpr const char* kSaveUnopenableMessage = "Progress cannot be saved!";
+inline constexpr const char* kNotASaveFileMessage = "That file holds no saved game!";
 
 // Everything that lasts from one run to the next. Others read it through data() and change it only through the
 // operations below, each saving once what it changed; every array is always present.
@@ -37,6 +43,7 @@ public:
     void Awake() override;
 
     const PlayerData& data() const { return data_; }
+    const std::filesystem::path& savePath() const { return savePath_; }
 
     // A problem raised while nobody listened: the profile loads before the message line exists. Empty once taken.
     std::string TakeUnheardProblem();
@@ -81,6 +88,9 @@ public:
     void GetInfiniteLife(std::int32_t minutes);
     // One of the booster's stock spent; the interface selects only a booster in stock.
     void UseBooster(BoosterIndex booster, const MissionCounts& counts);
+    // A save file brought from elsewhere becomes the profile, read as the game's own file is at start. False, with
+    // the profile as it was, when the reader refuses it or there is nowhere to save it.
+    bool ReplaceWith(std::span<const std::uint8_t> saveFile);
 
     // Missions. The day change saves only when a new day has begun.
     void RunMissionDayChange();
@@ -103,7 +113,7 @@ private:
     void KeepDamagedFile();
     PlayerData WithWin(PlayerData data, const Win& win) const;
     // Rewrites the whole file at once. A failure leaves the previous file in place and raises saveProblem.
-    void Save();
+    bool Save();
     void Report(const char* message);
 
     PlayerData data_;
@@ -111,6 +121,8 @@ private:
     std::filesystem::path savePath_;
     std::string unheardProblem_;
     std::optional<Win> keptWin_;
+    engine::FilesStore* store_ = nullptr;
+    engine::Subscription storeLost_;
     // The file is not ours to write: there is no files directory, or the file there could not be opened (it is left
     // as it is), or it was damaged and could not be moved aside (it is never written over).
     bool saveRefused_ = false;

@@ -146,7 +146,8 @@ PlayerDataResult PlayerDataFromJson(const json& json) {
                                     : Read(*found, "field '" + name + "'", data.*field.member);
     });
     if (!error.empty()) return {std::nullopt, std::move(error)};
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& item : json.items()) {
+        const std::string& key = item.key();
         bool known = false;
         ForEachPlayerDataField([&](const auto& field) { known = known || field.name == key; });
         if (!known) return {std::nullopt, "unknown field '" + key + "'"};

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
+#include "engine/platform/platform_services.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "game/menus/achievements_menu.h"
@@ -28,8 +29,6 @@
 
 namespace game::scene {
 namespace {
-
-constexpr engine::Vec2 kTopLeft{0, 1};
 
 // A dimmed screen that takes every press, and the card over it; returns the card.
 engine::Node& CreatePanel(engine::Node& root, const std::string& name, const std::string& title, engine::Vec2 size,
@@ -200,9 +199,24 @@ void BuildToggleRow(engine::Node& card, const std::string& name, const std::stri
     CreateImage(*offGO, "Knob", kCentre, {-knobX, 0}, kToggleKnobSize, "circle", kMutedTextColor);
 }
 
+// Over Done and beside each other, in the quieter colour of a second choice.
+engine::Button& BuildSaveFileButton(engine::Node& card, const std::string& name, const std::string& label, float x) {
+    LabelledButton button = CreateButton(card, name, kBottom, {x, kSaveFileButtonsY}, kSaveFileButtonSize, label);
+    button.button.node().GetComponent<engine::Image>()->color = kSecondaryButtonColor;
+    button.label.color = kScreenTextColor;
+    return button.button;
+}
+
+bool PlayerMovesFiles(engine::Node& root) {
+    const engine::Platform* platform = root.scene().GetSystem<engine::PlatformServices>().platform;
+    return platform != nullptr && platform->fileTransfer != nullptr;
+}
+
 void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu) {
     auto& settings = managers.AddComponent<SettingsPanel>();
-    engine::Node& card = CreatePanel(root, "SettingsPanel", "Settings", kSettingsCardSize, settings.panelGO);
+    const bool saveFileRow = PlayerMovesFiles(root);
+    const engine::Vec2 cardSize = kSettingsCardSize + engine::Vec2{0, saveFileRow ? kSaveFileRowHeight : 0};
+    engine::Node& card = CreatePanel(root, "SettingsPanel", "Settings", cardSize, settings.panelGO);
     menu.settingsPanel = settings.panelGO;
     CreateCloseButton(card).Bind(settings, &SettingsPanel::Close);
     BuildToggleRow(card, "Haptics", "Vibration", settings.hapticOnGO, settings.hapticOffGO, settings,
@@ -216,6 +230,12 @@ void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu
                    settings, &SettingsPanel::PointerPreviewButton);
     settings.KeepRows(*card.GetComponent<engine::RectTransform>(), kSettingsRowsTopY, kSettingsRowSpacing,
                       settings.rows.front()->node(), settings.rows.back()->node());
+    if (saveFileRow) {
+        BuildSaveFileButton(card, "DownloadSave", "Download", -kSaveFileButtonsX)
+            .Bind(settings, &SettingsPanel::DownloadSaveButton);
+        BuildSaveFileButton(card, "LoadSave", "Load file", kSaveFileButtonsX)
+            .Bind(settings, &SettingsPanel::LoadSaveButton);
+    }
     CreateButton(card, "Done", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Done")
         .button.Bind(settings, &SettingsPanel::Close);
 }

@@ -149,6 +149,12 @@ inline constexpr float kSettingsRowSpacing = 150;
 inline constexpr float kSettingsRowsTopY = -250;  // the first row's centre, from the card's top
 // As tall as it is with every switch; a machine without a vibrator, or without a mouse, leaves a row out.
 inline constexpr engine::Vec2 kSettingsCardSize{kCardSize.x, kCardSize.y + kSettingsRowSpacing};
+// Where the player moves the save file themselves (a browser), the card grows by a row of two buttons between the
+// switches and Done.
+inline constexpr float kSaveFileRowHeight = 200;
+inline constexpr engine::Vec2 kSaveFileButtonSize{370, 140};
+inline constexpr float kSaveFileButtonsX = 195;
+inline constexpr float kSaveFileButtonsY = 295;  // from the card's bottom, just over Done
 inline constexpr engine::Vec2 kToggleSize{150, 80};
 inline constexpr engine::Vec2 kToggleKnobSize{62, 62};
 

@@ -88,7 +88,7 @@ void BuildRules(engine::Node& panel, SettingsInGamePanel& settings) {
 
 void BuildSettingsButton(engine::Node& root, InGameUI& ui) {
     engine::Button& button =
-        IconButton(root, "SettingsButton", kBottom, {0, kControlsY}, kSettingsButtonSize, kSettingsButtonColor, "gear");
+        IconButton(root, "SettingsButton", kBottom, {0, kControlsY}, kLevelGearButtonSize, kSettingsButtonColor, "gear");
     button.Bind(ui, &InGameUI::ShowInGameSettings);
     ui.settingsButtonGO = &button.node();
 }

@@ -9,7 +9,7 @@
 namespace game::scene {
 
 // Where the level's exit stood: under the board, out of the way of the boosters, a thumb's size.
-inline constexpr engine::Vec2 kSettingsButtonSize{150, 150};
+inline constexpr engine::Vec2 kLevelGearButtonSize{150, 150};
 inline constexpr Color kSettingsButtonColor = Rgb(0x2a3b4f);
 // As tall as it is with every switch; a machine without a vibrator, or without a mouse, leaves a row out. With a row
 // left out it stands between the level's top panel and its boosters, so neither shows cut round it.

@@ -1,0 +1,145 @@
+// The page around the game: its arguments, one game per origin, the save folder kept in IndexedDB, the offline
+// cache, and a canvas that takes every touch.
+'use strict';
+
+(function () {
+  const kSaveDir = '/save';
+  const kLockName = 'turnstone-game';
+  const canvas = document.getElementById('canvas');
+  const notice = document.getElementById('notice');
+
+  function say(text) {
+    notice.textContent = text;
+    notice.hidden = false;
+  }
+
+  // Each ?arg= word is one word of the game's command line: ?arg=--seed&arg=7 gives --seed 7.
+  function argumentsOf(search) {
+    return new URLSearchParams(search).getAll('arg');
+  }
+
+  // Nothing of the browser's own answers to a finger: no scroll, zoom, pull to refresh, selection or long-press menu.
+  function holdGestures() {
+    const stop = (event) => event.preventDefault();
+    document.addEventListener('touchmove', stop, { passive: false });
+    document.addEventListener('gesturestart', stop);
+    document.addEventListener('dblclick', stop);
+    document.addEventListener('contextmenu', stop);
+    document.addEventListener('selectstart', stop);
+    document.addEventListener('wheel', (event) => { if (event.ctrlKey) event.preventDefault(); }, { passive: false });
+  }
+
+  function registerOfflineCache() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
+  // The save folder lives in IndexedDB. A sync in flight is never overlapped: a save made meanwhile is carried by
+  // one more sync when it ends.
+  function makeStore() {
+    const store = { state: 'unknown', syncing: false, again: false, failures: 0 };
+    store.load = function (done) {
+      FS.mkdir(kSaveDir);
+      try {
+        FS.mount(IDBFS, {}, kSaveDir);
+      } catch (error) {
+        store.state = 'refused';
+        done();
+        return;
+      }
+      FS.syncfs(true, (error) => {
+        store.state = error ? 'refused' : 'kept';
+        done();
+      });
+    };
+    store.persist = function () {
+      if (store.state !== 'kept') return;
+      if (store.syncing) {
+        store.again = true;
+        return;
+      }
+      store.syncing = true;
+      FS.syncfs(false, (error) => {
+        store.syncing = false;
+        if (error) {
+          store.failures += 1;
+          if (typeof Module._turnstone_storage_lost === 'function') Module._turnstone_storage_lost();
+        }
+        if (store.again) {
+          store.again = false;
+          store.persist();
+        } else {
+          window.dispatchEvent(new Event('turnstone-saved'));
+        }
+      });
+    };
+    return store;
+  }
+
+  // Browsers let a page play sound only after a gesture: the first tap starts it. A hidden tab is silent.
+  function startAudioOnFirstTap() {
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    if (!AudioContext) return;
+    const start = () => {
+      if (!Module.turnstoneAudio) Module.turnstoneAudio = new AudioContext();
+      if (!document.hidden) Module.turnstoneAudio.resume();
+    };
+    for (const type of ['pointerdown', 'touchstart', 'keydown']) {
+      window.addEventListener(type, start, { once: true, capture: true });
+    }
+    document.addEventListener('visibilitychange', () => {
+      const audio = Module.turnstoneAudio;
+      if (!audio) return;
+      if (document.hidden) audio.suspend(); else audio.resume();
+    });
+  }
+
+  function startGame() {
+    const store = makeStore();
+    window.Module = {
+      canvas: canvas,
+      arguments: argumentsOf(location.search),
+      turnstoneSaveDir: kSaveDir,
+      turnstoneStore: store,
+      preRun: [function () {
+        addRunDependency('turnstone-save');
+        store.load(() => removeRunDependency('turnstone-save'));
+      }],
+      print: (text) => console.log(text),
+      printErr: (text) => console.error(text),
+    };
+    startAudioOnFirstTap();
+    const script = document.createElement('script');
+    script.src = 'turnstone.js';
+    script.async = true;
+    script.onerror = () => say('Turnstone could not be loaded. Check the connection and reload the page.');
+    document.body.appendChild(script);
+  }
+
+  // The web form of one game per save folder: the tab that holds the lock plays, any other says so. A reload
+  // may come up before the page it replaces has let go, so the lock is asked for a few times before refusing.
+  function startAlone(triesLeft) {
+    if (!navigator.locks) {
+      startGame();
+      return;
+    }
+    navigator.locks.request(kLockName, { ifAvailable: true }, (lock) => {
+      if (lock) {
+        startGame();
+        // Held for as long as the page lives.
+        return new Promise(() => {});
+      }
+      if (triesLeft > 0) {
+        setTimeout(() => startAlone(triesLeft - 1), 250);
+      } else {
+        window.turnstoneRefused = true;
+        say('Turnstone is already open in another tab or window. Play it there, or close it and reload this page.');
+      }
+      return undefined;
+    });
+  }
+
+  holdGestures();
+  registerOfflineCache();
+  startAlone(3);
+})();
