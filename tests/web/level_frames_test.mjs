@@ -4,8 +4,8 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import {
-  canvasPng, desktopFrame, frozen, gameUrl, kSaveFile, launch, meanDifference, phonePage, profileFolder, seedSave,
-  serve,
+  canvasPng, desktopFrame, dump, frozen, gameUrl, kSaveFile, launch, meanDifference, phonePage, profileFolder,
+  savedFile, seedSave, serve, until,
 } from './browser.mjs';
 
 const [top, build, site, ...only] = process.argv.slice(2);
@@ -23,20 +23,21 @@ const lessonWon = taps([
   '540,300@32.8', '825,903@35',
 ]);
 
-// Each frame: its name, the save fields it starts from (none: a new profile) and the game's arguments.
+// Each frame: its name, the save fields it starts from (none: a new profile), the game's arguments, the game time
+// it is drawn at and the level the save must then stand at, so a frame that misses its screen cannot pass.
 // Level 6 is started by the home tab's play button; with seed 7 its cell (1,3) is a move.
 const levelSix = ['level=6', 'lives=5', 'hintOn=false'];
 const frames = [
-  ['a standard level\'s board (level 6)', levelSix, taps(['540,980@0.2']), 2.7],
-  ['a standard level\'s board in a move', levelSix, taps(['540,980@0.2', '611,1259@2.3333']), 2.7833],
-  ['the end panel counting its stars', null, lessonWon, 43],
-  ['the end panel at rest after the count', null, lessonWon, 55],
+  ['a standard level\'s board (level 6)', levelSix, taps(['540,980@0.2']), 2.7, 6],
+  ['a standard level\'s board in a move', levelSix, taps(['540,980@0.2', '611,1259@2.3333']), 2.7833, 6],
+  ['the end panel counting its stars', null, lessonWon, 43, 2],
+  ['the end panel at rest after the count', null, lessonWon, 55, 2],
 ];
 
 const server = await serve(top, site);
 let failed = 0;
 try {
-  for (const [name, fields, args, at] of frames) {
+  for (const [name, fields, args, at, level] of frames) {
     if (only.length && !only.some((word) => name.includes(word))) continue;
     const shot = [...seed, ...args, '--at', String(at)];
     const files = fields && await profileFolder(top, build, fields);
@@ -46,6 +47,11 @@ try {
       if (files) await seedSave(page, server.url, readFileSync(join(files, kSaveFile)));
       await page.goto(gameUrl(server.url, shot));
       await frozen(page);
+      await until(page, () => !window.Module.turnstoneStore.syncing && !window.Module.turnstoneStore.again,
+        'the save was never copied');
+      const bytes = await savedFile(page);
+      const saved = bytes && (await dump(build, bytes)).level;
+      if (saved !== level) throw new Error(`the save stands at level ${saved}, not ${level}`);
       const web = await canvasPng(page);
       const desktop = await desktopFrame(build, files ? ['--save-dir', files, ...shot] : shot);
       const difference = await meanDifference(browser, web, desktop);
