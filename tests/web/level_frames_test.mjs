@@ -23,10 +23,11 @@ const lessonWon = taps([
   '540,300@32.8', '825,903@35',
 ]);
 
-// Each frame: its name, the save fields it starts from (none: a new profile), the game's arguments, the game time
-// it is drawn at and the level the save must then stand at, so a frame that misses its screen cannot pass.
 // Level 6 is started by the home tab's play button; with seed 7 its cell (1,3) is a move.
 const levelSix = ['level=6', 'lives=5', 'hintOn=false'];
+
+// Each frame: its name, the save fields it starts from (none: a new profile), the game's arguments, the game time
+// it is drawn at and the level the save must then stand at, so a frame that misses its screen cannot pass.
 const frames = [
   ['a standard level\'s board (level 6)', levelSix, taps(['540,980@0.2']), 2.7, 6],
   ['a standard level\'s board in a move', levelSix, taps(['540,980@0.2', '611,1259@2.3333']), 2.7833, 6],
