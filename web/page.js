@@ -29,9 +29,12 @@
     document.addEventListener('wheel', (event) => { if (event.ctrlKey) event.preventDefault(); }, { passive: false });
   }
 
+  // After the first frame: filling the cache downloads the app a second time, which the start need not wait behind.
   function registerOfflineCache() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    window.addEventListener('turnstone-first-frame', () => {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }, { once: true });
   }
 
   // The save folder lives in IndexedDB. A sync in flight is never overlapped: a save made meanwhile is carried by
