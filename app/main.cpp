@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -7,6 +9,9 @@
 #include "app/runs.h"
 
 int main(int argc, char** argv) {
+    // Pictures come and go in blocks of tens of kilobytes: a fixed threshold hands each back to the system as it
+    // is freed, where glibc's own, which rises with the blocks freed, leaves them in a fragmented heap.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const app::ParsedOptions parsed = app::ParseOptions(args);
     if (!parsed.error.empty()) {

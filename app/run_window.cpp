@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -23,8 +25,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 // A hitch while things move is shown as a slower frame, not a jump.
 constexpr float kMaxActiveFrame = 0.1f;
-// The longest sleep when nothing is due, so the wall clock is read now and then.
-constexpr double kMaxSleep = 1.0;
 
 // A mouse, not a finger standing in for one: only a mouse rests over the screen between clicks.
 bool FromMouse(Uint32 which) { return which != SDL_TOUCH_MOUSEID; }
@@ -119,6 +119,9 @@ void ShowDesktopMessage(const std::string& message) {
 }
 
 int RunWindow(const Options& options, const game::GameConfig& config) {
+    // The game takes no typed text, so X's input method needs no table of compose sequences: reading it was a
+    // fifth of the start's CPU. A table the player names is still read.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     // The close button asks the game first: it may be in the middle of a level that would lose its life.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     const bool ready = SDL_Init(SDL_INIT_VIDEO) == 0;
@@ -187,18 +190,21 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
                 }
                 ++frames;
                 if (options.frames && frames >= *options.frames) break;
-                wasActive = !activity.Idle() || !taps.Done() || autoplay.has_value();
+                // A run of a set number of frames never sleeps for want of something due: it would never end.
+                wasActive = !activity.Idle() || !taps.Done() || autoplay.has_value() || options.frames.has_value();
                 if (wasActive) {
                     const auto frameTime = std::chrono::duration<double>(1.0 / std::max(1, scene.targetFrameRate));
                     const auto left = now + std::chrono::duration_cast<SteadyClock::duration>(frameTime) - SteadyClock::now();
                     if (left > SteadyClock::duration::zero()) {
                         SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
                     }
-                } else if (activity.wakeIn <= kMaxSleep) {
-                    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(activity.wakeIn * 1000)));
+                } else if (std::isfinite(activity.wakeIn)) {
+                    const double ms = std::ceil(activity.wakeIn * 1000);
+                    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(ms, double{std::numeric_limits<int>::max()})));
                     redraw = true;
                 } else {
-                    SDL_WaitEventTimeout(nullptr, static_cast<int>(kMaxSleep * 1000));
+                    // Nothing is due: only input or the window wakes the game.
+                    SDL_WaitEvent(nullptr);
                 }
             }
             if (config.platform != nullptr) config.platform->audio = nullptr;  // the device closes with this block

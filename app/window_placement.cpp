@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/file_bytes.h"
 #include "game/profile/save_file.h"
 #include "game/shared/app_identity.h"
 
@@ -36,7 +37,7 @@ Placement KeptOnDisplay(Placement p, const Placement& usable) {
 
 std::optional<Placement> ReadPlacement(const std::filesystem::path& file) {
     // Read as the save file is: a folder, a FIFO or a device there is no remembered place, and is never waited on.
-    const game::FileBytes bytes = game::ReadFileBytes(file, kMaxFileBytes);
+    const engine::FileBytes bytes = engine::ReadFileBytes(file, kMaxFileBytes);
     if (!bytes.bytes) return std::nullopt;
     const nlohmann::json json = nlohmann::json::parse(bytes.bytes->begin(), bytes.bytes->end(), nullptr, false);
     const auto number = [&json](const char* key) -> std::optional<int> {

@@ -4,7 +4,11 @@
 # nothing moving and with the lives timer counting, and on the missions tab with its countdown; then, in a
 # 540 x 960 window on level 2, the CPU of one move's show, of the settled board after it, and of the hint's
 # shaking pawn. Runs under Xvfb when there is no display.
-# Usage: bench/desktop_figures.sh [BUILD_DIR]   (needs xvfb for a display-less machine)
+# First, the four figures beside Debian's puzzle games (sgt-puzzles' Flip and GNOME's Swell Foop, installed
+# when missing), in one run on one display: start to the first frame drawn (X Damage, bench/tools/first_frame.cpp),
+# proportional memory 3 s after start, CPU of one move in a 540 x 960 window, and wake-ups a second while
+# nothing is due; each with the ratio to the peer.
+# Usage: bench/desktop_figures.sh [BUILD_DIR] [--peers-only]   (needs xvfb for a display-less machine)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 export BUILD="$top/${1:-build}"
@@ -18,6 +22,110 @@ if [ -z "${DISPLAY:-}" ]; then
   xvfb=$!
   sleep 1
 fi
+
+"$top/scripts/deps.sh" sgt-puzzles swell-foop xdotool libxdamage-dev libx11-dev
+first_frame="$save/first_frame"
+c++ -O2 -o "$first_frame" "$top/bench/tools/first_frame.cpp" -lX11 -lXdamage -lXfixes
+flip=/usr/games/sgt-flip
+foop=/usr/games/swell-foop
+export NO_AT_BRIDGE=1  # no accessibility bus to wait for under Xvfb
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", a / b}'; }
+# cpu_ns PID: CPU time of every thread of the process so far, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
+# switches PID: context switches of every thread so far, each one a wake-up.
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {print s + 0}'; }
+fresh() { rm -rf "$save/peer"; mkdir -p "$save/peer"; [ -z "${1:-}" ] || cp -r "$1/." "$save/peer"; }
+
+# Start to the first frame: 20 starts of each, interleaved.
+: >"$save/ff.t" && : >"$save/ff.flip" && : >"$save/ff.foop"
+for _ in $(seq 20); do
+  fresh && "$first_frame" "$game" --save-dir "$save/peer" >>"$save/ff.t"
+  sleep 0.5  # a display server answers slower right after a client leaves
+  "$first_frame" "$flip" >>"$save/ff.flip" 2>/dev/null
+  sleep 0.5
+  "$first_frame" "$foop" >>"$save/ff.foop" 2>/dev/null
+  sleep 0.5
+done
+ff_t=$(median <"$save/ff.t"); ff_worst=$(sort -n "$save/ff.t" | tail -1)
+ff_flip=$(median <"$save/ff.flip"); ff_foop=$(median <"$save/ff.foop")
+echo "first frame: Turnstone median ${ff_t} ms, slowest of 20 ${ff_worst} ms; Flip ${ff_flip} ms; Swell Foop ${ff_foop} ms;" \
+  "ratio to Flip $(ratio "$ff_t" "$ff_flip") (slowest $(ratio "$ff_worst" "$ff_flip"))"
+
+# pss_after COMMAND...: proportional memory 3 s after start.
+pss_after() {
+  "$@" >/dev/null 2>&1 &
+  local pid=$!
+  sleep 3
+  awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+: >"$save/pss.t" && : >"$save/pss.flip" && : >"$save/pss.foop"
+for _ in 1 2 3; do
+  fresh && pss_after "$game" --save-dir "$save/peer" >>"$save/pss.t"
+  pss_after "$flip" >>"$save/pss.flip"
+  pss_after "$foop" >>"$save/pss.foop"
+done
+pss_t=$(median <"$save/pss.t"); pss_flip=$(median <"$save/pss.flip"); pss_foop=$(median <"$save/pss.foop")
+echo "memory 3 s after start (PSS, the first level's board): Turnstone ${pss_t} kB; Flip ${pss_flip} kB;" \
+  "Swell Foop ${pss_foop} kB; ratio to Flip $(ratio "$pss_t" "$pss_flip")"
+
+# wakes COMMAND...: wake-ups a second over 10 s, 3 s after start with nothing due.
+wakes() {
+  "$@" >/dev/null 2>&1 &
+  local pid=$! before
+  sleep 3
+  before=$(switches "$pid")
+  sleep 10
+  awk -v a="$before" -v b="$(switches "$pid")" 'BEGIN {printf "%.1f\n", (b - a) / 10}'
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+fresh
+echo "wake-ups a second with nothing due: Turnstone $(wakes "$game" --save-dir "$save/peer"); Flip $(wakes "$flip");" \
+  "Swell Foop $(wakes "$foop")"
+
+# A move in a 540 x 960 window: Turnstone's level 2 on a fixed seed, tapped at 3 s, its CPU until 7.5 s; Swell
+# Foop's window made that size, clicked at a few places 4.5 s apart, its largest CPU after a click (a click on a
+# lone ball moves nothing).
+"$top/scripts/make_profile.sh" "$save/move2" level=2 lives=5 >/dev/null
+echo '{"x":0,"y":0,"width":540,"height":960}' >"$save/move2/window.json"
+: >"$save/move.t"
+for _ in 1 2 3; do
+  fresh "$save/move2"
+  "$game" --save-dir "$save/peer" --seed 1 --tap 540,980@0.5 --tap 468,1120@3 &
+  pid=$!
+  sleep 2.9; before=$(cpu_ns "$pid"); sleep 4.6
+  echo $(( ($(cpu_ns "$pid") - before) / 1000000 )) >>"$save/move.t"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+done
+: >"$save/move.foop"
+for _ in 1 2 3; do
+  "$foop" >/dev/null 2>&1 &
+  pid=$!
+  window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -1)
+  xdotool windowsize "$window" 540 960
+  sleep 2
+  best=0
+  for at in "270 480" "150 400" "390 560" "200 600"; do
+    before=$(cpu_ns "$pid")
+    xdotool mousemove --window "$window" $at click 1
+    sleep 4.5
+    used=$(( ($(cpu_ns "$pid") - before) / 1000000 ))
+    [ "$used" -gt "$best" ] && best=$used
+  done
+  echo "$best" >>"$save/move.foop"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+done
+move_t=$(median <"$save/move.t"); move_foop=$(median <"$save/move.foop")
+if [ "$move_foop" -lt 20 ]; then
+  # Without a window manager Swell Foop may take no synthetic click: then there is no move to compare with.
+  echo "CPU of one move, 540 x 960 window: Turnstone ${move_t} ms; Swell Foop made no move (${move_foop} ms)"
+else
+  echo "CPU of one move, 540 x 960 window: Turnstone ${move_t} ms; Swell Foop ${move_foop} ms;" \
+    "ratio $(ratio "$move_t" "$move_foop")"
+fi
+[ "${2:-}" = "--peers-only" ] && exit 0
 
 runs=()
 for _ in $(seq 10); do

@@ -139,8 +139,8 @@ void BM_RenderBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBoard)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
-// A frame in which one pawn turns a little, as the hint shakes it, at the 540 x 960 window: the damaged
-// region only.
+// A frame in which one pawn turns a little, as the hint shakes it, at the 540 x 960 window: the scene's own
+// frame, then the damaged region only.
 void BM_RenderOneShakingPawn(benchmark::State& state) {
     BoardScene board;
     auto renderer = MakeRenderer(state, 540, 960);
@@ -151,20 +151,24 @@ void BM_RenderOneShakingPawn(benchmark::State& state) {
     for (auto _ : state) {
         tilt = tilt > 10 ? -10 : tilt + 1;
         pawn->localEulerAngles.z = tilt;
+        board.scene.Frame(1.0f / 60);
         renderer->Draw(board.scene);
     }
 }
-BENCHMARK(BM_RenderOneShakingPawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderOneShakingPawn)->Unit(benchmark::kMicrosecond);
 
-// A frame in which nothing changed: the walk that finds so.
+// A frame in which nothing changed: the scene's own frame and the walk that finds so.
 void BM_RenderUnchanged(benchmark::State& state) {
     BoardScene board;
     auto renderer = MakeRenderer(state, 540, 960);
     if (!renderer) return;
     renderer->Draw(board.scene);
-    for (auto _ : state) renderer->Draw(board.scene);
+    for (auto _ : state) {
+        board.scene.Frame(1.0f / 60);
+        renderer->Draw(board.scene);
+    }
 }
-BENCHMARK(BM_RenderUnchanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderUnchanged)->Unit(benchmark::kMicrosecond);
 
 // Start-up: the renderer made and its first frame drawn, pictures, fonts and text included.
 void BM_CreateAndRenderFirstFrame(benchmark::State& state) {

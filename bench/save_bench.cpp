@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/file_bytes.h"
 #include "game/profile/new_profile.h"
 #include "game/profile/player_data.h"
 #include "game/profile/save_file.h"
@@ -57,7 +58,7 @@ void BM_ReadAndDecodeSaveFile(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        game::FileBytes file = game::ReadFileBytes(path, kMaxSaveBytes);
+        engine::FileBytes file = engine::ReadFileBytes(path, kMaxSaveBytes);
         if (!file.bytes) {
             state.SkipWithError(file.error.c_str());
             break;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/platform/assets.h"
+#include "engine/platform/file_bytes.h"
 #include "game/profile/player_data.h"
 #include "game/profile/player_data_json.h"
 #include "game/profile/save_file.h"
@@ -23,7 +24,7 @@ const CommandLine kSave{"save",
                         true};
 
 int Dump(const std::string& file, std::ostream& out, std::ostream& err) {
-    const game::FileBytes bytes = game::ReadFileBytes(file, kMaxInputBytes);
+    const engine::FileBytes bytes = engine::ReadFileBytes(file, kMaxInputBytes);
     if (!bytes.bytes) {
         err << "save dump: " << bytes.error << "\n";
         return 1;
@@ -38,7 +39,7 @@ int Dump(const std::string& file, std::ostream& out, std::ostream& err) {
 }
 
 int Write(const std::string& jsonFile, const std::string& outFile, std::ostream& err) {
-    const game::FileBytes text = game::ReadFileBytes(jsonFile, kMaxInputBytes);
+    const engine::FileBytes text = engine::ReadFileBytes(jsonFile, kMaxInputBytes);
     if (!text.bytes) {
         err << "save write: " << text.error << "\n";
         return 1;

@@ -71,6 +71,11 @@ EM_JS(void, RestartWhenKept, (), {
     }
 });
 
+// Web Audio stands in for the sound device: a browser without it plays nothing, as a machine without a card.
+EM_JS(int, CanPlaySound, (), {
+    return (typeof AudioContext !== 'undefined' || typeof webkitAudioContext !== 'undefined') ? 1 : 0;
+});
+
 EM_JS(void, PlaySamples, (const float* samples, int count, int rate), {
     const audio = Module.turnstoneAudio;
     if (!audio || audio.state !== 'running' || document.hidden) return;
@@ -126,6 +131,8 @@ void WebAudioOut::Play(const engine::Sound& sound) {
     if (sound.samples.empty()) return;
     PlaySamples(sound.samples.data(), static_cast<int>(sound.samples.size()), engine::kAudioSampleRate);
 }
+
+bool WebAudioOut::HasDevice() { return CanPlaySound() != 0; }
 
 void WebServices::Attach(engine::Platform& platform) {
     platform.vibrator = &vibrator;

@@ -57,6 +57,7 @@ public:
 class WebAudioOut final : public engine::AudioOut {
 public:
     void Play(const engine::Sound& sound) override;
+    bool HasDevice() override;
 };
 
 // The browser's services together, owned by the web front end for the game's whole life.

@@ -49,6 +49,12 @@ Sound Synthesize(std::span<const Tone> tones) {
     return sound;
 }
 
+const Sound& ToneSound::Get() {
+    if (!made_) sound_ = Synthesize(tones_);
+    made_ = true;
+    return sound_;
+}
+
 void Mixer::Add(const Sound& sound) {
     if (!sound.samples.empty()) voices_.push_back({&sound, 0});
 }

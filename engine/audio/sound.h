@@ -35,12 +35,30 @@ class AudioOut {
 public:
     virtual ~AudioOut() = default;
     virtual void Play(const Sound& sound) = 0;  // the sound outlives its playing
+    // False on a machine with no sound device, where playing is silent.
+    virtual bool HasDevice() = 0;
 };
 
 class RecordingAudioOut final : public AudioOut {
 public:
     std::vector<const Sound*> played;
+    bool device = true;
     void Play(const Sound& sound) override { played.push_back(&sound); }
+    bool HasDevice() override { return device; }
+};
+
+// A sound made from its tones the first time it is played: one never played costs neither time nor memory.
+// The tones outlive it.
+class ToneSound {
+public:
+    ToneSound() = default;
+    explicit ToneSound(std::span<const Tone> tones) : tones_(tones) {}
+    const Sound& Get();
+
+private:
+    std::span<const Tone> tones_;
+    Sound sound_;
+    bool made_ = false;
 };
 
 // Sums the sounds under way into a buffer; each plays once from its start. Sounds start and end at silence, so

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/activity.h"
@@ -9,6 +10,12 @@ namespace engine {
 
 class Node;
 class Scene;
+
+// The kinds of component the painter draws or reads on every frame, told apart by a call instead of a cast: each
+// such class is final and names its kind as kKind.
+enum class ComponentKind : std::uint8_t {
+    Other, Mesh, Sprite, Particles, Trail, Canvas, Image, Text, CanvasGroup, ScrollRect, RectTransform
+};
 
 // Behaviour attached to a node. The scene calls the hooks; a component never calls its own.
 class Component {
@@ -32,6 +39,7 @@ public:
     virtual void OnDestroy() {}
     // Anything still moving asks for the next frame, so an idle scene can sleep.
     virtual void ReportActivity(Activity& /*activity*/) const {}
+    virtual ComponentKind kind() const { return ComponentKind::Other; }
 
     // Runs the sequence at once until its first wait. Refused (0) while the node is inactive.
     SequenceId StartSequence(Sequence sequence);

@@ -1,6 +1,7 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/scene.h"
 
@@ -74,6 +75,18 @@ void Node::DestroyComponents() {
             c->OnDestroy();
         }
     }
+}
+
+Mat4 Node::LocalMatrix() const {
+    const std::array<float, 9> key{localPosition.x,    localPosition.y,    localPosition.z,
+                                   localEulerAngles.x, localEulerAngles.y, localEulerAngles.z,
+                                   localScale.x,       localScale.y,       localScale.z};
+    if (!localKnown_ || std::memcmp(key.data(), localKey_.data(), sizeof key) != 0) {
+        local_ = Mat4::Trs(localPosition, localEulerAngles, localScale);
+        localKey_ = key;
+        localKnown_ = true;
+    }
+    return local_;
 }
 
 Mat4 Node::WorldMatrix() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,7 +54,8 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    Mat4 LocalMatrix() const { return Mat4::Trs(localPosition, localEulerAngles, localScale); }
+    // Worked out again only when the position, angles or scale changed since it last was.
+    Mat4 LocalMatrix() const;
     Mat4 WorldMatrix() const;
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 world);
@@ -71,6 +73,9 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_;
     bool destroyPending_ = false;
+    mutable std::array<float, 9> localKey_{};  // position, angles and scale of the matrix below, bit for bit
+    mutable Mat4 local_;
+    mutable bool localKnown_ = false;
 };
 
 template <class T, class... Args>
@@ -81,10 +86,20 @@ T& Node::AddComponent(Args&&... args) {
     return ref;
 }
 
+// The component as a T, or null: by its kind where T names one, else by a cast.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (requires { T::kKind; }) {
+        return c->kind() == T::kKind ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+
 template <class T>
 T* Node::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentAs<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -103,7 +118,7 @@ template <class T>
 void Node::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     }
     for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
 }

@@ -20,8 +20,10 @@ struct Particle {
 
 // A burst that plays each time its node is activated and switches its own node off when the last
 // particle has died, so the next activation plays it again.
-class ParticleEffect : public Component {
+class ParticleEffect final : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Particles;
+    ComponentKind kind() const override { return kKind; }
     int count = 24;
     float lifetimeMin = 0.4f, lifetimeMax = 0.8f;
     float speedMin = 2.0f, speedMax = 5.0f;

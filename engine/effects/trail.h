@@ -13,8 +13,10 @@ struct TrailPoint {
 };
 
 // A fading ribbon behind a moving node: points older than `time` drop off.
-class Trail : public Component {
+class Trail final : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Trail;
+    ComponentKind kind() const override { return kKind; }
     float time = 0.3f;
     float startWidth = 0.2f, endWidth = 0.0f;  // world units
     Color startColor{1, 1, 1, 1};

@@ -13,8 +13,10 @@ enum class MeshShape {
     Box,
 };
 
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Mesh;
+    ComponentKind kind() const override { return kKind; }
     MeshShape shape = MeshShape::Disc;
     float radius = 0.5f;      // Disc
     float thickness = 0.1f;   // Disc

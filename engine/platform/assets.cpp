@@ -1,9 +1,9 @@
 #include "engine/platform/assets.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
+
+#include "engine/platform/file_bytes.h"
 
 namespace engine {
 
@@ -15,15 +15,13 @@ std::filesystem::path Assets::FileOf(std::string_view resourcePath) const {
     return ec ? file : absolute.lexically_normal();
 }
 
+// Read as the save file is, so a FIFO or a device put among the content refuses the game instead of holding it.
 AssetResult<std::string> Assets::LoadText(std::string_view resourcePath) const {
     const std::filesystem::path file = FileOf(resourcePath);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return {std::nullopt, "no asset at " + file.string()};
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) return {std::nullopt, "cannot read asset " + file.string()};
-    return {std::move(text).str(), {}};
+    FileBytes read = ReadFileBytes(file, kMaxAssetBytes);
+    if (read.problem == ReadProblem::Missing) return {std::nullopt, "no asset at " + file.string()};
+    if (!read.bytes) return {std::nullopt, std::move(read.error)};
+    return {std::string(read.bytes->begin(), read.bytes->end()), {}};
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ struct AssetResult {
     std::string error;  // empty when loaded
     explicit operator bool() const { return value.has_value(); }
 };
+
+// Far beyond any record or layout, and small enough that a stray file among the content does not fill the memory.
+inline constexpr std::size_t kMaxAssetBytes = 1 << 20;
 
 // Nesting far beyond any record's, and shallow enough for the library's recursive walks (dump, compare) to be safe.
 inline constexpr int kMaxJsonDepth = 64;

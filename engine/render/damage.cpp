@@ -75,25 +75,34 @@ PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
 
 std::vector<PixelRect> Damage(const std::vector<DrawRecord>& before, const std::vector<DrawRecord>& after,
                               const PixelRect& screen, float fullShare) {
-    std::unordered_map<const void*, const DrawRecord*> old;
-    old.reserve(before.size());
-    for (const DrawRecord& r : before) old.emplace(r.owner, &r);
     std::vector<PixelRect> rects;
     const auto add = [&](const PixelRect& r) {
         const PixelRect kept = Intersection(r, screen);
         if (!Empty(kept)) rects.push_back(kept);
     };
-    for (const DrawRecord& now : after) {
+    const auto compare = [&](const DrawRecord& was, const DrawRecord& now) {
+        if (was.digest != now.digest || !(was.bounds == now.bounds)) {
+            add(was.bounds);
+            add(now.bounds);
+        }
+    };
+    // Most frames walk the same drawables in the same order: those are paired in place, the rest by owner.
+    std::size_t same = 0;
+    while (same < before.size() && same < after.size() && before[same].owner == after[same].owner) {
+        compare(before[same], after[same]);
+        ++same;
+    }
+    std::unordered_map<const void*, const DrawRecord*> old;
+    old.reserve(before.size() - same);
+    for (std::size_t i = same; i < before.size(); ++i) old.emplace(before[i].owner, &before[i]);
+    for (std::size_t i = same; i < after.size(); ++i) {
+        const DrawRecord& now = after[i];
         const auto found = old.find(now.owner);
         if (found == old.end()) {
             add(now.bounds);
             continue;
         }
-        const DrawRecord& was = *found->second;
-        if (was.digest != now.digest || !(was.bounds == now.bounds)) {
-            add(was.bounds);
-            add(now.bounds);
-        }
+        compare(*found->second, now);
         old.erase(found);
     }
     for (const auto& [owner, was] : old) add(was->bounds);

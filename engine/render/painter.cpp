@@ -64,28 +64,47 @@ void Painter::ReleasePictures() {
     sized_ = PictureCache(kSizedPixelBudget);
 }
 
-// Each picture is drawn the first time it is needed, then kept for the painter's life.
+// Each picture is drawn the first time it is needed, and each of its sizes a draw uses is kept for the painter's
+// life; the others go at the end of the frame.
 PictureEntry& Painter::PictureFor(std::string_view name) {
     if (!HasPicture(name)) name = "square";
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
-    PictureEntry& entry = pictures_[std::string(name)];
+    auto& [key, entry] = *pictures_.emplace(std::string(name), PictureEntry{}).first;
+    entry.name = key;
     Picture picture = engine::DrawPicture(name, pictureSize_);
     entry.solid = Solid(picture);  // drawn as plain fills, no pixels needed
-    while (!entry.solid) {
-        entry.levels.push_back({Premultiplied(picture), picture.border});
-        if (picture.size <= kSmallestLevel) break;
-        picture = Halve(picture);
+    for (int size = picture.size, border = picture.border; !entry.solid; size = (size + 1) / 2, border /= 2) {
+        entry.levels.push_back({{size, size, {}}, border});
+        if (size <= kSmallestLevel) break;
+    }
+    if (!entry.solid) {
+        entry.drawn.push_back(std::move(picture));
+        drawnPictures_ = true;
     }
     entry.textures.resize(entry.levels.size());
     return entry;
 }
 
+const PictureLevel& Painter::LevelAt(PictureEntry& picture, std::size_t index) {
+    PictureLevel& level = picture.levels[index];
+    if (!level.image.pixels.empty()) return level;
+    if (picture.drawn.empty()) {
+        Picture drawn = engine::DrawPicture(picture.name, pictureSize_);
+        for (std::size_t i = 0; i < index; ++i) drawn = Halve(drawn);
+        level.image = Premultiplied(drawn);
+    } else {
+        // Halved on from the smallest drawn this frame, each size kept until the frame ends.
+        while (picture.drawn.size() <= index) picture.drawn.push_back(Halve(picture.drawn.back()));
+        level.image = Premultiplied(picture.drawn[index]);
+    }
+    return level;
+}
+
 RasterTexture* Painter::TextureFor(PictureEntry& picture, float pixels) {
     if (picture.levels.empty()) return nullptr;
-    const PictureLevel& level = LevelFor(picture.levels, pixels);
-    const auto index = static_cast<std::size_t>(&level - picture.levels.data());
+    const auto index = static_cast<std::size_t>(&LevelFor(picture.levels, pixels) - picture.levels.data());
     std::unique_ptr<RasterTexture>& texture = picture.textures[index];
-    if (texture == nullptr) texture = raster_->MakeTexture(level.image);
+    if (texture == nullptr) texture = raster_->MakeTexture(LevelAt(picture, index).image);
     return texture.get();
 }
 
@@ -117,6 +136,10 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     }
     last_.swap(records_);
     whole_ = false;
+    if (drawnPictures_) {
+        for (auto& [name, picture] : pictures_) picture.drawn = {};
+        drawnPictures_ = false;
+    }
     return damage;
 }
 
@@ -137,7 +160,7 @@ void Painter::DrawScene(Scene& scene, const PixelRect& bound) {
     // The scene stands still between the walks of one frame: the drawables found by the first serve the others.
     if (recording_) {
         items_.clear();
-        Collect(scene.root());
+        Collect(scene.root(), nullptr);
         canvases_ = CanvasesInDrawOrder(scene);
     }
     DrawWorld(scene);
@@ -164,23 +187,25 @@ bool Painter::Noted(const PixelRect& bounds, std::uint64_t digest) {
     return true;
 }
 
-// The world's drawables; a canvas's tree is the UI pass's.
-void Painter::Collect(const Node& node) {
+// The world's drawables, each with its node's matrix worked out on the way down; a canvas's tree is the UI pass's.
+void Painter::Collect(const Node& node, const Mat4* parentWorld) {
     if (!node.activeInHierarchy() || node.destroyed()) return;
+    const Mat4 world = parentWorld != nullptr ? *parentWorld * node.LocalMatrix() : node.LocalMatrix();
     const std::size_t before = items_.size();
     for (const auto& owned : node.components()) {
         const Component* c = owned.get();
-        if (dynamic_cast<const Canvas*>(c)) {
+        const ComponentKind kind = c->kind();
+        if (kind == ComponentKind::Canvas) {
             items_.resize(before);
             return;
         }
         if (!c->enabled) continue;
-        if (dynamic_cast<const MeshRenderer*>(c) || dynamic_cast<const SpriteRenderer*>(c) ||
-            dynamic_cast<const ParticleEffect*>(c) || dynamic_cast<const Trail*>(c)) {
-            items_.push_back({0, c, {}});
+        if (kind == ComponentKind::Mesh || kind == ComponentKind::Sprite || kind == ComponentKind::Particles ||
+            kind == ComponentKind::Trail) {
+            items_.push_back({0, c, world});
         }
     }
-    for (const auto& child : node.children()) Collect(*child);
+    for (const auto& child : node.children()) Collect(*child, &world);
 }
 
 void Painter::SetClip(const PixelRect* rect) {
@@ -332,6 +357,7 @@ void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, Tint tin
         raster_->DrawScaled(*texture, rect, tint);
         return;
     }
+    LevelAt(picture, LevelToResample(picture.levels, rect.width, rect.height));
     DrawPixels(sized_.Get(&picture, picture.levels, rect.width, rect.height), rect.x, rect.y, tint);
 }
 

@@ -30,11 +30,14 @@ class SpriteRenderer;
 class Text;
 class Trail;
 
-// A picture at halving sizes, with textures of them made the first time triangles need one.
+// A picture at halving sizes, each kept only once a draw has used it, with textures of them made the first time
+// triangles need one.
 struct PictureEntry {
-    std::vector<PictureLevel> levels;                      // largest first; empty when solid
+    std::string_view name;
+    std::vector<PictureLevel> levels;  // largest first, each its size but no pixels until used; empty when solid
+    std::vector<Picture> drawn;        // the sizes as drawn in the frame that first needed the picture
     std::vector<std::unique_ptr<RasterTexture>> textures;  // one per level, null until needed
-    bool solid = false;                  // opaque everywhere: drawn as a plain fill
+    bool solid = false;                                    // opaque everywhere: drawn as a plain fill
 };
 
 // The drawing core every target shares: walks a scene and draws it into a 32-bit ARGB frame. Triangles go
@@ -67,7 +70,7 @@ private:
 
     // One walk of the scene, drawing (or noting, while recording) only what lies within `bound`.
     void DrawScene(Scene& scene, const PixelRect& bound);
-    void Collect(const Node& node);
+    void Collect(const Node& node, const Mat4* parentWorld);
     // A drawable starts: recording, a record of its own; drawing, false when its pixels lie outside the bound.
     bool BeginItem(const void* owner);
     // While recording, adds what a primitive would touch to the drawable's record and returns true: the caller
@@ -102,6 +105,8 @@ private:
 
     // Primitives (painter.cpp), in pixels.
     PictureEntry& PictureFor(std::string_view name);
+    // The level with its pixels, from the sizes drawn this frame or drawn again.
+    const PictureLevel& LevelAt(PictureEntry& picture, std::size_t index);
     void ReleasePictures();
     RasterTexture* TextureFor(PictureEntry& picture, float pixels);
     // A convex polygon; smooth edges blend by coverage, hard ones cover the pixels whose centres they hold, so
@@ -128,6 +133,7 @@ private:
     PictureCache sized_;
     std::map<std::string, PictureEntry, std::less<>> pictures_;
     int pictureSize_ = 0;  // what pictures are drawn at for this target and layout; set by each Draw
+    bool drawnPictures_ = false;  // some picture holds this frame's drawn sizes, dropped once it is done
     Letterbox letterbox_;
     PixelRect area_;       // the letterboxed screen
     PixelRect clip_;       // the screen, or the scroll view being drawn

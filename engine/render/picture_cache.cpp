@@ -13,6 +13,13 @@ const PictureLevel& LevelFor(const std::vector<PictureLevel>& levels, float pixe
     return levels.front();
 }
 
+// Into a rect of other proportions the frame keeps the size it has when the picture fills the smaller side.
+std::size_t LevelToResample(const std::vector<PictureLevel>& levels, int width, int height) {
+    const bool sliced = levels.front().border > 0 && width != height;
+    const int across = sliced ? std::min(width, height) : std::max(width, height);
+    return static_cast<std::size_t>(&LevelFor(levels, static_cast<float>(across)) - levels.data());
+}
+
 std::size_t PictureCache::KeyHash::operator()(const Key& k) const {
     return std::hash<const void*>{}(k.owner) ^ (static_cast<std::size_t>(k.width) * 73856093u) ^
            (static_cast<std::size_t>(k.height) * 19349663u);
@@ -24,11 +31,10 @@ const PixelImage& PictureCache::Get(const void* owner, const std::vector<Picture
         entries_.splice(entries_.begin(), entries_, it->second);
         return entries_.front().second;
     }
-    // Into a rect of other proportions the frame keeps the size it has when the picture fills the smaller side.
     const PictureLevel& largest = levels.front();
     const bool sliced = largest.border > 0 && width != height;
     const int shorter = std::min(width, height);
-    const PictureLevel& level = LevelFor(levels, static_cast<float>(sliced ? shorter : std::max(width, height)));
+    const PictureLevel& level = levels[LevelToResample(levels, width, height)];
     const int border =
         sliced ? static_cast<int>(std::lround(static_cast<float>(shorter) * static_cast<float>(largest.border) /
                                               static_cast<float>(largest.image.width)))

@@ -22,7 +22,8 @@ class PictureCache {
 public:
     explicit PictureCache(std::size_t pixelBudget) : budget_(pixelBudget) {}
 
-    // `levels` largest first, never empty; `owner` tells pictures apart.
+    // `levels` largest first, never empty, the one LevelToResample names with its pixels; `owner` tells pictures
+    // apart.
     const PixelImage& Get(const void* owner, const std::vector<PictureLevel>& levels, int width, int height);
     std::size_t pixels() const { return pixels_; }
 
@@ -45,5 +46,7 @@ private:
 
 // The smallest level at least `pixels` across, or the largest.
 const PictureLevel& LevelFor(const std::vector<PictureLevel>& levels, float pixels);
+// The level a picture drawn at width x height is resampled from.
+std::size_t LevelToResample(const std::vector<PictureLevel>& levels, int width, int height);
 
 }  // namespace engine

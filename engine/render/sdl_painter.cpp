@@ -10,9 +10,13 @@
 
 namespace engine {
 
+bool SdlPainterDraws(const SDL_Surface& target) {
+    return target.format->format == SDL_PIXELFORMAT_ARGB8888 || target.format->format == SDL_PIXELFORMAT_RGB888;
+}
+
 std::unique_ptr<Painter> CreateSdlPainter(SDL_Surface* target, const RendererOptions& options, std::string& error) {
-    if (target == nullptr || target->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        error = "the renderer draws into 32-bit ARGB surfaces only";
+    if (target == nullptr || !SdlPainterDraws(*target)) {
+        error = "the renderer draws into 32-bit ARGB or XRGB surfaces only";
         return nullptr;
     }
     const auto files = FindFontFiles({options.fontPattern, options.boldFontPattern}, options.fontDirectories, error);

@@ -33,8 +33,8 @@ void Painter::DrawUiNode(const Node& node, float alpha) {
     if (alpha <= 0) return;
     for (const auto& owned : node.components()) {
         if (!owned->enabled) continue;
-        const auto* image = dynamic_cast<const Image*>(owned.get());
-        const auto* text = image != nullptr ? nullptr : dynamic_cast<const Text*>(owned.get());
+        const auto* image = ComponentAs<const Image>(owned.get());
+        const auto* text = image != nullptr ? nullptr : ComponentAs<const Text>(owned.get());
         if ((image != nullptr || text != nullptr) && !BeginItem(owned.get())) continue;
         if (image != nullptr) {
             DrawImage(*image, alpha);

@@ -24,7 +24,7 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window* window, std::
 
 WindowRenderer::~WindowRenderer() {
     painter_.reset();
-    if (frame_ != nullptr) SDL_FreeSurface(frame_);
+    if (own_ != nullptr) SDL_FreeSurface(own_);
 }
 
 bool WindowRenderer::Fit(std::string& error) {
@@ -33,54 +33,68 @@ bool WindowRenderer::Fit(std::string& error) {
         error = std::string("the window has no surface to draw on: ") + SDL_GetError();
         return false;
     }
-    if (frame_ != nullptr && frame_->w == shown->w && frame_->h == shown->h) return true;
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (frame == nullptr) {
-        error = std::string("cannot make a frame the window's size: ") + SDL_GetError();
-        return false;
+    if (painter_ && shown == shown_ && shown->pixels == shownPixels_ && shown->w == width_ && shown->h == height_) {
+        return true;
     }
-    auto painter = CreateSdlPainter(frame, options_, error);
+    // The old surface is gone with the old size: nothing may draw into it.
+    painter_.reset();
+    if (own_ != nullptr) SDL_FreeSurface(own_);
+    own_ = nullptr;
+    SDL_Surface* own = nullptr;
+    if (!SdlPainterDraws(*shown)) {
+        own = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (own == nullptr) {
+            error = std::string("cannot make a frame the window's size: ") + SDL_GetError();
+            return false;
+        }
+        SDL_SetSurfaceBlendMode(own, SDL_BLENDMODE_NONE);
+    }
+    auto painter = CreateSdlPainter(own != nullptr ? own : shown, options_, error);
     if (!painter) {
-        SDL_FreeSurface(frame);
+        if (own != nullptr) SDL_FreeSurface(own);
         return false;
     }
     painter_ = std::move(painter);
-    if (frame_ != nullptr) SDL_FreeSurface(frame_);
-    frame_ = frame;
-    SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
+    own_ = own;
+    shown_ = shown;
+    shownPixels_ = shown->pixels;
+    width_ = shown->w;
+    height_ = shown->h;
+    damage_.clear();  // the new painter draws every pixel first
     return true;
 }
 
 void WindowRenderer::Draw(Scene& scene) {
     std::string error;
-    // A failed resize (out of memory) keeps the old size, shown clipped or with a margin, until the next try.
-    Fit(error);
+    // A failed resize (out of memory) draws nothing until a later frame's try succeeds.
+    if (!Fit(error)) return;
     for (const PixelRect& rect : painter_->Draw(scene)) damage_.push_back(rect);
 }
 
 void WindowRenderer::Present() {
     if (damage_.empty()) return;
-    SDL_Surface* shown = SDL_GetWindowSurface(window_);
-    if (shown == nullptr) return;
     std::vector<SDL_Rect> rects;
+    rects.reserve(damage_.size());
     for (const PixelRect& r : damage_) {
         SDL_Rect rect{r.x, r.y, r.width, r.height};
-        SDL_BlitSurface(frame_, &rect, shown, &rect);
-        rects.push_back({r.x, r.y, r.width, r.height});
+        if (own_ != nullptr) SDL_BlitSurface(own_, &rect, shown_, &rect);
+        rects.push_back(rect);
     }
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     damage_.clear();
 }
 
-void WindowRenderer::Invalidate() { painter_->Invalidate(); }
+void WindowRenderer::Invalidate() {
+    if (painter_) painter_->Invalidate();
+}
 
 Vec2 WindowRenderer::WindowToScreenPoint(const Scene& scene, int px, int py) const {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     // Window coordinates may be coarser than pixels on a high-density display.
-    const float sx = windowWidth > 0 ? static_cast<float>(frame_->w) / static_cast<float>(windowWidth) : 1.0f;
-    const float sy = windowHeight > 0 ? static_cast<float>(frame_->h) / static_cast<float>(windowHeight) : 1.0f;
-    const Letterbox box = Letterbox::Fit(scene.screenSize, frame_->w, frame_->h);
+    const float sx = windowWidth > 0 ? static_cast<float>(width_) / static_cast<float>(windowWidth) : 1.0f;
+    const float sy = windowHeight > 0 ? static_cast<float>(height_) / static_cast<float>(windowHeight) : 1.0f;
+    const Letterbox box = Letterbox::Fit(scene.screenSize, width_, height_);
     return box.ToScreen({(static_cast<float>(px) + 0.5f) * sx, (static_cast<float>(py) + 0.5f) * sy});
 }
 

@@ -17,7 +17,8 @@ class Painter;
 class Scene;
 
 // Draws a scene into a window the app owns with SDL's software renderer, so no GPU driver is loaded: each frame
-// is drawn into an image the window's pixel size, and what changed is copied to the window's own surface.
+// is drawn straight into the window's own surface, and what changed is shown. Only a window whose pixels the
+// painter cannot draw gets a frame of its own, copied over as it changes.
 class WindowRenderer {
 public:
     // Null, with the reason in `error`, when the window has no surface to show or the fonts cannot be had.
@@ -38,12 +39,15 @@ public:
 
 private:
     WindowRenderer() = default;
-    // A frame the window's current pixel size, made anew when the window is resized.
+    // A painter for the window's current surface, made anew when the window is resized.
     bool Fit(std::string& error);
 
     SDL_Window* window_ = nullptr;
     RendererOptions options_;
-    SDL_Surface* frame_ = nullptr;
+    SDL_Surface* shown_ = nullptr;  // the window's surface the painter was made for
+    void* shownPixels_ = nullptr;   // its pixels then: a new surface may come at the old one's address
+    int width_ = 0, height_ = 0;    // the surface's pixels, as the painter was made for them
+    SDL_Surface* own_ = nullptr;    // ours, only where the window's pixels are of a layout the painter cannot draw
     std::unique_ptr<Painter> painter_;
     std::vector<PixelRect> damage_;  // drawn and not yet shown
 };

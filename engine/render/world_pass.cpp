@@ -79,7 +79,6 @@ void Painter::DrawWorld(Scene& scene) {
                             FloatBits(camera.nearClip));
         for (const float m : camera.view.m) cameraDigest_ = Mix(cameraDigest_, FloatBits(m));
         for (auto& item : items_) {
-            item.world = item.component->node().WorldMatrix();
             item.depth = camera.ToScreen(item.world.TransformPoint({0, 0, 0})).z;
         }
         std::stable_sort(items_.begin(), items_.end(),
@@ -98,14 +97,16 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
     for (const auto& item : items_) {
         if ((item.component->node().layer == Layers::kOverlay) != overlay) continue;
         if (!BeginItem(item.component)) continue;
-        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.component)) {
-            DrawMesh(*mesh, camera, item.world);
-        } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.component)) {
-            DrawSprite(*sprite, camera, item.world);
-        } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(item.component)) {
-            DrawParticles(*effect, camera);
-        } else if (const auto* trail = dynamic_cast<const Trail*>(item.component)) {
-            DrawTrail(*trail, camera);
+        switch (item.component->kind()) {
+            case ComponentKind::Mesh:
+                DrawMesh(static_cast<const MeshRenderer&>(*item.component), camera, item.world);
+                break;
+            case ComponentKind::Sprite:
+                DrawSprite(static_cast<const SpriteRenderer&>(*item.component), camera, item.world);
+                break;
+            case ComponentKind::Particles: DrawParticles(static_cast<const ParticleEffect&>(*item.component), camera); break;
+            case ComponentKind::Trail: DrawTrail(static_cast<const Trail&>(*item.component), camera); break;
+            default: break;
         }
     }
 }

@@ -9,8 +9,10 @@ namespace engine {
 class Scene;
 
 // The root of a UI tree. It covers the scene's whole screen canvas; higher orders draw on top.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Canvas;
+    ComponentKind kind() const override { return kKind; }
     int sortingOrder = 0;
 
     void Awake() override;  // brings up the pointer dispatch (UiEvents)

@@ -7,8 +7,10 @@ namespace engine {
 class Node;
 
 // Multiplies the alpha of everything under its node; may also switch its buttons off.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::CanvasGroup;
+    ComponentKind kind() const override { return kKind; }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -9,8 +9,10 @@ namespace engine {
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 
 // A UI picture filling its rect, tinted by its colour; fillAmount cuts it for gauges.
-class Image : public Graphic {
+class Image final : public Graphic {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Image;
+    ComponentKind kind() const override { return kKind; }
     std::string sprite = "square";  // a picture name
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;

@@ -7,8 +7,10 @@ namespace engine {
 
 // Places a UI node inside its parent's rect, in canvas units, y up. The node's localPosition adds to
 // anchoredPosition (animations offset through it) and its localScale scales about the pivot.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::RectTransform;
+    ComponentKind kind() const override { return kKind; }
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

@@ -10,8 +10,10 @@ class RectTransform;
 // Lets the pointer drag its content child inside its own rect (the view) along the enabled axes. The content
 // never leaves a gap at either end; content smaller than the view sits at its start (top, or left). On release
 // the content coasts on, slowing down by `deceleration`. Content outside the view takes no presses; draw it clipped.
-class ScrollRect : public Component {
+class ScrollRect final : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::ScrollRect;
+    ComponentKind kind() const override { return kKind; }
     RectTransform* content = nullptr;
     bool vertical = true;
     bool horizontal = false;

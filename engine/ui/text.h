@@ -9,8 +9,10 @@ namespace engine {
 enum class TextAlign { Left, Center, Right };
 
 // A UI label: UTF-8 text laid inside its rect, centred vertically, wrapped at the rect's width.
-class Text : public Graphic {
+class Text final : public Graphic {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Text;
+    ComponentKind kind() const override { return kKind; }
     std::string text;
     float fontSize = 48;  // canvas units
     bool bold = false;

@@ -132,12 +132,17 @@ void Master::ExitBonusLevel() {
     UIManager::instance->SetMainUI(ScreenIndex::Home);
 }
 
-// The life was spent as the level started, so closing loses it as leaving does; a won level is kept already. Leave
-// leaves the level as its exit would, so its play counts for the missions, and then the window closes.
+// The life was spent as the level started, so closing loses it as leaving does; a won level is kept already. Closing
+// leaves the level as its exit would, so its play counts for the missions and infinite lives give the life back,
+// and then the window closes; where that loses the life, only once the player has chosen to.
 bool Master::MayClose() {
     const LevelManager& level = *LevelManager::instance;
     const bool inLevel = UIManager::instance->inGameUI->activeSelf() && level.GoalRemaining();
-    if (!inLevel || !level.LeavingCostsLife()) return true;
+    if (!inLevel || level.bonusLevel()) return true;
+    if (!level.LeavingCostsLife()) {
+        ExitLevel();
+        return true;
+    }
     InGameUI::instance->leaveConfirmPanel->Ask([this] {
         ExitLevel();
         closeConfirmed = true;

@@ -18,11 +18,17 @@ void SoundManager::Awake() {
     }
 }
 
-void SoundManager::Play(const engine::Sound& sound) const {
+void SoundManager::Play(engine::ToneSound& sound) {
     const engine::Platform* platform = scene().GetSystem<engine::PlatformServices>().platform;
     if (platform == nullptr || platform->audio == nullptr) return;
     if (!PlayDataSP::instance->data().soundOn || !scene().shown) return;
-    platform->audio->Play(sound);
+    platform->audio->Play(sound.Get());
+}
+
+// A run with no audio output at all (a test, a picture) shows the switch as a machine with a device would.
+bool SoundManager::HasDevice() const {
+    const engine::Platform* platform = scene().GetSystem<engine::PlatformServices>().platform;
+    return platform == nullptr || platform->audio == nullptr || platform->audio->HasDevice();
 }
 
 }  // namespace game

@@ -17,13 +17,15 @@ inline constexpr std::size_t kIntensities = std::size(kHapticPulses);
 class SoundManager : public engine::SingleInstance<SoundManager> {
 public:
     // By intensity, in the order of HapticIntensity.
-    std::array<engine::Sound, kIntensities> pulseSounds;
-    engine::Sound chainStepSound;
+    std::array<engine::ToneSound, kIntensities> pulseSounds;
+    engine::ToneSound chainStepSound;
 
     void Awake() override;
+    // False where the machine has no sound device to play on.
+    bool HasDevice() const;
 
 private:
-    void Play(const engine::Sound& sound) const;
+    void Play(engine::ToneSound& sound);
 
     std::vector<engine::Subscription> subscriptions_;
 };

@@ -1,11 +1,18 @@
 #include "game/interface/setting_switches.h"
 
 #include "engine/platform/platform_services.h"
+#include "engine/ui/text.h"
 #include "game/haptics/haptic_manager.h"
 #include "game/haptics/local_haptic_manager.h"
+#include "game/haptics/sound_manager.h"
 #include "game/profile/desktop_settings.h"
 
 namespace game {
+namespace {
+
+bool SoundDevice() { return SoundManager::instance == nullptr || SoundManager::instance->HasDevice(); }
+
+}  // namespace
 
 void SettingSwitches::KeepRows(engine::RectTransform& plateRect, float firstY, float spacing, engine::Node& haptics,
                                engine::Node& pointerPreview) {
@@ -22,11 +29,15 @@ void SettingSwitches::ShowSwitches(const PlayerData& profile) const {
         onGO->SetActive(on);
         offGO->SetActive(!on);
     };
+    const bool device = SoundDevice();
     show(profile.hapticsOn, hapticOnGO, hapticOffGO);
-    show(profile.soundOn, soundOnGO, soundOffGO);
+    show(profile.soundOn && device, soundOnGO, soundOffGO);
     show(profile.hintOn, hintOnGO, hintOffGO);
     show(profile.flipIndicatorOn, lEDsOnGO, lEDsOffGO);
     show(DesktopSettings::instance->pointerPreviewOn(), pointerPreviewOnGO, pointerPreviewOffGO);
+    if (auto* label = soundOnGO->parent()->Find("Label")->GetComponent<engine::Text>()) {
+        label->text = device ? "Sound" : "No sound device";
+    }
 }
 
 void SettingSwitches::LayOutRows(engine::Scene& scene) const {
@@ -49,6 +60,14 @@ void SettingSwitches::LayOutRows(engine::Scene& scene) const {
 void FlipSetting(Setting setting) {
     PlayDataSP::instance->ToggleSetting(setting);
     LocalHapticManager::instance->ButtonPressed();
+}
+
+void FlipSound() {
+    if (SoundDevice()) {
+        FlipSetting(Setting::Sound);
+    } else {
+        LocalHapticManager::instance->ButtonPressed();
+    }
 }
 
 void FlipPointerPreview() {

@@ -36,14 +36,18 @@ struct SettingSwitches {
     // top and the step to the next, and the two rows a machine may leave out.
     void KeepRows(engine::RectTransform& plateRect, float firstY, float spacing, engine::Node& haptics,
                   engine::Node& pointerPreview);
+    // Without a sound device the sound switch shows off and says so; the player's choice is kept for a machine
+    // with one.
     void ShowSwitches(const PlayerData& profile) const;
     // The rows this machine can use, and the plate just tall enough for them.
     void LayOutRows(engine::Scene& scene) const;
 };
 
 // A switch pressed: the setting flips and is saved before the press pulses, so switching haptics on is felt and
-// switching them off is not. The sound switch answers its press first instead.
+// switching them off is not.
 void FlipSetting(Setting setting);
+// The sound switch flips as the others do, except that without a sound device it cannot be switched on.
+void FlipSound();
 // The pointer's preview flipped and kept, the press answered.
 void FlipPointerPreview();
 

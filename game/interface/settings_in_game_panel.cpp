@@ -19,7 +19,7 @@ void SettingsInGamePanel::HapticButton() {
 }
 
 void SettingsInGamePanel::SoundButton() {
-    FlipSetting(Setting::Sound);
+    FlipSound();
     SetPanel();
 }
 

@@ -22,7 +22,7 @@ void SettingsPanel::HapticButton() {
 }
 
 void SettingsPanel::SoundButton() {
-    FlipSetting(Setting::Sound);
+    FlipSound();
     Refresh();
 }
 

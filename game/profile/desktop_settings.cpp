@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/scene.h"
+#include "engine/platform/file_bytes.h"
 #include "engine/platform/platform_services.h"
 #include "game/profile/save_file.h"
 
@@ -22,7 +23,7 @@ void DesktopSettings::Awake() {
     path_ = platform->filesDirectory / kDesktopSettingsFile;
     // One game runs per save folder, so a temporary here was left by a game killed as it wrote.
     RemoveStaleTemporaries(path_);
-    const FileBytes file = ReadFileBytes(path_, kMaxFileBytes);
+    const engine::FileBytes file = engine::ReadFileBytes(path_, kMaxFileBytes);
     if (file.bytes) {
         pointerPreviewOn_ = PointerPreviewIn({reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()});
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/platform/app_files.h"
+#include "engine/platform/file_bytes.h"
 #include "engine/platform/platform_services.h"
 #include "game/profile/mission_counts.h"
 #include "game/profile/int_array.h"
@@ -68,21 +69,21 @@ void PlayDataSP::Load() {
     }
     // One game runs on a save folder at a time, so a temporary found now was left by a game killed mid-save.
     RemoveStaleTemporaries(savePath_);
-    const FileBytes file = ReadFileBytes(savePath_, kMaxSaveFileBytes);
+    const engine::FileBytes file = engine::ReadFileBytes(savePath_, kMaxSaveFileBytes);
     switch (file.problem) {
-        case ReadProblem::None:
+        case engine::ReadProblem::None:
             if (PlayerDataResult record = DecodePlayerData(*file.bytes)) {
                 data_ = InPlayableRange(WithEveryArray(std::move(*record.value)));
                 return;
             }
             break;
-        case ReadProblem::Missing: Save(); return;
+        case engine::ReadProblem::Missing: Save(); return;
         // Not damage: whatever is there is left alone, and the game is played on a profile that is not saved.
-        case ReadProblem::Refused:
+        case engine::ReadProblem::Refused:
             saveRefused_ = true;
             Report(kSaveUnopenableMessage);
             return;
-        case ReadProblem::TooLarge: break;
+        case engine::ReadProblem::TooLarge: break;
     }
     KeepDamagedFile();
     Report(kSaveUnreadableMessage);

@@ -4,15 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <system_error>
 
 #include "engine/platform/app_files.h"
+#include "engine/platform/file_descriptor.h"
 
 namespace game {
 namespace {
@@ -20,27 +19,6 @@ namespace {
 std::string Why(const char* action, const std::filesystem::path& path, int error) {
     return std::string("cannot ") + action + " " + path.string() + ": " + std::strerror(error);
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Close reports what a failed delayed write comes back as; the destructor has no one to tell.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
@@ -122,7 +100,7 @@ std::string WriteFileAtomically(const std::filesystem::path& link, std::span<con
         if (fd < 0 && errno != EEXIST) return Why("create", temporary, errno);
     }
     if (fd < 0) return Why("create", temporary, EEXIST);
-    Descriptor file(fd);
+    engine::FileDescriptor file(fd);
 
     const auto abandon = [&](const char* action, const std::filesystem::path& what) {
         const int error = errno;
@@ -140,7 +118,7 @@ std::string WriteFileAtomically(const std::filesystem::path& link, std::span<con
     if (::rename(temporary.c_str(), path.c_str()) != 0) return abandon("replace", path);
 
     // Without this the rename itself may not survive a power cut.
-    Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    engine::FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!directory.valid()) return Why("open folder", folder, errno);
     // Some file systems cannot flush a folder; the rename is then as durable as they make it.
     if (::fsync(directory.get()) != 0 && errno != EINVAL) return Why("flush folder", folder, errno);
@@ -161,52 +139,6 @@ void RemoveStaleTemporaries(const std::filesystem::path& link) {
             std::filesystem::remove(entry.path(), ignored);
         }
     }
-}
-
-FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes) {
-    const auto refused = [&](const char* action, int error) {
-        const bool missing = error == ENOENT || error == ENOTDIR;
-        return FileBytes{std::nullopt, Why(action, path, error), missing ? ReadProblem::Missing : ReadProblem::Refused};
-    };
-    const auto notAFile = [&] {
-        return FileBytes{std::nullopt, "cannot read " + path.string() + ": not a regular file", ReadProblem::Refused};
-    };
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return refused("open", errno);
-    if (!S_ISREG(status.st_mode)) return notAFile();
-    // Should a FIFO take the file's place after the look above, opening it still returns at once.
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!file.valid()) return refused("open", errno);
-    if (::fstat(file.get(), &status) != 0) return refused("inspect", errno);
-    if (!S_ISREG(status.st_mode)) return notAFile();
-    const auto tooLarge = [&] {
-        return FileBytes{std::nullopt,
-                         "cannot read " + path.string() + ": larger than the " + std::to_string(maxBytes) +
-                             " bytes allowed",
-                         ReadProblem::TooLarge};
-    };
-    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return tooLarge();
-
-    // The size is only a first guess: a file may grow while it is read, and must still stop at maxBytes.
-    const std::size_t limit = maxBytes == std::numeric_limits<std::size_t>::max() ? maxBytes : maxBytes + 1;
-    std::vector<std::uint8_t> bytes(std::min(limit, static_cast<std::size_t>(status.st_size) + 1));
-    std::size_t total = 0;
-    for (;;) {
-        if (total == bytes.size()) {
-            if (total >= limit) return tooLarge();
-            bytes.resize(std::min(limit, std::max<std::size_t>(2 * total, 4096)));
-        }
-        const ssize_t got = ::read(file.get(), bytes.data() + total, bytes.size() - total);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return refused("read", errno);
-        }
-        if (got == 0) break;
-        total += static_cast<std::size_t>(got);
-    }
-    if (total > maxBytes) return tooLarge();
-    bytes.resize(total);
-    return {std::move(bytes), {}};
 }
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, const std::string& stem,

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace game {
 
@@ -19,20 +17,6 @@ std::string WriteFileAtomically(const std::filesystem::path& path, std::span<con
 // Removes the temporaries WriteFileAtomically leaves beside `path` (beside its target, for a link) when it is
 // killed mid-write. Only for a writer that knows no other one is at work on `path`.
 void RemoveStaleTemporaries(const std::filesystem::path& path);
-
-// Why a file was not read: nothing there; something there that is not to be opened as a file, or may not be (a
-// folder, a FIFO, a device, no rights, a loop of links, a failing disk); or a file far larger than asked for.
-enum class ReadProblem { None, Missing, Refused, TooLarge };
-
-struct FileBytes {
-    std::optional<std::vector<std::uint8_t>> bytes;
-    std::string error;
-    ReadProblem problem = ReadProblem::None;
-};
-
-// Reads a whole regular file, refusing one larger than maxBytes (error names the path and the reason). Never
-// waits on what is at the path: a FIFO or a device is refused, not opened for reading.
-FileBytes ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Renames `file`, within its own folder, to stem + extension, or to stem-2, stem-3, ... when that name is taken,
 // never replacing anything. The name it took, or nothing when it could not move the file.

@@ -298,11 +298,12 @@ engine::Node& BuildInGame(engine::Node& canvas, InGameUI& ui) {
     BuildStuckPanel(root, ui);
     BuildFinalPanel(root, ui);
     BuildSettingsInGame(root, ui);
-    // Over the panels whose exit it asks about. The stuck panel's exit goes at once: no stone there can start a
-    // blast, so leaving is what that panel is for.
+    // Over the panels whose exit it asks about: a stuck board's exit loses the life as much as the others', and a
+    // player there may have meant to look for a booster move.
     BuildLeaveConfirmPanel(root, ui);
     ui.settingsPanel->leaveConfirm = ui.leaveConfirmPanel;
     ui.continuePanel->leaveConfirm = ui.leaveConfirmPanel;
+    ui.stuckPanel->leaveConfirm = ui.leaveConfirmPanel;
     return root;
 }
 

@@ -139,11 +139,11 @@ void BuildMainScene(engine::Scene& scene) {
     haptics.flipWFSShort = kFlipPulseGap;
     auto& sounds = managers.AddComponent<SoundManager>();
     // By intensity: Soft ticks, Light taps, Medium tocks, Rigid buzzes twice, Heavy blasts, Success chimes.
-    sounds.pulseSounds = {engine::Synthesize(kTickTones), engine::Synthesize(kTapTones),
-                          engine::Synthesize(kTockTones), engine::Synthesize(kBuzzTones),
-                          engine::Synthesize(kBlastTones), engine::Synthesize(kWinTones),
-                          engine::Synthesize(kWarningTones)};
-    sounds.chainStepSound = engine::Synthesize(kChainStepTones);
+    sounds.pulseSounds = {engine::ToneSound(kTickTones), engine::ToneSound(kTapTones),
+                          engine::ToneSound(kTockTones), engine::ToneSound(kBuzzTones),
+                          engine::ToneSound(kBlastTones), engine::ToneSound(kWinTones),
+                          engine::ToneSound(kWarningTones)};
+    sounds.chainStepSound = engine::ToneSound(kChainStepTones);
     BuildBoard(scene, managers);
     engine::Node& canvas = BuildCanvas(scene);
     BuildFlow(managers, canvas, BuildTitle(canvas, managers));

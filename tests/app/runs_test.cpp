@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/runs.h"
 #include "app/window_placement.h"
@@ -193,15 +194,35 @@ TEST_F(RunTest, AnUnusableSaveFolderOrLogIsAUsageError) {
     EXPECT_EQ(app::Run(noLog, "turnstone"), 2);
 }
 
-// Content that would give a level nothing to win refuses the game, before anything is saved.
-TEST_F(RunTest, ContentThatDoesNotLoadRefusesTheGame) {
-    const auto content = folder() / "content";
-    std::filesystem::copy(TURNSTONE_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
-    std::ofstream(content / "Levels" / "Intro" / "Intro_9.json", std::ios::trunc) << "";
-    Options o = Headless();
-    o.contentDir = content;
-    EXPECT_EQ(app::Run(o, "turnstone"), 1);
-    EXPECT_EQ(Entries(folder() / "save"), 0u);
+// Content that would give a level nothing to win refuses the game, before anything is saved, and says which file and
+// why: an empty record, and anything at a record's place that is not a file to read, never waited on.
+TEST_F(RunTest, ContentThatDoesNotLoadRefusesTheGameNamingTheFileAndWhy) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path& at);
+        const char* reason;
+    };
+    std::vector<Case> cases = {{"an empty record", [](const std::filesystem::path& p) { std::ofstream(p) << ""; },
+                                "unexpected end of input"}};
+    for (const testing_support::NotAFile& kind : testing_support::NotAFiles()) cases.push_back({kind.name, kind.make, ""});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto content = folder() / "content";
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(TURNSTONE_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
+        const std::filesystem::path record = content / "Levels" / "Intro" / "Intro_9.json";
+        std::filesystem::remove(record);
+        c.make(record);
+        Options o = Headless();
+        o.contentDir = content;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(app::Run(o, "turnstone"), 1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(record.string()), std::string::npos) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        EXPECT_EQ(said.find("no asset at"), std::string::npos) << said << "the record is there, but cannot be read";
+        EXPECT_EQ(Entries(folder() / "save"), 0u);
+    }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
     }
 
     static std::vector<std::uint8_t> FileBytesOf(const std::filesystem::path& path) {
-        return ReadFileBytes(path, 1 << 20).bytes.value_or(std::vector<std::uint8_t>{});
+        return engine::ReadFileBytes(path, 1 << 20).bytes.value_or(std::vector<std::uint8_t>{});
     }
 };
 

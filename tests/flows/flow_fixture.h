@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/file_bytes.h"
 #include "engine/ui/rect_transform.h"
 #include "game/board/board_manager.h"
 #include "game/flow/ui_manager.h"
@@ -123,7 +124,7 @@ protected:
     }
 
     PlayerData Saved() const {
-        const FileBytes file = ReadFileBytes(device.savePath(), 1 << 20);
+        const engine::FileBytes file = engine::ReadFileBytes(device.savePath(), 1 << 20);
         EXPECT_TRUE(file.bytes) << file.error;
         const PlayerDataResult record = DecodePlayerData(file.bytes ? *file.bytes : std::vector<std::uint8_t>{});
         EXPECT_TRUE(record) << record.error;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/text.h"
 #include "game/interface/leave_confirm_panel.h"
@@ -16,9 +18,11 @@ protected:
     const engine::Node& Stay() { return *Question().node().Find("Plate/StayInLevel"); }
     const engine::Node& Leave() { return *Question().buttonExitLevelRect; }
 
-    void StartOn3(bool infiniteLives = false) {
-        StartWith([infiniteLives](PlayerData& p) {
+    void StartOn3(bool infiniteLives = false, bool missionsOpen = false) {
+        StartWith([infiniteLives, missionsOpen](PlayerData& p) {
             p.level = 3;
+            p.redStars = missionsOpen ? 30 : 0;
+            p.achievementsLocked = !missionsOpen;
             p.lives = 4;
             p.coins = 600;
             p.infiniteLifeOn = infiniteLives;
@@ -33,6 +37,12 @@ protected:
         ASSERT_TRUE(Ui().settingsPanel->node().activeSelf());
     }
 
+    void GetStuck() {
+        Play();
+        SetBoard(kStuck);
+        ASSERT_TRUE(StuckShown());
+    }
+
     int Losses() const {
         int losses = 0;
         for (const engine::AnalyticsEvent& event : device.analytics.events) losses += event.name == "game_finished";
@@ -40,7 +50,7 @@ protected:
     }
 };
 
-// From the pause panel and from the continue panel's exit: the question, in the game's look with thumb-sized buttons;
+// From the pause panel, the continue panel's exit and the stuck panel's: the question, in the game's look with thumb-sized buttons;
 // Stay goes back to the panel as it was, with the life and the level; Leave leaves as the exit did, once.
 TEST_F(LeaveConfirmTest, TheExitAsksFirstStayGoesBackAndLeaveLeavesOnce) {
     struct Case {
@@ -51,6 +61,7 @@ TEST_F(LeaveConfirmTest, TheExitAsksFirstStayGoesBackAndLeaveLeavesOnce) {
     const Case cases[] = {
         {"pause", [this] { OpenPause(); }, [this]() -> const LevelPanel& { return *Ui().settingsPanel; }},
         {"out of moves", [this] { RunOutOfMoves(); }, [this]() -> const LevelPanel& { return *Ui().continuePanel; }},
+        {"stuck", [this] { GetStuck(); }, [this]() -> const LevelPanel& { return *Ui().stuckPanel; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +154,37 @@ TEST_F(LeaveConfirmTest, ClosingTheWindowMidLevelAsksTheSame) {
     EXPECT_TRUE(game->CloseConfirmed());
     EXPECT_EQ(Losses(), 1) << "left as the exit leaves";
     EXPECT_FALSE(InLevel());
+}
+
+// On infinite lives the window's close button leaves the level as the pause panel's exit does, then closes: the life
+// spent at the start comes back and the moves played count for the missions, in the same save either way.
+TEST_F(LeaveConfirmTest, ClosingTheWindowOnInfiniteLivesLeavesAsTheExitDoes) {
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } ways[] = {
+        {"pause panel's exit", [this] { ExitThroughSettings(); }},
+        {"window's close button", [this] { EXPECT_TRUE(game->CloseRequested()); }},
+    };
+    std::vector<PlayerData> saves;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        std::filesystem::remove(device.savePath());  // each way from the same new profile
+        StartOn3(true, true);
+        Play();
+        EXPECT_EQ(Saved().lives, 3);
+        TapCell(AcceptedCells().front());
+        ASSERT_TRUE(SettleMove());
+        way.leave();
+        EXPECT_FALSE(Question().IsOpen());
+        EXPECT_FALSE(InLevel());
+        EXPECT_EQ(Losses(), 1);
+        const PlayerData saved = Saved();
+        EXPECT_EQ(saved.lives, 4);
+        EXPECT_GT(saved.allTimeAchievementValue->at(static_cast<std::size_t>(AllTimeObjectives::Pawn)), 0);
+        saves.push_back(saved);
+    }
+    EXPECT_EQ(saves[0], saves[1]);
 }
 
 // A win that lands behind the question takes it away: the level is kept, and closing no longer costs anything.

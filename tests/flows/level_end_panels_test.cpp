@@ -97,13 +97,12 @@ TEST_F(LevelEndPanelsTest, ExitFromEitherPanelLosesTheLevel) {
         }
         const LevelPanel& panel = stuck ? static_cast<LevelPanel&>(Stuck()) : Continue();
         device.analytics.events.clear();
-        // Out of moves the exit asks first; a stuck board is left at once. Either way a second press does nothing.
+        // The exit asks first; a second press on Leave does nothing.
         TapOn(*panel.buttonExitLevelRect);
         const LeaveConfirmPanel& question = *InGameUI::instance->leaveConfirmPanel;
-        EXPECT_EQ(question.IsOpen(), !stuck);
-        const engine::Node& leave = stuck ? *panel.buttonExitLevelRect : *question.buttonExitLevelRect;
-        if (!stuck) TapOn(leave);
-        TapOn(leave);
+        ASSERT_TRUE(question.IsOpen());
+        TapOn(*question.buttonExitLevelRect);
+        TapOn(*question.buttonExitLevelRect);
         Advance(0.2f);
         ASSERT_EQ(device.analytics.events.size(), 1u);
         EXPECT_EQ(device.analytics.events[0],

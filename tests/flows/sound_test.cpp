@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/sound.h"
+#include "engine/ui/text.h"
 #include "game/haptics/haptic_manager.h"
 #include "game/haptics/local_haptic_manager.h"
 #include "game/haptics/sound_manager.h"
@@ -24,13 +25,31 @@ protected:
         });
         audio.played.clear();
     }
+
+    struct SoundRow {
+        const engine::Node* row;
+        const engine::Node* onGO;
+        const engine::Node* offGO;
+    };
+    // The sound switch of the home tab's settings panel, or of the level's once one is played.
+    SoundRow OpenSettings(bool inLevel) {
+        if (inLevel) {
+            Play();
+            TapOn(*Ui().settingsButtonGO);
+            const auto& panel = *Ui().settingsPanel;
+            return {panel.node().Find("Plate/Sound"), panel.soundOnGO, panel.soundOffGO};
+        }
+        TapOn(*Menu().settingsPanel->parent()->Find("SettingsButton"));
+        const auto& panel = *SettingsPanel::instance;
+        return {panel.panelGO->Find("Card/Sound"), panel.soundOnGO, panel.soundOffGO};
+    }
 };
 
 // Haptics off or on, each moment that vibrates plays its own sound; a chain's step plays one too.
 TEST_F(SoundTest, EachMomentThatVibratesIsHeardWithSoundOnWhateverTheHaptics) {
     for (const bool haptics : {false, true}) {
         StartOn(true, haptics);
-        const SoundManager& sounds = *SoundManager::instance;
+        SoundManager& sounds = *SoundManager::instance;
         LocalHapticManager& events = *LocalHapticManager::instance;
         HapticManager& pulses = *HapticManager::instance;
         events.Explosion();
@@ -40,14 +59,14 @@ TEST_F(SoundTest, EachMomentThatVibratesIsHeardWithSoundOnWhateverTheHaptics) {
         Advance(0.3f);
         events.Confettis();
         const std::vector<const engine::Sound*> expected = {
-            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Heavy)], &sounds.chainStepSound,
-            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Soft)],
-            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Rigid)],
-            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Rigid)],
-            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Success)]};
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Heavy)].Get(), &sounds.chainStepSound.Get(),
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Soft)].Get(),
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Rigid)].Get(),
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Rigid)].Get(),
+            &sounds.pulseSounds[static_cast<std::size_t>(HapticIntensity::Success)].Get()};
         EXPECT_EQ(audio.played, expected) << "haptics " << haptics;
     }
-    for (const auto& sound : SoundManager::instance->pulseSounds) EXPECT_FALSE(sound.samples.empty());
+    for (auto& sound : SoundManager::instance->pulseSounds) EXPECT_FALSE(sound.Get().samples.empty());
 }
 
 TEST_F(SoundTest, NothingIsHeardWithSoundOffOrWhileTheWindowIsHidden) {
@@ -68,36 +87,38 @@ TEST_F(SoundTest, NothingIsHeardWithSoundOffOrWhileTheWindowIsHidden) {
 // Both settings panels' switches turn sound off and on, saved each time; like every switch, the press answers
 // after the change, so it is heard as sound comes on and not as it goes off.
 TEST_F(SoundTest, TheSettingsSwitchesTurnSoundOffAndOnHeardOnlyAsItComesOn) {
-    struct Case {
-        const char* panel;
-        bool inLevel;
-    };
-    for (const Case c : {Case{"home", false}, Case{"level", true}}) {
-        SCOPED_TRACE(c.panel);
+    for (const bool inLevel : {false, true}) {
+        SCOPED_TRACE(inLevel ? "level" : "home");
         StartOn(true, false);
-        const engine::Node* row = nullptr;
-        const engine::Node* offGO = nullptr;
-        if (c.inLevel) {
-            Play();
-            TapOn(*Ui().settingsButtonGO);
-            ASSERT_TRUE(Ui().settingsPanel->node().activeSelf());
-            row = Ui().settingsPanel->node().Find("Plate/Sound");
-            offGO = Ui().settingsPanel->soundOffGO;
-        } else {
-            TapOn(*Menu().settingsPanel->parent()->Find("SettingsButton"));
-            row = SettingsPanel::instance->panelGO->Find("Card/Sound");
-            offGO = SettingsPanel::instance->soundOffGO;
-        }
-        ASSERT_NE(row, nullptr);
+        const SoundRow sound = OpenSettings(inLevel);
+        ASSERT_NE(sound.row, nullptr);
         audio.played.clear();
-        TapOn(*row);
+        TapOn(*sound.row);
         EXPECT_FALSE(Saved().soundOn);
-        EXPECT_TRUE(offGO->activeSelf());
+        EXPECT_TRUE(sound.offGO->activeSelf());
         EXPECT_TRUE(audio.played.empty()) << "switching sound off is silent";
-        TapOn(*row);
+        TapOn(*sound.row);
         EXPECT_TRUE(Saved().soundOn);
-        EXPECT_FALSE(offGO->activeSelf());
+        EXPECT_FALSE(sound.offGO->activeSelf());
         EXPECT_EQ(audio.played.size(), 1u) << "switching sound on answers the press";
+    }
+}
+
+// With no sound device both switches say so and stay off when pressed; the saved choice waits for a device.
+TEST_F(SoundTest, WithoutADeviceTheSwitchSaysSoAndCannotBeTurnedOn) {
+    audio.device = false;
+    for (const bool inLevel : {false, true}) {
+        SCOPED_TRACE(inLevel ? "level" : "home");
+        StartOn(true, false);
+        const SoundRow sound = OpenSettings(inLevel);
+        ASSERT_NE(sound.row, nullptr);
+        EXPECT_EQ(sound.row->Find("Label")->GetComponent<engine::Text>()->text, "No sound device");
+        EXPECT_TRUE(sound.offGO->activeSelf());
+        TapOn(*sound.row);
+        TapOn(*sound.row);
+        EXPECT_TRUE(Saved().soundOn);
+        EXPECT_TRUE(sound.offGO->activeSelf());
+        EXPECT_FALSE(sound.onGO->activeSelf());
     }
 }
 

@@ -31,6 +31,15 @@ TEST(Synthesize, NoiseIsTheSameEveryTime) {
     EXPECT_EQ(Synthesize(noise).samples, Synthesize(noise).samples);
 }
 
+// Made once, when first played: the same samples as made at once, in the same place every time after.
+TEST(ToneSound, IsTheSynthesisedSoundKeptFromItsFirstPlay) {
+    static constexpr Tone tones[] = {{Waveform::Sine, 880, 660, 0, 0.04f, 0.3f, 0.003f, 0.02f}};
+    ToneSound sound(tones);
+    const Sound& first = sound.Get();
+    EXPECT_EQ(first.samples, Synthesize(tones).samples);
+    EXPECT_EQ(&sound.Get(), &first);
+}
+
 TEST(Mixer, SumsItsVoicesInAnyBufferSizeAndForgetsThoseThatEnded) {
     const Sound a{{0.1f, 0.2f, 0.3f}};
     const Sound b{{0.5f, 0.5f, 0.5f, 0.5f, 0.5f}};

@@ -4,7 +4,9 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "tests/support/not_a_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -43,6 +45,27 @@ TEST_F(AssetsTest, NamesTheFullPathOfAMissingAsset) {
         EXPECT_FALSE(level);
         const std::string looked = (folder() / (std::string(missing) + ".json")).string();
         EXPECT_NE(level.error.find(looked), std::string::npos) << level.error;
+    }
+}
+
+// Something at an asset's place that is not a file to read, or far too large to be content, is refused with the
+// file and the reason, and never waited on.
+TEST_F(AssetsTest, WhatIsNoFileToReadIsRefusedWithTheFileAndWhy) {
+    std::vector<testing_support::NotAFile> kinds = testing_support::NotAFiles();
+    kinds.push_back({"a file larger than any content", [](const std::filesystem::path& p) {
+                         std::ofstream(p, std::ios::binary) << std::string(kMaxAssetBytes + 1, ' ');
+                     }});
+    const Assets assets(folder());
+    for (const testing_support::NotAFile& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::filesystem::path file = folder() / "Levels" / "Level_5.json";
+        std::filesystem::remove_all(folder() / "Levels");
+        std::filesystem::create_directories(file.parent_path());
+        kind.make(file);
+        const auto level = assets.LoadJson("Levels/Level_5");
+        EXPECT_FALSE(level);
+        EXPECT_NE(level.error.find("cannot "), std::string::npos) << level.error;
+        EXPECT_NE(level.error.find(file.string()), std::string::npos) << level.error;
     }
 }
 

@@ -104,6 +104,34 @@ TEST_F(UiRender, APictureIsTintedAndKeepsItsAspectWhenAsked) {
     EXPECT_TRUE(Near(PixelAtScreen({540 + 150, 960}), kBackground));  // stretched, the circle would reach here
 }
 
+// A size of a picture first needed frames after the picture was first drawn is drawn again, to the same pixels
+// as when it was needed at once: plainly, and as the radial fill's texture.
+TEST_F(UiRender, APictureSizeNeededLaterDrawsAsItWouldHaveAtFirst) {
+    const auto pixels = [](const OffscreenRenderer& r) {
+        std::vector<Color> all;
+        for (int y = 0; y < r.height(); ++y) {
+            for (int x = 0; x < r.width(); ++x) all.push_back(r.PixelAt(x, y));
+        }
+        return all;
+    };
+    Node& canvas = AddCanvas();
+    Image& plain = AddImage(canvas, {300, 960}, {500, 500}, kRed, "circle");
+    Image& radial = AddImage(canvas, {800, 960}, {500, 500}, kBlue, "circle");
+    radial.fillMethod = FillMethod::Radial;
+    radial.fillAmount = 0.6f;
+    renderer->Draw(scene);
+    for (Image* image : {&plain, &radial}) image->node().GetComponent<RectTransform>()->sizeDelta = {90, 90};
+    renderer->Draw(scene);
+    std::string error;
+    const auto fresh = OffscreenRenderer::Create(renderer->width(), renderer->height(), error);
+    ASSERT_TRUE(fresh) << error;
+    fresh->Draw(scene);
+    const std::vector<Color> later = pixels(*renderer), atOnce = pixels(*fresh);
+    for (std::size_t i = 0; i < later.size(); ++i) {
+        ASSERT_TRUE(Near(later[i], atOnce[i], 0)) << "pixel " << i % renderer->width() << ", " << i / renderer->width();
+    }
+}
+
 struct FillCase {
     FillMethod method;
     float amount;

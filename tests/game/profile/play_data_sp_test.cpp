@@ -1,3 +1,4 @@
+#include "engine/platform/file_bytes.h"
 #include "game/profile/play_data_sp.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ struct SavedProfile {
     }
 
     std::vector<std::uint8_t> FileBytesNow() const {
-        const FileBytes file = ReadFileBytes(device.savePath(), 1 << 20);
+        const engine::FileBytes file = engine::ReadFileBytes(device.savePath(), 1 << 20);
         EXPECT_TRUE(file.bytes) << file.error;
         return file.bytes ? *file.bytes : std::vector<std::uint8_t>{};
     }
