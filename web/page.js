@@ -112,6 +112,16 @@
       printErr: (text) => console.error(text),
     };
     startAudioOnFirstTap();
+    // The game's wasm and data are asked for with its script, not once the script has run; a tab that does not
+    // play (another holds the game) downloads none of them.
+    for (const file of ['turnstone.wasm', 'turnstone.data']) {
+      const hint = document.createElement('link');
+      hint.rel = 'preload';
+      hint.as = 'fetch';
+      hint.crossOrigin = 'anonymous';
+      hint.href = file;
+      document.head.appendChild(hint);
+    }
     const script = document.createElement('script');
     script.src = 'turnstone.js';
     script.async = true;
