@@ -108,6 +108,7 @@
         addRunDependency('turnstone-save');
         store.load(() => removeRunDependency('turnstone-save'));
       }],
+      turnstoneNotStarted: () => say('Turnstone could not start: its files did not load whole. Reload the page to try again.'),
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
     };

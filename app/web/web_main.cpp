@@ -44,6 +44,16 @@ std::optional<double> TakeFreezeTime(std::vector<std::string_view>& args, std::s
     return at;
 }
 
+// The page stands in for the terminal a refusal is printed on: without this the player sees an empty page.
+EM_JS(void, TellPageNotStarted, (), {
+    if (Module.turnstoneNotStarted) Module.turnstoneNotStarted();
+});
+
+int NotStarted(int status) {
+    TellPageNotStarted();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,12 +63,12 @@ int main(int argc, char** argv) {
     const app::ParsedOptions parsed = error.empty() ? app::ParseOptions(args) : app::ParsedOptions{{}, error};
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "turnstone: %s\n", parsed.error.c_str());
-        return 2;
+        return NotStarted(2);
     }
     const engine::Assets assets(kContentRoot);
     if (const std::vector<std::string> problems = game::ContentProblems(assets); !problems.empty()) {
         for (const std::string& problem : problems) std::fprintf(stderr, "turnstone: %s\n", problem.c_str());
-        return 1;
+        return NotStarted(1);
     }
     std::string folderError;
     engine::EnsureDirectory(app::web::kFilesDirectory, folderError);
@@ -71,7 +81,7 @@ int main(int argc, char** argv) {
         .seed = parsed.options.seed, .contentRoot = kContentRoot, .platform = &platform, .clockNow = {}};
     if (!app::StartWebLoop(config, parsed.options, freezeAt, {kRegularFont, kBoldFont}, error)) {
         std::fprintf(stderr, "turnstone: %s\n", error.c_str());
-        return 1;
+        return NotStarted(1);
     }
     emscripten_exit_with_live_runtime();
     return 0;

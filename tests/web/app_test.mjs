@@ -416,6 +416,7 @@ test('a broken content file is refused with its reason', async () => {
         check(refusal && refusal.includes(reason), `no refusal naming ${record} and "${reason}" in: ${errors}`);
         check(!errors.some((line) => /abort|uncaught/i.test(line)), `the game aborted: ${errors}`);
         check(!await page.evaluate(() => Module.turnstoneFirstFrame), 'the game played on broken content');
+        await until(page, () => !document.getElementById('notice').hidden, 'the page says nothing of the refusal');
       }, (page) => page.evaluateOnNewDocument(() => {
         window.turnstoneErrors = [];
         const error = console.error.bind(console);
