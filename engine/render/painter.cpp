@@ -38,11 +38,9 @@ bool SameColor(Tint a, Tint b) { return a.r == b.r && a.g == b.g && a.b == b.b &
 // Past this share of the screen, one pass over everything is cheaper than several over parts.
 constexpr float kWholeRedrawShare = 0.6f;
 
-std::uint64_t Bits(float f) { return FloatBits(f); }
 std::uint64_t Bits(const PixelRect& r) {
-    return Mix(Mix(Mix(static_cast<std::uint32_t>(r.x), static_cast<std::uint32_t>(r.y)),
-                   static_cast<std::uint32_t>(r.width)),
-               static_cast<std::uint32_t>(r.height));
+    const auto pair = [](int a, int b) { return std::uint64_t{static_cast<std::uint32_t>(a)} << 32 | static_cast<std::uint32_t>(b); };
+    return Mix(pair(r.x, r.y), pair(r.width, r.height));
 }
 std::uint64_t Bits(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
@@ -125,6 +123,7 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     const PixelRect whole{0, 0, frame_.width, frame_.height};
     recording_ = true;
     records_.clear();
+    notes_.clear();
     previous_ = nullptr;
     DrawScene(scene, whole);
     recording_ = false;
@@ -135,6 +134,7 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
         DrawScene(scene, rect);
     }
     last_.swap(records_);
+    lastNotes_.swap(notes_);
     whole_ = false;
     if (drawnPictures_) {
         for (auto& [name, picture] : pictures_) picture.drawn = {};
@@ -172,10 +172,17 @@ void Painter::DrawScene(Scene& scene, const PixelRect& bound) {
 bool Painter::BeginItem(const void* owner) {
     if (recording_) {
         records_.push_back({owner, {}, Mix(Bits(previous_), 0)});
+        notes_.emplace_back();
         previous_ = owner;
         return true;
     }
     return item_ < records_.size() && !Empty(Intersection(records_[item_++].bounds, bound_));
+}
+
+const Painter::LastNote* Painter::LastFrameNote() const {
+    const std::size_t index = records_.size() - 1;
+    if (whole_ || index >= last_.size() || last_[index].owner != records_.back().owner) return nullptr;
+    return &lastNotes_[index];
 }
 
 bool Painter::Noted(const PixelRect& bounds, std::uint64_t digest) {
@@ -184,6 +191,7 @@ bool Painter::Noted(const PixelRect& bounds, std::uint64_t digest) {
     record.bounds = Union(record.bounds, Intersection(bounds, drawClip_));
     // Where it lands and what clips it decide its pixels as much as what it draws.
     record.digest = Mix(Mix(Mix(record.digest, digest), Bits(bounds)), Bits(drawClip_));
+    notes_.back() = {digest, bounds};
     return true;
 }
 
@@ -223,7 +231,7 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
         bottom = std::max(bottom, points[i].y);
         left = std::min(left, points[i].x);
         right = std::max(right, points[i].x);
-        digest = Mix(Mix(digest, Bits(points[i].x)), Bits(points[i].y));
+        digest = Mix(digest, PairBits(points[i].x, points[i].y));
     }
     if (Noted(Around(left, top, right, bottom), digest)) return;
     // Sampled on rows a 1/steps of a pixel apart: one per pixel row (its centre), or four for smooth edges.
@@ -396,9 +404,8 @@ void Painter::DrawGeometry(RasterTexture* texture, const std::vector<RasterVerte
         for (const RasterVertex& v : vertices) {
             left = std::min(left, v.position.x), right = std::max(right, v.position.x);
             top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
-            digest = Mix(Mix(Mix(Mix(Mix(digest, Bits(v.position.x)), Bits(v.position.y)), ColorBits(v.color)),
-                             Bits(v.uv.x)),
-                         Bits(v.uv.y));
+            digest = Mix(Mix(Mix(digest, PairBits(v.position.x, v.position.y)), ColorBits(v.color)),
+                         PairBits(v.uv.x, v.uv.y));
         }
         for (const int i : indices) digest = Mix(digest, static_cast<std::uint32_t>(i));
         Noted(Around(left, top, right, bottom), digest);

@@ -62,6 +62,12 @@ public:
     const Letterbox& letterbox() const { return letterbox_; }
 
 private:
+    // A drawable's last primitive and where it lay before clipping, so one unchanged since the last frame can
+    // take its bounds from there instead of working them out again.
+    struct LastNote {
+        std::uint64_t digest = 0;
+        PixelRect bounds;
+    };
     struct WorldItem {
         float depth;
         const Component* component;
@@ -76,6 +82,9 @@ private:
     // While recording, adds what a primitive would touch to the drawable's record and returns true: the caller
     // then draws nothing.
     bool Noted(const PixelRect& bounds, std::uint64_t digest);
+    // Recording: the last frame's note of the drawable being noted, when it stood at the same place in the
+    // walk and the frame was not drawn anew.
+    const LastNote* LastFrameNote() const;
 
     // World pass (world_pass.cpp).
     void DrawWorld(Scene& scene);
@@ -143,6 +152,7 @@ private:
     bool recording_ = false;
     bool whole_ = true;            // the next frame draws every pixel
     std::vector<DrawRecord> records_, last_;  // this frame's drawables, and the last frame's
+    std::vector<LastNote> notes_, lastNotes_;   // one a record, in step with them
     std::size_t item_ = 0;         // drawing: the record of the drawable being drawn
     const void* previous_ = nullptr;  // recording: the drawable before, since order decides what lies on top
     PixelRect bound_;
@@ -158,6 +168,13 @@ inline std::uint32_t FloatBits(float f) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &f, sizeof bits);
     return bits;
+}
+// Two floats in one word, so a digest takes them in one step.
+inline std::uint64_t PairBits(float a, float b) { return FloatBits(a) | std::uint64_t{FloatBits(b)} << 32; }
+// A matrix two entries a step.
+inline std::uint64_t MixMatrix(std::uint64_t digest, const Mat4& m) {
+    for (std::size_t i = 0; i < 16; i += 2) digest = Mix(digest, PairBits(m.m[i], m.m[i + 1]));
+    return digest;
 }
 inline std::uint64_t ColorBits(Tint c) {
     return std::uint64_t{c.r} | std::uint64_t{c.g} << 8 | std::uint64_t{c.b} << 16 | std::uint64_t{c.a} << 24;

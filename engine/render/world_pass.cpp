@@ -74,10 +74,11 @@ void Painter::DrawWorld(Scene& scene) {
     FillRect(area_, ToTint(main->backgroundColor));
     const Projection camera = Projection::Of(*main);
     if (recording_) {
-        cameraDigest_ = Mix(Mix(Mix(FloatBits(camera.focal), FloatBits(camera.half.x)),
-                                FloatBits(camera.half.y)),
-                            FloatBits(camera.nearClip));
-        for (const float m : camera.view.m) cameraDigest_ = Mix(cameraDigest_, FloatBits(m));
+        cameraDigest_ = MixMatrix(Mix(PairBits(camera.focal, camera.nearClip), PairBits(camera.half.x, camera.half.y)),
+                                  camera.view);
+        cameraDigest_ = Mix(Mix(Mix(cameraDigest_, PairBits(letterbox_.scale, letterbox_.screenSize.y)),
+                                PairBits(letterbox_.offset.x, letterbox_.offset.y)),
+                            FloatBits(letterbox_.screenSize.x));
         for (auto& item : items_) {
             item.depth = camera.ToScreen(item.world.TransformPoint({0, 0, 0})).z;
         }
@@ -128,10 +129,11 @@ void Painter::DrawMesh(const MeshRenderer& mesh, const Projection& camera, const
 bool Painter::NoteDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
     if (!recording_) return false;
     // What a disc draws follows from its matrix, size and colours under this camera; the box around it bounds it.
-    std::uint64_t digest = Mix(Mix(cameraDigest_, FloatBits(mesh.radius)),
-                               FloatBits(mesh.thickness));
-    for (const float m : world.m) digest = Mix(digest, FloatBits(m));
-    for (std::size_t slot = 0; slot < 2; ++slot) digest = Mix(digest, ColorBits(ToTint(SlotColor(mesh, slot))));
+    std::uint64_t digest = MixMatrix(Mix(cameraDigest_, PairBits(mesh.radius, mesh.thickness)), world);
+    digest = Mix(digest, ColorBits(ToTint(SlotColor(mesh, 0))) << 32 | ColorBits(ToTint(SlotColor(mesh, 1))));
+    if (const LastNote* last = LastFrameNote(); last != nullptr && last->digest == digest) {
+        return Noted(last->bounds, digest);
+    }
     const float r = mesh.radius, h = mesh.thickness * 0.5f;
     std::array<Vec3, 8> corners;
     for (int k = 0; k < 8; ++k) {
