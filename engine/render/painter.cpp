@@ -123,7 +123,7 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     const PixelRect whole{0, 0, frame_.width, frame_.height};
     recording_ = true;
     records_.clear();
-    notes_.clear();
+    keys_.clear();
     previous_ = nullptr;
     DrawScene(scene, whole);
     recording_ = false;
@@ -134,7 +134,7 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
         DrawScene(scene, rect);
     }
     last_.swap(records_);
-    lastNotes_.swap(notes_);
+    lastKeys_.swap(keys_);
     whole_ = false;
     if (drawnPictures_) {
         for (auto& [name, picture] : pictures_) picture.drawn = {};
@@ -172,17 +172,20 @@ void Painter::DrawScene(Scene& scene, const PixelRect& bound) {
 bool Painter::BeginItem(const void* owner) {
     if (recording_) {
         records_.push_back({owner, {}, Mix(Bits(previous_), 0)});
-        notes_.emplace_back();
+        keys_.push_back(0);
         previous_ = owner;
         return true;
     }
     return item_ < records_.size() && !Empty(Intersection(records_[item_++].bounds, bound_));
 }
 
-const Painter::LastNote* Painter::LastFrameNote() const {
+bool Painter::Replayed(std::uint64_t key) {
     const std::size_t index = records_.size() - 1;
-    if (whole_ || index >= last_.size() || last_[index].owner != records_.back().owner) return nullptr;
-    return &lastNotes_[index];
+    keys_.back() = key;
+    if (key == 0 || whole_ || index >= last_.size() || lastKeys_[index] != key) return false;
+    if (last_[index].owner != records_.back().owner) return false;
+    records_.back() = last_[index];
+    return true;
 }
 
 bool Painter::Noted(const PixelRect& bounds, std::uint64_t digest) {
@@ -191,7 +194,6 @@ bool Painter::Noted(const PixelRect& bounds, std::uint64_t digest) {
     record.bounds = Union(record.bounds, Intersection(bounds, drawClip_));
     // Where it lands and what clips it decide its pixels as much as what it draws.
     record.digest = Mix(Mix(Mix(record.digest, digest), Bits(bounds)), Bits(drawClip_));
-    notes_.back() = {digest, bounds};
     return true;
 }
 
@@ -286,20 +288,26 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
         if (innerLeft > innerRight || solidTo <= solidFrom)
             solidFrom = solidTo = static_cast<int>(std::ceil(outerRight));
         Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, tint);
-        const auto cover = [&](int x) {
-            float sum = 0;
-            for (int j = 0; j < steps; ++j) {
-                const float l = spanLeft_[k0 + static_cast<std::size_t>(j)],
-                            r = spanRight_[k0 + static_cast<std::size_t>(j)];
-                sum +=
-                    std::clamp(std::min(static_cast<float>(x + 1), r) - std::max(static_cast<float>(x), l), 0.0f, 1.0f);
+        // Each run of edge pixels worked out first, then blended in one pass.
+        const auto cover = [&](int from, int to) {
+            if (to <= from) return;
+            coverage_.resize(static_cast<std::size_t>(to - from));
+            for (int x = from; x < to; ++x) {
+                float sum = 0;
+                for (int j = 0; j < steps; ++j) {
+                    const float l = spanLeft_[k0 + static_cast<std::size_t>(j)],
+                                r = spanRight_[k0 + static_cast<std::size_t>(j)];
+                    sum += std::clamp(std::min(static_cast<float>(x + 1), r) - std::max(static_cast<float>(x), l),
+                                      0.0f, 1.0f);
+                }
+                coverage_[static_cast<std::size_t>(x - from)] = sum * step;
             }
-            Cover(target, x, row, tint, sum * step);
+            CoverRow(target, from, row, tint, coverage_.data(), to - from);
         };
         const int edgeFrom = std::max(static_cast<int>(std::floor(outerLeft)), drawClip_.x - 1);
         const int edgeTo = std::min(static_cast<int>(std::ceil(outerRight)), drawClip_.x + drawClip_.width + 1);
-        for (int x = edgeFrom; x < std::min(solidFrom, edgeTo); ++x) cover(x);
-        for (int x = std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom); x < edgeTo; ++x) cover(x);
+        cover(edgeFrom, std::min(solidFrom, edgeTo));
+        cover(std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom), edgeTo);
     }
 }
 

@@ -62,12 +62,6 @@ public:
     const Letterbox& letterbox() const { return letterbox_; }
 
 private:
-    // A drawable's last primitive and where it lay before clipping, so one unchanged since the last frame can
-    // take its bounds from there instead of working them out again.
-    struct LastNote {
-        std::uint64_t digest = 0;
-        PixelRect bounds;
-    };
     struct WorldItem {
         float depth;
         const Component* component;
@@ -82,9 +76,12 @@ private:
     // While recording, adds what a primitive would touch to the drawable's record and returns true: the caller
     // then draws nothing.
     bool Noted(const PixelRect& bounds, std::uint64_t digest);
-    // Recording: the last frame's note of the drawable being noted, when it stood at the same place in the
-    // walk and the frame was not drawn anew.
-    const LastNote* LastFrameNote() const;
+    // Recording: the drawable just begun follows wholly from `key` (where it stands in the walk included); when
+    // the last frame's drawable at its place had the same key, its record is taken over and true returned, so
+    // nothing of it is worked out again. A key of 0 says none was made.
+    bool Replayed(std::uint64_t key);
+    // What a world drawable's pixels follow from under this frame's camera, or 0 for kinds not keyed.
+    std::uint64_t ItemKey(const WorldItem& item) const;
 
     // World pass (world_pass.cpp).
     void DrawWorld(Scene& scene);
@@ -152,12 +149,12 @@ private:
     bool recording_ = false;
     bool whole_ = true;            // the next frame draws every pixel
     std::vector<DrawRecord> records_, last_;  // this frame's drawables, and the last frame's
-    std::vector<LastNote> notes_, lastNotes_;   // one a record, in step with them
+    std::vector<std::uint64_t> keys_, lastKeys_;  // one a record, in step with them
     std::size_t item_ = 0;         // drawing: the record of the drawable being drawn
     const void* previous_ = nullptr;  // recording: the drawable before, since order decides what lies on top
     PixelRect bound_;
     std::uint64_t cameraDigest_ = 0;  // what the camera and the letterbox decide of every world pixel
-    std::vector<float> spanLeft_, spanRight_;
+    std::vector<float> spanLeft_, spanRight_, coverage_;
     std::vector<RasterVertex> vertices_;
     std::vector<int> indices_;
 };

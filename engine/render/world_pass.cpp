@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
@@ -98,6 +100,7 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
     for (const auto& item : items_) {
         if ((item.component->node().layer == Layers::kOverlay) != overlay) continue;
         if (!BeginItem(item.component)) continue;
+        if (recording_ && Replayed(ItemKey(item))) continue;
         switch (item.component->kind()) {
             case ComponentKind::Mesh:
                 DrawMesh(static_cast<const MeshRenderer&>(*item.component), camera, item.world);
@@ -109,6 +112,26 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
             case ComponentKind::Trail: DrawTrail(static_cast<const Trail&>(*item.component), camera); break;
             default: break;
         }
+    }
+}
+
+std::uint64_t Painter::ItemKey(const WorldItem& item) const {
+    const std::uint64_t placed = MixMatrix(Mix(records_.back().digest, cameraDigest_), item.world);
+    switch (item.component->kind()) {
+        case ComponentKind::Mesh: {
+            const auto& mesh = static_cast<const MeshRenderer&>(*item.component);
+            if (mesh.shape != MeshShape::Disc) return 0;
+            return Mix(Mix(placed, PairBits(mesh.radius, mesh.thickness)),
+                       ColorBits(ToTint(SlotColor(mesh, 0))) << 32 | ColorBits(ToTint(SlotColor(mesh, 1))));
+        }
+        case ComponentKind::Sprite: {
+            const auto& sprite = static_cast<const SpriteRenderer&>(*item.component);
+            return Mix(Mix(Mix(Mix(placed, std::hash<std::string>{}(sprite.sprite)),
+                               PairBits(sprite.size.x, sprite.size.y)),
+                           PairBits(sprite.color.r, sprite.color.g)),
+                       PairBits(sprite.color.b, sprite.color.a));
+        }
+        default: return 0;
     }
 }
 
@@ -131,9 +154,6 @@ bool Painter::NoteDisc(const MeshRenderer& mesh, const Projection& camera, const
     // What a disc draws follows from its matrix, size and colours under this camera; the box around it bounds it.
     std::uint64_t digest = MixMatrix(Mix(cameraDigest_, PairBits(mesh.radius, mesh.thickness)), world);
     digest = Mix(digest, ColorBits(ToTint(SlotColor(mesh, 0))) << 32 | ColorBits(ToTint(SlotColor(mesh, 1))));
-    if (const LastNote* last = LastFrameNote(); last != nullptr && last->digest == digest) {
-        return Noted(last->bounds, digest);
-    }
     const float r = mesh.radius, h = mesh.thickness * 0.5f;
     std::array<Vec3, 8> corners;
     for (int k = 0; k < 8; ++k) {
