@@ -27,7 +27,12 @@ constexpr int kSubRows = 4;
 // About four full screens of resampled pictures.
 constexpr std::size_t kSizedPixelBudget = 8u << 20;
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); }
+// std::lround's halves away from zero without its call: the fraction of a value this small is exact.
+std::uint8_t ToByte(float channel) {
+    const float v = Clamp01(channel) * 255;
+    const auto whole = static_cast<int>(v);
+    return static_cast<std::uint8_t>(whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
 
 bool Solid(const Picture& picture) {
     return std::all_of(picture.pixels.begin(), picture.pixels.end(), [](std::uint32_t p) { return p == 0xffffffffu; });
@@ -245,6 +250,8 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
     const auto samples = static_cast<std::size_t>((endRow - firstRow) * steps);
     spanLeft_.assign(samples, std::numeric_limits<float>::max());
     spanRight_.assign(samples, std::numeric_limits<float>::lowest());
+    float* const lefts = spanLeft_.data();
+    float* const rights = spanRight_.data();
     const auto sampleY = [&](std::size_t k) {
         return static_cast<float>(firstRow) + (static_cast<float>(k) + 0.5f) * step;
     };
@@ -259,8 +266,8 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
             const float y = sampleY(k);
             if (y >= high) break;
             const float x = a.x + (y - a.y) * slope;
-            spanLeft_[k] = std::min(spanLeft_[k], x);
-            spanRight_[k] = std::max(spanRight_[k], x);
+            lefts[k] = std::min(lefts[k], x);
+            rights[k] = std::max(rights[k], x);
         }
     }
     Flush();
@@ -269,17 +276,17 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
     for (int row = firstRow; row < endRow; ++row) {
         const std::size_t k0 = static_cast<std::size_t>((row - firstRow) * steps);
         if (!smooth) {
-            if (spanRight_[k0] <= spanLeft_[k0]) continue;
-            const int from = PixelEdge(spanLeft_[k0]);
-            Fill(target, {from, row, PixelEdge(spanRight_[k0]) - from, 1}, tint);
+            if (rights[k0] <= lefts[k0]) continue;
+            const int from = PixelEdge(lefts[k0]);
+            Fill(target, {from, row, PixelEdge(rights[k0]) - from, 1}, tint);
             continue;
         }
         // Inside every sample the row is solid; towards the edges each pixel is as covered as the samples say.
         float outerLeft = std::numeric_limits<float>::max(), innerLeft = std::numeric_limits<float>::lowest();
         float outerRight = std::numeric_limits<float>::lowest(), innerRight = std::numeric_limits<float>::max();
         for (int j = 0; j < steps; ++j) {
-            const float l = spanLeft_[k0 + static_cast<std::size_t>(j)],
-                        r = spanRight_[k0 + static_cast<std::size_t>(j)];
+            const float l = lefts[k0 + static_cast<std::size_t>(j)],
+                        r = rights[k0 + static_cast<std::size_t>(j)];
             outerLeft = std::min(outerLeft, l), innerLeft = std::max(innerLeft, l);
             outerRight = std::max(outerRight, r), innerRight = std::min(innerRight, r);
         }
@@ -289,20 +296,19 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
             solidFrom = solidTo = static_cast<int>(std::ceil(outerRight));
         Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, tint);
         // Each run of edge pixels worked out first, then blended in one pass.
+        const float* const l = lefts + k0;
+        const float* const r = rights + k0;
         const auto cover = [&](int from, int to) {
             if (to <= from) return;
             coverage_.resize(static_cast<std::size_t>(to - from));
+            float* const covered = coverage_.data();
             for (int x = from; x < to; ++x) {
+                const auto x0 = static_cast<float>(x), x1 = static_cast<float>(x + 1);
                 float sum = 0;
-                for (int j = 0; j < steps; ++j) {
-                    const float l = spanLeft_[k0 + static_cast<std::size_t>(j)],
-                                r = spanRight_[k0 + static_cast<std::size_t>(j)];
-                    sum += std::clamp(std::min(static_cast<float>(x + 1), r) - std::max(static_cast<float>(x), l),
-                                      0.0f, 1.0f);
-                }
-                coverage_[static_cast<std::size_t>(x - from)] = sum * step;
+                for (int j = 0; j < kSubRows; ++j) sum += std::clamp(std::min(x1, r[j]) - std::max(x0, l[j]), 0.0f, 1.0f);
+                covered[x - from] = sum * step;
             }
-            CoverRow(target, from, row, tint, coverage_.data(), to - from);
+            CoverRow(target, from, row, tint, covered, to - from);
         };
         const int edgeFrom = std::max(static_cast<int>(std::floor(outerLeft)), drawClip_.x - 1);
         const int edgeTo = std::min(static_cast<int>(std::ceil(outerRight)), drawClip_.x + drawClip_.width + 1);
