@@ -10,6 +10,7 @@ seconds=$1
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-fuzz"
 fixtures="$top/tests/data/save"
+"$top/scripts/deps.sh" clang libclang-rt-14-dev
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the game need, only when some are missing.
+# Installs the Debian packages the build and the game need, only when some are missing. fontconfig itself, not
+# only its library, builds the system's font cache, so a player's first start writes none into their home.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fontconfig libpng-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   "$@"
 )

@@ -111,9 +111,9 @@ shot tutorial-blue-and-orange "$(profile lesson3 level=1)" --at 14.4 $lesson $mo
 shot tutorial-chains "$(profile lesson4 level=1)" --at 20.9 $lesson $moves
 shot info-screen-level-4 "$(profile info4 level=4 lives=5)" --at 2.0 $(taps c:540,980@0.2)
 shot level-settings-panel "$(profile levelsettings level=6 lives=5)" --at 3.5 $(taps c:540,980@0.2 540,95@3.0)
-shot level-rules-page "$(profile rules level=6 lives=5)" --at 3.8 $(taps c:540,980@0.2 540,95@3.0 c:540,790@3.4)
+shot level-rules-page "$(profile rules level=6 lives=5)" --at 3.8 $(taps c:540,980@0.2 540,95@3.0 c:335,740@3.4)
 # Leaving from the pause panel asks first; a mouse resting on (1,3) lights its stone and the group it would turn.
-shot level-leave-question "$(profile leave level=6 lives=5)" --at 3.9 $(taps c:540,980@0.2 540,95@3.0 c:540,445@3.4)
+shot level-leave-question "$(profile leave level=6 lives=5)" --at 3.9 $(taps c:540,980@0.2 540,95@3.0 c:540,575@3.4)
 shot level-pointer-preview "$(profile preview $boosters)" --content-dir "$(content preview)" --at 2.6 --tap $play --point c:611,1259@2.3
 # The title mid-wave: level 2 plays the pawn wave, here on its way back.
 shot home_title_wave "$(profile title level=2 lives=5 yellowStars=20 coins=640)" --at 4.9

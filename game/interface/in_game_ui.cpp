@@ -117,7 +117,12 @@ void InGameUI::WinAnimation() {
     winSequence_ = StartSequence(WaitAndAnimateWin());
 }
 
-void InGameUI::ShowFinalPanel() { finalPanel->Show(); }
+// The level is over: its controls go, so none shows cut by the panel's frame.
+void InGameUI::ShowFinalPanel() {
+    boostersGO->SetActive(false);
+    flipGaugeGO->SetActive(false);
+    finalPanel->Show();
+}
 
 void InGameUI::Bonus1ShotFinished() {
     const bool allSteps = LevelManager::instance->BonusStepsReached() == static_cast<int>(kBonusSteps);

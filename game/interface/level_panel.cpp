@@ -35,10 +35,12 @@ engine::Sequence LevelPanel::WaitAndAct(std::function<void()> action) {
 void LevelPanel::ButtonExitLevel() {
     if (!AcceptPress(*buttonExitLevelRect)) return;
     if (leaveConfirm != nullptr && LevelManager::instance->LeavingCostsLife()) {
-        leaveConfirm->Ask([this] {
-            exitRequested.Raise();
-            node().SetActive(false);
-        });
+        leaveConfirm->Ask(
+            [this] {
+                exitRequested.Raise();
+                node().SetActive(false);
+            },
+            buttonExitLevelRect->parent());
         return;
     }
     ActAfterDelay([this] { exitRequested.Raise(); });

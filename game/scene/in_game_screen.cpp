@@ -1,6 +1,7 @@
 #include "game/scene/in_game_screen.h"
 
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -194,7 +195,7 @@ engine::Node& BuildPanelPlate(engine::Node& root, const std::string& name, engin
     shade.color = kPanelDimColor;
     cover.AddComponent<engine::CanvasGroup>();
     dim = &cover;
-    engine::Node& plate = CreateImage(cover, "Plate", kCentre, {0, y}, size, "rounded", kPanelColor).node();
+    engine::Node& plate = CreateImage(cover, "Plate", kCentre, {0, y}, size, "panel", kPanelColor).node();
     if (!title.empty()) {
         CreateLabel(plate, "Title", kTop, {0, kPanelTitleY}, kPanelTitleSize, kHeadingFontSize, title).bold = true;
     }
@@ -244,6 +245,13 @@ void BuildStuckPanel(engine::Node& root, InGameUI& ui) {
     engine::Node* cover = nullptr;
     engine::Node& plate = BuildPanelPlate(root, "StuckPanel", cover, kStuckPanelSize, kStuckPanelY, "No more moves");
     auto& panel = cover->AddComponent<StuckPanel>();
+    const std::size_t stones = std::size(kPawnColors);
+    for (std::size_t i = 0; i < stones; ++i) {
+        const float x = kStuckStoneSpacing * (static_cast<float>(i) - static_cast<float>(stones - 1) * 0.5f);
+        Color faded = kPawnColors[i];
+        faded.a = kStuckStoneAlpha;
+        CreateImage(plate, "Stone" + std::to_string(i), kCentre, {x, kStuckStonesY}, kStuckStoneSize, "circle", faded);
+    }
     CreateLabel(plate, "Text", kCentre, {0, kStuckTextY}, kPanelLineSize, kScreenFontSize, "No stone can start a blast.");
 
     LabelledButton check = BuildPanelButton(plate, "LetMeCheck", kStuckCheckY, kPanelButtonSize, "Let me check");
@@ -261,7 +269,9 @@ void BuildLeaveConfirmPanel(engine::Node& root, InGameUI& ui) {
                                           "Leave the level?");
     auto& panel = cover->AddComponent<LeaveConfirmPanel>();
     engine::Image& heart = CreateImage(plate, "Heart", kCentre, {0, kLeaveHeartY}, kLeaveHeartSize, "heart", kLifeLostColor);
-    CreateBoldLabel(heart.node(), "Lost", kCentre, {0, 8}, kLeaveHeartSize, kHeadingFontSize, "-1");
+    // Raised into the heart's broad top, and shortened as much, so it stays inside the heart.
+    const engine::Vec2 lostSize = kLeaveHeartSize - engine::Vec2{0, 2 * kLeaveLostRise};
+    CreateBoldLabel(heart.node(), "Lost", kCentre, {0, kLeaveLostRise}, lostSize, kHeadingFontSize, "-1");
     CreateLabel(plate, "Text", kCentre, {0, kLeaveTextY}, kPanelLineSize, kScreenFontSize, "You lose a life.");
     LabelledButton stay =
         CreateButton(plate, "StayInLevel", kCentre, {-kLeaveButtonX, kLeaveButtonsY}, kLeaveButtonSize, "Stay");

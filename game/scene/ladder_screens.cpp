@@ -79,7 +79,7 @@ void BuildFinalBlock(engine::Node& content, LadderView& view, float scale) {
 }
 
 // The track with its fill, the 29 dots and the counter that rides the fill.
-void BuildLadder(engine::RectTransform& contentRect, LadderView& view, float trackX, float scale) {
+void BuildLadder(engine::RectTransform& contentRect, LadderView& view, float trackX, float scale, float counterScale) {
     engine::Node& content = contentRect.node();
     view.contentRect = &contentRect;
     view.dotsColor = kLadderDotsColor;
@@ -94,16 +94,17 @@ void BuildLadder(engine::RectTransform& contentRect, LadderView& view, float tra
         view.dotsImg[i] = &CreateImage(content, "Dot" + std::to_string(i), kFoot, {trackX, DotHeight(i)},
                                        kLadderDotSize * scale, "circle", kLadderDotsColor[0]);
     }
-    engine::Image& counter =
-        CreateImage(content, "StarCounter", kFoot, {trackX, 0}, kStarCounterSize * scale, "rounded", kPanelColor);
+    engine::Image& counter = CreateImage(content, "StarCounter", kFoot, {trackX, 0}, kStarCounterSize * counterScale,
+                                         "rounded", kPanelColor);
     view.starCounterRect = &RectOf(counter.node());
     view.starCounterAnim = &counter.node().AddComponent<engine::Animator>();
     view.starCounterAnim->controller = BumpStates();
-    const float starSide = kStarCounterStarSize * scale;
-    CreateImage(counter.node(), "Star", kCentre, engine::Vec2{kStarCounterStarX, 0} * scale, {starSide, starSide},
-                "star", kRedStarColor);
-    view.starCountTxt = &CreateLabel(counter.node(), "Count", kCentre, engine::Vec2{kStarCounterCountX, 0} * scale,
-                                     kStarCounterCountSize * scale, kStarCounterFontSize * scale);
+    const float starSide = kStarCounterStarSize * counterScale;
+    CreateImage(counter.node(), "Star", kCentre, engine::Vec2{kStarCounterStarX, 0} * counterScale,
+                {starSide, starSide}, "star", kRedStarColor);
+    view.starCountTxt =
+        &CreateLabel(counter.node(), "Count", kCentre, engine::Vec2{kStarCounterCountX, 0} * counterScale,
+                     kStarCounterCountSize * counterScale, kStarCounterFontSize * counterScale);
     view.starCountTxt->bold = true;
     BuildFinalBlock(content, view, scale);
 }
@@ -179,7 +180,7 @@ engine::Node& BuildRankingTab(engine::Node& root, engine::Node& managers) {
     Grow(view, {0.5f, 0});
     RectOf(view).anchorMax.y = 1;  // up to the top of a screen of any height
     engine::RectTransform& content = BuildView(view, 1080, true);
-    BuildLadder(content, ranking.ladder, kLadderTrackX, 1);
+    BuildLadder(content, ranking.ladder, kLadderTrackX, 1, 1);
     ranking.ladder.finalBlock->GetComponent<engine::RectTransform>()->anchoredPosition.x = 0;
     ranking.ladder.finalBlock->AddComponent<engine::Button>().Bind(ranking, &RankingMenu::FinalChestButton);
     ranking.ladder.starCounterRect->anchoredPosition.x = kLadderTrackX;
@@ -268,9 +269,12 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
                              .node();
     panel.lateralPanelRect = &side;
     engine::Node& view = CreateUiChild(side, "View", kCentre, {0, 0}, kSideLadderSize);
-    BuildLadder(BuildView(view, kSideLadderSize.x, false), panel.ladder, kSideLadderTrackX, kSideLadderScale);
+    BuildLadder(BuildView(view, kSideLadderSize.x, false), panel.ladder, kSideLadderTrackX, kSideLadderScale,
+                kSideCounterScale);
     panel.ladder.finalBlock->GetComponent<engine::RectTransform>()->anchoredPosition.x = 0;
-    panel.ladder.starCounterRect->anchoredPosition.x = kSideLadderTrackX + kStarCounterBesideTrack * kSideLadderScale;
+    panel.ladder.starCounterRect->anchoredPosition.x =
+        kSideLadderTrackX + kLadderDotSize.x * 0.5f * kSideLadderScale + kStarCounterBesideGap +
+        kStarCounterSize.x * 0.5f * kSideCounterScale;
     // Over the ladder: a tap on it goes to the ranking tab as the button does, once the button shows.
     panel.goToRankingTouchCatcher = &CreateUiChild(side, "TouchCatcher", kCentre, {0, 0}, kSideLadderSize);
     panel.goToRankingTouchCatcher->AddComponent<engine::Button>().Bind(panel, &FinalPanel::GoToRanking);
@@ -318,8 +322,8 @@ void BuildBonusTopPanel(engine::Node& panel, InGameUI& ui) {
         ui.bonusTopPanelContent[kind] = &CreateLabel(panel, std::string("BonusHeader") + std::to_string(kind), kCentre,
                                                      {0, kGoalCountersY + 60}, {1000, 70}, kSmallFontSize, headers[kind])
                                              .node();
-        engine::Node& row = CreateUiChild(panel, "BonusDots" + std::to_string(kind), kCentre, {0, kGoalCountersY - 30},
-                                          {1000, 120});
+        engine::Node& row = CreateUiChild(panel, "BonusDots" + std::to_string(kind), kCentre,
+                                          {0, kGoalCountersY - kBonusDotsBelow}, {1000, 120});
         ui.bonusDots[kind] = &row;
         const float first = -kBonusDotSpacing * static_cast<float>(dots[kind] - 1) * 0.5f;
         const auto xOf = [&](std::int32_t n) { return first + kBonusDotSpacing * static_cast<float>(n - 1); };
@@ -331,7 +335,7 @@ void BuildBonusTopPanel(engine::Node& panel, InGameUI& ui) {
         // A step's star stands over the dot that reaches it.
         for (std::size_t k = 0; k < 3; ++k) {
             (*marks[kind])[k] =
-                &CreateImage(row, "Step" + std::to_string(k), kCentre, {xOf((*steps[kind])[k]), 46}, kBonusMarkSize,
+                &CreateImage(row, "Step" + std::to_string(k), kCentre, {xOf((*steps[kind])[k]), kBonusMarkY}, kBonusMarkSize,
                              "star", kYellowStarColor)
                      .node();
         }

@@ -31,7 +31,7 @@ inline constexpr float kStarCounterCountX = 28;
 inline constexpr engine::Vec2 kStarCounterCountSize{168, 80};
 inline constexpr float kStarCounterFontSize = 44;
 // Beside the end panel's track; on the ranks tab it stands on the track, between the dots and their emblems.
-inline constexpr float kStarCounterBesideTrack = 42 + 8 + 115;  // half a dot, a gap, half the counter
+inline constexpr float kStarCounterBesideGap = 8;  // from a dot's edge to the counter's
 inline constexpr float kStarCounterGap = 10;
 inline constexpr Color kLadderTrackColor = Color{0.0f, 0.0f, 0.0f, 0.45f};
 inline constexpr Color kLadderFillColor = Rgb(0xe0443a);
@@ -68,6 +68,8 @@ inline constexpr float kFinalCardX = -200;
 inline constexpr engine::Vec2 kSideLadderSize{340, 1180};  // as tall as the card
 inline constexpr float kSideLadderX = 345;
 inline constexpr float kSideLadderScale = 0.6f;
+// The count the player watches climb stays larger than the rest of the side ladder, to be read on a small phone.
+inline constexpr float kSideCounterScale = 0.8f;
 inline constexpr float kSideLadderTrackX = -60;  // the counter rides on its right
 inline constexpr float kFinalCardY = -60;
 inline constexpr float kFinalFrameMargin = 35;  // round the card and the ladder, over the board's top edge too
@@ -98,7 +100,10 @@ inline constexpr std::size_t kOneMoveDots = 16;
 inline constexpr std::size_t kSurvivalDots = 10;
 inline constexpr float kBonusDotSpacing = 54;
 inline constexpr engine::Vec2 kBonusDotSize{40, 40};
-inline constexpr engine::Vec2 kBonusMarkSize{64, 64};
+// The dots low in the top panel, each step's star just over its dot and under the header's line, clear of it.
+inline constexpr float kBonusDotsBelow = 44;  // under the goal counters' line
+inline constexpr engine::Vec2 kBonusMarkSize{56, 56};
+inline constexpr float kBonusMarkY = 40;  // over its dot's centre
 inline constexpr std::array<Color, 2> kBonusDotsColor{Rgb(0x3a4552), Rgb(0xffd166)};
 
 }  // namespace game::scene

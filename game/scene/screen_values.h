@@ -68,14 +68,16 @@ inline constexpr float kControlsY = 95;
 inline constexpr Color kPanelColor = Rgb(0x16212e);
 // Panels dim the board behind them, so the choice in front is what the eye meets.
 inline constexpr Color kPanelDimColor = Color{0, 0, 0, 0.55f};
-// The level's panels reach past the board's top and bottom edges (550 over and 395 under the centre), so no
-// stone shows round their rounded corners; each stands this far over the screen's centre.
-inline constexpr engine::Vec2 kContinuePanelSize{900, 1090};
+// The level's panels reach past the board's top and bottom edges (550 over and 395 under the centre) and past its
+// plate's sides (944 wide), so no stone and no strip of the plate shows round them; each stands this far over the
+// screen's centre.
+inline constexpr float kLevelPanelWidth = 1000;
+inline constexpr engine::Vec2 kContinuePanelSize{kLevelPanelWidth, 1090};
 inline constexpr float kContinuePanelY = 75;
-inline constexpr engine::Vec2 kStuckPanelSize{860, 1090};
+inline constexpr engine::Vec2 kStuckPanelSize{kLevelPanelWidth, 1090};
 inline constexpr float kStuckPanelY = 75;
 inline constexpr float kPanelTitleY = -110;  // from the panel's top edge
-inline constexpr engine::Vec2 kWideButtonSize{720, 150};
+inline constexpr engine::Vec2 kWideButtonSize{860, 150};
 inline constexpr engine::Vec2 kPanelButtonSize{540, 150};
 inline constexpr engine::Vec2 kPriceCoinSize{64, 64};
 // Panels, from the plate's centre unless said. A title and a line of text each fill most of the plate's width.
@@ -89,20 +91,26 @@ inline constexpr engine::Vec2 kContinueCoinsSize{200, 80};
 inline constexpr float kContinueBuyY = -80;
 inline constexpr float kContinueExitY = -280;
 // On the buy button, from its centre: what it gives on the left, its price on the right.
-inline constexpr float kBuyLabelX = -110;
-inline constexpr float kBuyLabelWidth = 430;  // up to the price's coin
-inline constexpr float kPriceCoinX = 170;
-inline constexpr float kPriceX = 280;
+inline constexpr float kBuyLabelX = -120;
+inline constexpr float kBuyLabelWidth = 560;  // up to the price's coin, so what it gives holds on one line
+inline constexpr float kPriceCoinX = 200;
+inline constexpr float kPriceX = 310;
 inline constexpr engine::Vec2 kPriceSize{120, 80};
-inline constexpr float kStuckTextY = 120;
-inline constexpr float kStuckCheckY = -50;
-inline constexpr float kStuckExitY = -230;
+// The stuck panel reads down as the continue panel does: stones that cannot start a blast, the line, the choices.
+inline constexpr float kStuckStonesY = 230;
+inline constexpr float kStuckStoneSpacing = 140;
+inline constexpr engine::Vec2 kStuckStoneSize{110, 110};
+inline constexpr float kStuckStoneAlpha = 0.55f;
+inline constexpr float kStuckTextY = 90;
+inline constexpr float kStuckCheckY = -80;
+inline constexpr float kStuckExitY = -280;
 // The question before leaving a level that loses its life: the heart that goes, a line, Stay beside Leave. As tall
 // and as high as the level's other panels, for it may stand over the board alone.
-inline constexpr engine::Vec2 kLeaveConfirmSize{860, 1090};
+inline constexpr engine::Vec2 kLeaveConfirmSize{kLevelPanelWidth, 1090};
 inline constexpr float kLeaveConfirmY = 75;
 inline constexpr float kLeaveHeartY = 150;
 inline constexpr engine::Vec2 kLeaveHeartSize{230, 230};
+inline constexpr float kLeaveLostRise = 8;
 inline constexpr Color kLifeLostColor = Rgb(0xe0443a);
 inline constexpr float kLeaveTextY = -50;
 inline constexpr float kLeaveButtonsY = -280;

@@ -30,9 +30,10 @@ engine::Button& SwitchRow(engine::Node& plate, SettingSwitches& switches, const 
     const float y = kSwitchRowsTopY - kSwitchRowSpacing * static_cast<float>(switches.rows.size());
     engine::Node& row = Plate(plate, name, kTop, {0, y}, kSwitchRowSize, kSwitchRowColor);
     switches.rows.push_back(row.GetComponent<engine::RectTransform>());
-    CreateLabel(row, "Label", kCentre, {-110, 0}, {500, 100}, kScreenFontSize, label).alignment =
+    const float labelX = -kSwitchRowSize.x * 0.5f + kSwitchInset + kSwitchLabelSize.x * 0.5f;
+    CreateLabel(row, "Label", kCentre, {labelX, 0}, kSwitchLabelSize, kScreenFontSize, label).alignment =
         engine::TextAlign::Left;
-    const engine::Vec2 at{kSwitchRowSize.x * 0.5f - kSwitchSize.x * 0.5f - 30, 0};
+    const engine::Vec2 at{kSwitchRowSize.x * 0.5f - kSwitchSize.x * 0.5f - kSwitchInset, 0};
     const float knob = (kSwitchSize.x - kSwitchKnobSize.x) * 0.5f - 9;
     onGO = &Plate(row, "On", kCentre, at, kSwitchSize, kSwitchOnColor);
     CreateImage(*onGO, "Knob", kCentre, {knob, 0}, kSwitchKnobSize, "circle", kScreenTextColor);
@@ -42,7 +43,7 @@ engine::Button& SwitchRow(engine::Node& plate, SettingSwitches& switches, const 
 }
 
 // A cover over the whole screen that takes every press, with its plate and title; returns the plate.
-engine::Node& Cover(engine::Node& parent, const std::string& name, engine::Vec2 size, const char* title,
+engine::Node& Cover(engine::Node& parent, const std::string& name, engine::Vec2 size, float y, const char* title,
                     engine::Node*& cover) {
     engine::Node& dim = CreateFullScreenRoot(parent, name);
     auto& shade = dim.AddComponent<engine::Image>();
@@ -50,14 +51,14 @@ engine::Node& Cover(engine::Node& parent, const std::string& name, engine::Vec2 
     shade.color = kLevelSettingsDim;
     dim.AddComponent<engine::CanvasGroup>();
     cover = &dim;
-    engine::Node& plate = Plate(dim, "Plate", kCentre, {0, 0}, size, kLevelSettingsColor);
+    engine::Node& plate = CreateImage(dim, "Plate", kCentre, {0, y}, size, "panel", kLevelSettingsColor).node();
     CreateLabel(plate, "Title", kTop, {0, kLevelSettingsTitleY}, {size.x - 300, 110}, kHeadingFontSize, title).bold =
         true;
     return plate;
 }
 
 void BuildRules(engine::Node& panel, SettingsInGamePanel& settings) {
-    engine::Node& plate = Cover(panel, "Rules", kRulesSize, "How to play", settings.rulesGO);
+    engine::Node& plate = Cover(panel, "Rules", kRulesSize, 0, "How to play", settings.rulesGO);
     IconButton(plate, "CloseRules", kTopRight, kLevelSettingsClosePosition, kLevelSettingsCloseSize,
                kSettingsButtonColor, "cross")
         .Bind(settings, &SettingsInGamePanel::CloseRules);
@@ -94,7 +95,7 @@ void BuildSettingsButton(engine::Node& root, InGameUI& ui) {
 
 void BuildSettingsInGame(engine::Node& root, InGameUI& ui) {
     engine::Node* cover = nullptr;
-    engine::Node& plate = Cover(root, "SettingsInGamePanel", kLevelSettingsSize, "Paused", cover);
+    engine::Node& plate = Cover(root, "SettingsInGamePanel", kLevelSettingsSize, kLevelSettingsY, "Paused", cover);
     auto& panel = cover->AddComponent<SettingsInGamePanel>();
     ui.settingsPanel = &panel;
     IconButton(plate, "Close", kTopRight, kLevelSettingsClosePosition, kLevelSettingsCloseSize, kSettingsButtonColor,
@@ -113,9 +114,9 @@ void BuildSettingsInGame(engine::Node& root, InGameUI& ui) {
     panel.KeepRows(*plate.GetComponent<engine::RectTransform>(), kSwitchRowsTopY, kSwitchRowSpacing,
                    panel.rows.front()->node(), panel.rows.back()->node());
     // The buttons stand from the plate's bottom, so they close up with the rows as a row is left out.
-    CreateButton(plate, "RulesButton", kBottom, {0, kRulesButtonY}, kLevelSettingsButtonSize, "Rules")
+    CreateButton(plate, "RulesButton", kBottom, {-kPairButtonX, kResumeButtonY}, kPairButtonSize, "Rules")
         .button.Bind(panel, &SettingsInGamePanel::OpenRules);
-    CreateButton(plate, "Resume", kBottom, {0, kResumeButtonY}, kLevelSettingsButtonSize, "Resume")
+    CreateButton(plate, "Resume", kBottom, {kPairButtonX, kResumeButtonY}, kPairButtonSize, "Resume")
         .button.Bind(panel, &SettingsInGamePanel::Close);
     LabelledButton exit =
         CreateButton(plate, "SettingsExitLevel", kBottom, {0, kExitLevelButtonY}, kLevelSettingsButtonSize, "Exit level");

@@ -11,32 +11,38 @@ namespace game::scene {
 // Where the level's exit stood: under the board, out of the way of the boosters, a thumb's size.
 inline constexpr engine::Vec2 kLevelGearButtonSize{150, 150};
 inline constexpr Color kSettingsButtonColor = Rgb(0x2a3b4f);
-// As tall as it is with every switch; a machine without a vibrator, or without a mouse, leaves a row out.
-inline constexpr engine::Vec2 kLevelSettingsSize{900, 1490};
+// As tall as it is with every switch; a machine without a vibrator, or without a mouse, leaves a row out. With a row
+// left out it stands between the level's top panel and its boosters, so neither shows cut round it.
+inline constexpr engine::Vec2 kLevelSettingsSize{kLevelPanelWidth, 1245};
+inline constexpr float kLevelSettingsY = 15;  // over the screen's centre: halfway from the top panel to the boosters
 inline constexpr Color kLevelSettingsDim = Color{0, 0, 0, 0.62f};
 inline constexpr Color kLevelSettingsColor = Rgb(0x1f3347);
 inline constexpr float kLevelSettingsTitleY = -100;  // from the plate's top edge
 inline constexpr engine::Vec2 kLevelSettingsCloseSize{120, 120};
 inline constexpr engine::Vec2 kLevelSettingsClosePosition{-80, -80};  // from the plate's upper right
 // The switches, from the plate's top, the first one highest.
-inline constexpr float kSwitchRowsTopY = -225;
-inline constexpr float kSwitchRowSpacing = 150;
-inline constexpr engine::Vec2 kSwitchRowSize{780, 140};
+inline constexpr float kSwitchRowsTopY = -215;
+inline constexpr float kSwitchRowSpacing = 135;
+inline constexpr engine::Vec2 kSwitchRowSize{880, 125};  // the plate's width less a margin each side
+inline constexpr engine::Vec2 kSwitchLabelSize{500, 100};
+inline constexpr float kSwitchInset = 30;  // the label and the switch from the row's ends
 inline constexpr Color kSwitchRowColor = Color{0, 0, 0, 0.35f};
 inline constexpr engine::Vec2 kSwitchSize{150, 80};
 inline constexpr engine::Vec2 kSwitchKnobSize{62, 62};
 inline constexpr Color kSwitchOnColor = Rgb(0x5fbf5a);
 inline constexpr Color kSwitchOffColor = Rgb(0x55606c);
 inline constexpr Color kSwitchOffKnobColor = Rgb(0xa9b4c0);
-// The three buttons under the switches, from the plate's bottom: the rules, back to the level, out of it.
-inline constexpr float kRulesButtonY = 485;
+// The buttons under the switches, from the plate's bottom: the rules beside the way back to the level, then the way
+// out of it under both.
 inline constexpr float kResumeButtonY = 320;
+inline constexpr float kPairButtonX = 205;  // the rules on the left, Resume on the right
+inline constexpr engine::Vec2 kPairButtonSize{390, 150};
 inline constexpr float kExitLevelButtonY = 155;
-inline constexpr engine::Vec2 kLevelSettingsButtonSize{600, 150};
+inline constexpr engine::Vec2 kLevelSettingsButtonSize{800, 150};
 inline constexpr Color kExitLevelColor = Rgb(0xc9544a);
 
 // The rules page: a plate as big as the panel's, its text in a view that scrolls under the thumb.
-inline constexpr engine::Vec2 kRulesSize{960, 1640};
+inline constexpr engine::Vec2 kRulesSize{kLevelPanelWidth, 1640};
 inline constexpr engine::Vec2 kRulesViewSize{880, 1330};
 inline constexpr float kRulesViewY = -60;  // from the plate's centre: under the title
 inline constexpr float kRuleHeight = 330;  // the head, up to four lines of text, and a gap

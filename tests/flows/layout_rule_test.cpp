@@ -14,8 +14,14 @@
 namespace game {
 namespace {
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+engine::Rect Drawn(const engine::Node& node) { return node.GetComponent<engine::RectTransform>()->DrawnRect(); }
+
 // Every screen a player reaches, on every shape the game lays out for: its texts inside their panels and clear of
-// each other.
+// each other, and no button cut by a plate over it.
 class LayoutRuleTest : public MenuTest {
 protected:
     struct Screen {
@@ -149,6 +155,25 @@ protected:
                  t.TapBooster(BoosterIndex::Flip);
                  ASSERT_EQ(ShownMessage(), "Out of boosters!");
              }},
+            {"pause", Boosters,
+             [](LayoutRuleTest& t) {
+                 t.Play();
+                 t.TapOn(*t.Ui().settingsButtonGO);
+                 t.Advance(0.5f);
+             }},
+            {"question over the pause",
+             [](PlayerData& p) {
+                 Boosters(p);
+                 p.infiniteLifeOn = false;
+             },
+             [](LayoutRuleTest& t) {
+                 t.Play();
+                 t.TapOn(*t.Ui().settingsButtonGO);
+                 t.Advance(0.5f);
+                 t.TapOn(*t.Ui().settingsPanel->buttonExitLevelRect);
+                 t.Advance(0.5f);
+                 ASSERT_TRUE(t.Ui().leaveConfirmPanel->IsOpen());
+             }},
             {"continue", Boosters, [](LayoutRuleTest& t) { t.BoardFlowTest::RunOutOfMoves(); }},
             {"stuck", Boosters,
              [](LayoutRuleTest& t) {
@@ -179,6 +204,23 @@ protected:
                  ASSERT_TRUE(t.Ui().finalPanel->newRewardUnlocked->activeSelf());
                  ASSERT_TRUE(t.Ui().finalPanel->goToRankingButton->activeSelf());
              }},
+            {"bonus level",
+             [](PlayerData& p) {
+                 p.level = 8;
+                 p.yellowStars = 60;
+             },
+             [](LayoutRuleTest& t) {
+                 t.PressBonus();
+                 t.AwaitBoardOpen();
+                 // Each step's star stands clear of the header's line.
+                 const InGameUI& ui = t.Ui();
+                 for (std::size_t kind = 0; kind < ui.bonusTopPanelContent.size(); ++kind) {
+                     if (!ui.bonusTopPanelContent[kind]->activeInHierarchy()) continue;
+                     const engine::Rect header = Drawn(*ui.bonusTopPanelContent[kind]);
+                     const auto& marks = kind == 0 ? ui.bonus1ShotRewardRect : ui.bonusSurvivalRewardRect;
+                     for (const engine::Node* mark : marks) EXPECT_FALSE(Overlap(Drawn(*mark), header)) << mark->name;
+                 }
+             }},
             {"information screen",
              [](PlayerData& p) {
                  p.level = 4;
@@ -193,7 +235,7 @@ protected:
     }
 };
 
-TEST_F(LayoutRuleTest, EveryTextStandsInsideItsPanelAndClearOfTheOthersOnEveryShape) {
+TEST_F(LayoutRuleTest, EveryTextStandsInsideItsPanelAndApartAndNoButtonShowsCutOnEveryShape) {
     for (const Screen& screen : Screens()) {
         for (const auto& [width, height] : Shapes()) {
             SCOPED_TRACE(screen.name + " at " + std::to_string(width) + "x" + std::to_string(height));
@@ -201,15 +243,12 @@ TEST_F(LayoutRuleTest, EveryTextStandsInsideItsPanelAndClearOfTheOthersOnEverySh
             game->FitScreen(width, height);
             screen.reach(*this);
             for (const std::string& fault : testing_support::LayoutCheck::Faults(game->scene())) ADD_FAILURE() << fault;
+            for (const std::string& fault : testing_support::LayoutCheck::CutButtons(game->scene())) {
+                ADD_FAILURE() << fault;
+            }
         }
     }
 }
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-engine::Rect Drawn(const engine::Node& node) { return node.GetComponent<engine::RectTransform>()->DrawnRect(); }
 
 // Under the board: the flip gauge's dots, then the comment or a selected booster's instruction in its place, then
 // the boosters; a refused booster's message over the board's lowest row, clear of the dots.

@@ -50,8 +50,9 @@ protected:
     }
 };
 
-// From the pause panel, the continue panel's exit and the stuck panel's: the question, in the game's look with thumb-sized buttons;
-// Stay goes back to the panel as it was, with the life and the level; Leave leaves as the exit did, once.
+// From the pause panel, the continue panel's exit and the stuck panel's: the question, in the game's look with
+// thumb-sized buttons, in place of the panel's plate; Stay goes back to the panel as it was, with the life and the
+// level; Leave leaves as the exit did, once.
 TEST_F(LeaveConfirmTest, TheExitAsksFirstStayGoesBackAndLeaveLeavesOnce) {
     struct Case {
         const char* name;
@@ -69,8 +70,10 @@ TEST_F(LeaveConfirmTest, TheExitAsksFirstStayGoesBackAndLeaveLeavesOnce) {
         c.reach();
         const LevelPanel& panel = c.panel();
         const int lives = Saved().lives;
+        const engine::Node& plate = *panel.buttonExitLevelRect->parent();
         TapOn(*panel.buttonExitLevelRect);
         ASSERT_TRUE(Question().IsOpen());
+        EXPECT_FALSE(plate.activeSelf()) << "the asking panel's plate steps aside";
         EXPECT_EQ(Question().node().Find("Plate/Title")->GetComponent<engine::Text>()->text, "Leave the level?");
         EXPECT_EQ(Question().node().Find("Plate/Text")->GetComponent<engine::Text>()->text, "You lose a life.");
         for (const engine::Node* button : {&Stay(), &Leave()}) {
@@ -81,6 +84,7 @@ TEST_F(LeaveConfirmTest, TheExitAsksFirstStayGoesBackAndLeaveLeavesOnce) {
         Advance(0.3f);
         EXPECT_FALSE(Question().IsOpen());
         EXPECT_TRUE(panel.node().activeSelf());
+        EXPECT_TRUE(plate.activeSelf()) << "and comes back";
         EXPECT_TRUE(InLevel());
         EXPECT_EQ(Losses(), 0);
         EXPECT_EQ(Saved().lives, lives);
@@ -95,6 +99,7 @@ TEST_F(LeaveConfirmTest, TheExitAsksFirstStayGoesBackAndLeaveLeavesOnce) {
         EXPECT_EQ(Losses(), 1);
         EXPECT_EQ(Saved().lives, lives);
         EXPECT_EQ(Saved().level, 3);
+        EXPECT_TRUE(plate.activeSelf()) << "ready for the next time the panel opens";
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -27,7 +28,40 @@ public:
         return check.Judge();
     }
 
+    // No button shows cut by a plate drawn over it: each lies wholly under, or wholly clear of, every opaque picture
+    // drawn after it but its own, unless one of them or a cover hides it whole. Each fault is one line naming the
+    // button and the plate.
+    static std::vector<std::string> CutButtons(engine::Scene& scene) {
+        LayoutCheck check(scene);
+        for (const engine::Canvas* canvas : engine::CanvasesInDrawOrder(scene)) check.Walk(canvas->node(), {});
+        std::vector<std::string> faults;
+        for (const Picture& button : check.pictures_) {
+            if (!button.button) continue;
+            const auto over = [&](const Picture& plate) { return plate.order > button.last && plate.opaque; };
+            const bool hidden =
+                std::any_of(check.blinds_.begin(), check.blinds_.end(),
+                            [&](std::size_t blind) { return blind > button.order; }) ||
+                std::any_of(check.pictures_.begin(), check.pictures_.end(),
+                            [&](const Picture& plate) { return over(plate) && Inside(button.box, plate.box); });
+            if (hidden) continue;
+            for (const Picture& plate : check.pictures_) {
+                if (over(plate) && Overlap(button.box, plate.box)) {
+                    faults.push_back(Name(*button.node) + " shows cut by " + Name(*plate.node));
+                }
+            }
+        }
+        return faults;
+    }
+
 private:
+    struct Picture {
+        const engine::Node* node;
+        engine::Rect box;   // as seen through its scroll view
+        std::size_t order;
+        std::size_t last;   // the order of its last descendant
+        bool button;
+        bool opaque;        // hides what lies under it, and is no screen-wide cover
+    };
     struct Shown {
         const engine::Text* text;
         engine::Rect box;
@@ -64,10 +98,21 @@ private:
         const auto* rect = node.GetComponent<engine::RectTransform>();
         if (view.width == 0 && view.height == 0) view = screen_;
         const engine::Rect box = rect != nullptr ? rect->DrawnRect() : screen_;
-        if (const auto* image = node.GetComponent<engine::Image>(); image != nullptr && image->enabled) {
+        const std::size_t picture = pictures_.size();
+        const bool button = node.GetComponent<engine::Button>() != nullptr && rect != nullptr;
+        const auto* image = node.GetComponent<engine::Image>();
+        if (image != nullptr && !image->enabled) image = nullptr;
+        bool opaque = false;
+        if (image != nullptr) {
             const bool covers = image->color.a >= 0.3f && Inside(screen_, box);
             if (covers) covers_.push_back(order_);
+            opaque = image->color.a * engine::EffectiveAlpha(node) >= 0.9f;
+            if (covers && opaque) blinds_.push_back(order_);
+            opaque = opaque && !covers;
             panel = &node;
+        }
+        if ((image != nullptr || button) && Overlap(box, view)) {
+            pictures_.push_back({&node, Clip(box, view), order_, order_, button, opaque});
         }
         if (const auto* text = node.GetComponent<engine::Text>();
             text != nullptr && text->enabled && !text->text.empty() && Overlap(box, view)) {
@@ -80,6 +125,11 @@ private:
         ++order_;
         if (node.GetComponent<engine::ScrollRect>() != nullptr) view = Clip(box, view);
         for (const auto& child : node.children()) Walk(*child, view, panel);
+        if (picture < pictures_.size()) {
+            pictures_[picture].last = order_ - 1;
+            // A button drawn by nothing of its own or under it is a touch catcher, seen by no one.
+            if (image == nullptr && pictures_.size() == picture + 1) pictures_[picture].button = false;
+        }
     }
 
     bool Covered(const Shown& s) const {
@@ -113,7 +163,9 @@ private:
 
     engine::Rect screen_;
     std::vector<Shown> shown_;
+    std::vector<Picture> pictures_;
     std::vector<std::size_t> covers_;
+    std::vector<std::size_t> blinds_;  // screen-wide covers nothing shows through
     std::size_t order_ = 0;
 };
 

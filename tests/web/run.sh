@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web app played in Debian's headless Chromium: tests/web/run.sh [TEST_NAME_WORD...]
 # Builds the web app (scripts/web-build.sh) and the desktop game it is compared with, installs Chromium, Node and
-# the pinned puppeteer-core when missing, then serves build-web/site/ on the loopback and runs app_test.mjs.
+# the pinned puppeteer-core when missing, then serves build-web/site/ on the loopback and runs app_test.mjs and
+# level_frames_test.mjs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -20,4 +21,7 @@ site=$top/build-web/site
 for f in turnstone.wasm turnstone.js turnstone.data; do
   echo "# $f: $(stat -c %s "$site/$f") bytes, $(gzip -9 -c "$site/$f" | wc -c) gzipped"
 done
-exec node "$here/app_test.mjs" "$top" "$top/build" "$site" "$@"
+status=0
+node "$here/app_test.mjs" "$top" "$top/build" "$site" "$@" || status=1
+node "$here/level_frames_test.mjs" "$top" "$top/build" "$site" "$@" || status=1
+exit $status
