@@ -29,9 +29,12 @@
     document.addEventListener('wheel', (event) => { if (event.ctrlKey) event.preventDefault(); }, { passive: false });
   }
 
+  // After the first frame: filling the cache downloads the app a second time, which the start need not wait behind.
   function registerOfflineCache() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    window.addEventListener('turnstone-first-frame', () => {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }, { once: true });
   }
 
   // The save folder lives in IndexedDB. A sync in flight is never overlapped: a save made meanwhile is carried by
@@ -109,6 +112,16 @@
       printErr: (text) => console.error(text),
     };
     startAudioOnFirstTap();
+    // The game's wasm and data are asked for with its script, not once the script has run; a tab that does not
+    // play (another holds the game) downloads none of them.
+    for (const file of ['turnstone.wasm', 'turnstone.data']) {
+      const hint = document.createElement('link');
+      hint.rel = 'preload';
+      hint.as = 'fetch';
+      hint.crossOrigin = 'anonymous';
+      hint.href = file;
+      document.head.appendChild(hint);
+    }
     const script = document.createElement('script');
     script.src = 'turnstone.js';
     script.async = true;

@@ -24,24 +24,53 @@ AssetResult<std::string> Assets::LoadText(std::string_view resourcePath) const {
     return {std::string(read.bytes->begin(), read.bytes->end()), {}};
 }
 
-AssetResult<nlohmann::json> ParseJson(std::string_view text) {
-    bool tooDeep = false;
-    // A value nested too deep is dropped as it is read, so the parse itself stays shallow in memory too.
-    const nlohmann::json::parser_callback_t depthGuard = [&tooDeep](int depth, nlohmann::json::parse_event_t event,
-                                                                    nlohmann::json&) {
-        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                           event == nlohmann::json::parse_event_t::array_start;
-        if (opens && depth >= kMaxJsonDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    try {
-        nlohmann::json value = nlohmann::json::parse(text, depthGuard);
-        if (tooDeep) return {std::nullopt, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
-        return {std::move(value), {}};
-    } catch (const nlohmann::json::exception& e) {
-        // Every failure of the parse, a number out of range (1e400) as much as a syntax error.
-        return {std::nullopt, e.what()};
+namespace {
+
+// The library's own tree builder, told not to throw (the web build cannot catch), keeping the reason of the first
+// failure and stopping at a nesting too deep before it is built, so the parse stays shallow in memory too.
+struct GuardedTreeBuilder : nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+    explicit GuardedTreeBuilder(nlohmann::json& root) : json_sax_dom_parser(root, false) {}
+
+    bool start_object(std::size_t size) { return Opens() && json_sax_dom_parser::start_object(size); }
+    bool end_object() {
+        --depth;
+        return json_sax_dom_parser::end_object();
     }
+    bool start_array(std::size_t size) { return Opens() && json_sax_dom_parser::start_array(size); }
+    bool end_array() {
+        --depth;
+        return json_sax_dom_parser::end_array();
+    }
+
+    // Every failure of the parse, a number out of range (1e400) as much as a syntax error.
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& failure) {
+        error = failure.what();
+        return json_sax_dom_parser::parse_error(position, token, failure);
+    }
+
+    bool Opens() {
+        if (depth >= kMaxJsonDepth) {
+            error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+            return false;
+        }
+        ++depth;
+        return true;
+    }
+
+    int depth = 0;
+    std::string error;
+};
+
+}  // namespace
+
+AssetResult<nlohmann::json> ParseJson(std::string_view text) {
+    nlohmann::json value;
+    GuardedTreeBuilder builder(value);
+    if (!nlohmann::json::sax_parse(text, &builder) || !builder.error.empty()) {
+        return {std::nullopt, builder.error.empty() ? "not JSON" : builder.error};
+    }
+    return {std::move(value), {}};
 }
 
 AssetResult<nlohmann::json> Assets::LoadJson(std::string_view resourcePath) const {

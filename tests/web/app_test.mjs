@@ -386,6 +386,52 @@ test('offline, a reload starts from the service worker\'s cache', async () => {
   }
 });
 
+// A content file broken in the build is refused with its reason, as on the desktop, and nothing aborts: the file's
+// bytes are overwritten in a copy of the packed data, where the game's script says they lie.
+test('a broken content file is refused with its reason', async () => {
+  const record = '/content/Levels/Intro/Intro_5.json';
+  const cases = [
+    { text: '{"goals": [1, 2}', reason: 'syntax error' },
+    { text: '{"nbMoves": 1e400}', reason: 'number overflow' },
+  ];
+  for (const { text, reason } of cases) {
+    const copy = scratch('broken');
+    cpSync(site, copy, { recursive: true });
+    const placed = readFileSync(join(copy, 'turnstone.js'), 'utf8')
+      .match(new RegExp(`"filename":"${record}","start":(\\d+),"end":(\\d+)`));
+    check(placed, `the packed data does not list ${record}`);
+    const [start, end] = [Number(placed[1]), Number(placed[2])];
+    const data = readFileSync(join(copy, 'turnstone.data'));
+    data.fill(' ', start, end).write(text, start);
+    writeFileSync(join(copy, 'turnstone.data'), data);
+    const served = await serve(top, copy);
+    try {
+      await withPage(async (page) => {
+        await page.goto(served.url);
+        const errors = await until(page, (file) => {
+          const said = window.turnstoneErrors;
+          return said.some((line) => line.includes(file) || /abort|uncaught/i.test(line)) && said;
+        }, 'the game neither refused the file nor aborted', record).then((answer) => answer.jsonValue());
+        const refusal = errors.find((line) => line.includes(record));
+        check(refusal && refusal.includes(reason), `no refusal naming ${record} and "${reason}" in: ${errors}`);
+        check(!errors.some((line) => /abort|uncaught/i.test(line)), `the game aborted: ${errors}`);
+        check(!await page.evaluate(() => Module.turnstoneFirstFrame), 'the game played on broken content');
+      }, (page) => page.evaluateOnNewDocument(() => {
+        window.turnstoneErrors = [];
+        const error = console.error.bind(console);
+        console.error = (...words) => {
+          window.turnstoneErrors.push(words.join(' '));
+          error(...words);
+        };
+        window.addEventListener('error', (event) => window.turnstoneErrors.push(`uncaught: ${event.message}`));
+      }));
+    } finally {
+      await served.stop();
+      rmSync(copy, { recursive: true, force: true });
+    }
+  }
+});
+
 // A new build is stood in for by a new cache name in the served copy's service worker.
 test('a new build replaces the cache', async () => {
   const copy = scratch('site');
@@ -412,19 +458,27 @@ test('a new build replaces the cache', async () => {
   }
 });
 
+// A first visit each time (a new profile), measured twice: in a browser that has come up, as a player's has, and in
+// one just started, whose GPU process (SwiftShader here) is still starting when the page asks for WebGL.
 test('the first frame comes soon after navigation (median of 7)', async () => {
-  const times = [];
-  for (let i = 0; i < 7; ++i) {
-    await withPage(async (page) => {
-      await page.goto(server.url);
-      await firstFrame(page);
-      times.push(await page.evaluate(() => window.turnstoneFirstFrameAt ?? performance.now()));
-    }, (page) => page.evaluateOnNewDocument(() => {
-      window.addEventListener('turnstone-first-frame', () => { window.turnstoneFirstFrameAt = performance.now(); });
-    }));
+  for (const [kind, settle] of [['a browser that has come up', true], ['a browser just started', false]]) {
+    const times = [];
+    for (let i = 0; i < 7; ++i) {
+      await withPage(async (page) => {
+        await page.goto(server.url);
+        await firstFrame(page);
+        times.push(await page.evaluate(() => window.turnstoneFirstFrameAt ?? performance.now()));
+      }, async (page) => {
+        if (settle) await page.evaluate(() => new OffscreenCanvas(1, 1).getContext('webgl2'));
+        await page.evaluateOnNewDocument(() => {
+          window.addEventListener('turnstone-first-frame', () => { window.turnstoneFirstFrameAt = performance.now(); });
+        });
+      });
+    }
+    times.sort((a, b) => a - b);
+    figures.push(`navigation to first frame, ${kind}: median ${times[3].toFixed(0)} ms of ` +
+      `${times.map((t) => t.toFixed(0))}`);
   }
-  times.sort((a, b) => a - b);
-  figures.push(`navigation to first frame: median ${times[3].toFixed(0)} ms of ${times.map((t) => t.toFixed(0))}`);
 });
 
 server = await serve(top, site);
