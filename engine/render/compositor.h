@@ -38,7 +38,8 @@ PixelImage Resample(const PixelImage& source, int width, int height, int sourceB
 void Composite(const PixelTarget& target, int x, int y, const PixelImage& image, Tint tint);
 // Fills the rect with the colour, over what the target holds unless it is opaque.
 void Fill(const PixelTarget& target, const PixelRect& rect, Tint color);
-// Blends the colour over one pixel by how much of it a shape covers (0 ... 1), when the pixel is in the clip.
-void Cover(const PixelTarget& target, int x, int y, Tint color, float coverage);
+// Blends the colour over a run of pixels of one row, each by how much of it a shape covers (0 ... 1), those in
+// the clip.
+void CoverRow(const PixelTarget& target, int x, int y, Tint color, const float* coverage, int count);
 
 }  // namespace engine

@@ -44,14 +44,6 @@ void Merge(std::vector<PixelRect>& rects) {
 
 }  // namespace
 
-std::uint64_t Mix(std::uint64_t digest, std::uint64_t value) {
-    // splitmix64's finaliser over the running digest and the value.
-    std::uint64_t z = digest ^ (value + 0x9e3779b97f4a7c15ull + (digest << 6) + (digest >> 2));
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
-}
-
 bool Empty(const PixelRect& r) { return r.width <= 0 || r.height <= 0; }
 
 PixelRect Around(float left, float top, float right, float bottom) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +16,11 @@ struct DrawRecord {
     std::uint64_t digest = 0;
 };
 
-std::uint64_t Mix(std::uint64_t digest, std::uint64_t value);
+// One multiply a value: each step is one-to-one in both the digest and the value, so a change to any single
+// value always changes the digest.
+inline std::uint64_t Mix(std::uint64_t digest, std::uint64_t value) {
+    return (std::rotl(digest, 5) ^ value) * 0x9e3779b97f4a7c15ull;
+}
 PixelRect Union(const PixelRect& a, const PixelRect& b);
 PixelRect Intersection(const PixelRect& a, const PixelRect& b);
 bool Empty(const PixelRect& r);

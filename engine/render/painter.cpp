@@ -27,7 +27,12 @@ constexpr int kSubRows = 4;
 // About four full screens of resampled pictures.
 constexpr std::size_t kSizedPixelBudget = 8u << 20;
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); }
+// std::lround's halves away from zero without its call: the fraction of a value this small is exact.
+std::uint8_t ToByte(float channel) {
+    const float v = Clamp01(channel) * 255;
+    const auto whole = static_cast<int>(v);
+    return static_cast<std::uint8_t>(whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
 
 bool Solid(const Picture& picture) {
     return std::all_of(picture.pixels.begin(), picture.pixels.end(), [](std::uint32_t p) { return p == 0xffffffffu; });
@@ -38,11 +43,9 @@ bool SameColor(Tint a, Tint b) { return a.r == b.r && a.g == b.g && a.b == b.b &
 // Past this share of the screen, one pass over everything is cheaper than several over parts.
 constexpr float kWholeRedrawShare = 0.6f;
 
-std::uint64_t Bits(float f) { return FloatBits(f); }
 std::uint64_t Bits(const PixelRect& r) {
-    return Mix(Mix(Mix(static_cast<std::uint32_t>(r.x), static_cast<std::uint32_t>(r.y)),
-                   static_cast<std::uint32_t>(r.width)),
-               static_cast<std::uint32_t>(r.height));
+    const auto pair = [](int a, int b) { return std::uint64_t{static_cast<std::uint32_t>(a)} << 32 | static_cast<std::uint32_t>(b); };
+    return Mix(pair(r.x, r.y), pair(r.width, r.height));
 }
 std::uint64_t Bits(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
@@ -125,6 +128,7 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     const PixelRect whole{0, 0, frame_.width, frame_.height};
     recording_ = true;
     records_.clear();
+    keys_.clear();
     previous_ = nullptr;
     DrawScene(scene, whole);
     recording_ = false;
@@ -135,6 +139,7 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
         DrawScene(scene, rect);
     }
     last_.swap(records_);
+    lastKeys_.swap(keys_);
     whole_ = false;
     if (drawnPictures_) {
         for (auto& [name, picture] : pictures_) picture.drawn = {};
@@ -172,10 +177,20 @@ void Painter::DrawScene(Scene& scene, const PixelRect& bound) {
 bool Painter::BeginItem(const void* owner) {
     if (recording_) {
         records_.push_back({owner, {}, Mix(Bits(previous_), 0)});
+        keys_.push_back(0);
         previous_ = owner;
         return true;
     }
     return item_ < records_.size() && !Empty(Intersection(records_[item_++].bounds, bound_));
+}
+
+bool Painter::Replayed(std::uint64_t key) {
+    const std::size_t index = records_.size() - 1;
+    keys_.back() = key;
+    if (key == 0 || whole_ || index >= last_.size() || lastKeys_[index] != key) return false;
+    if (last_[index].owner != records_.back().owner) return false;
+    records_.back() = last_[index];
+    return true;
 }
 
 bool Painter::Noted(const PixelRect& bounds, std::uint64_t digest) {
@@ -223,7 +238,7 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
         bottom = std::max(bottom, points[i].y);
         left = std::min(left, points[i].x);
         right = std::max(right, points[i].x);
-        digest = Mix(Mix(digest, Bits(points[i].x)), Bits(points[i].y));
+        digest = Mix(digest, PairBits(points[i].x, points[i].y));
     }
     if (Noted(Around(left, top, right, bottom), digest)) return;
     // Sampled on rows a 1/steps of a pixel apart: one per pixel row (its centre), or four for smooth edges.
@@ -235,6 +250,8 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
     const auto samples = static_cast<std::size_t>((endRow - firstRow) * steps);
     spanLeft_.assign(samples, std::numeric_limits<float>::max());
     spanRight_.assign(samples, std::numeric_limits<float>::lowest());
+    float* const lefts = spanLeft_.data();
+    float* const rights = spanRight_.data();
     const auto sampleY = [&](std::size_t k) {
         return static_cast<float>(firstRow) + (static_cast<float>(k) + 0.5f) * step;
     };
@@ -249,8 +266,8 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
             const float y = sampleY(k);
             if (y >= high) break;
             const float x = a.x + (y - a.y) * slope;
-            spanLeft_[k] = std::min(spanLeft_[k], x);
-            spanRight_[k] = std::max(spanRight_[k], x);
+            lefts[k] = std::min(lefts[k], x);
+            rights[k] = std::max(rights[k], x);
         }
     }
     Flush();
@@ -259,17 +276,17 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
     for (int row = firstRow; row < endRow; ++row) {
         const std::size_t k0 = static_cast<std::size_t>((row - firstRow) * steps);
         if (!smooth) {
-            if (spanRight_[k0] <= spanLeft_[k0]) continue;
-            const int from = PixelEdge(spanLeft_[k0]);
-            Fill(target, {from, row, PixelEdge(spanRight_[k0]) - from, 1}, tint);
+            if (rights[k0] <= lefts[k0]) continue;
+            const int from = PixelEdge(lefts[k0]);
+            Fill(target, {from, row, PixelEdge(rights[k0]) - from, 1}, tint);
             continue;
         }
         // Inside every sample the row is solid; towards the edges each pixel is as covered as the samples say.
         float outerLeft = std::numeric_limits<float>::max(), innerLeft = std::numeric_limits<float>::lowest();
         float outerRight = std::numeric_limits<float>::lowest(), innerRight = std::numeric_limits<float>::max();
         for (int j = 0; j < steps; ++j) {
-            const float l = spanLeft_[k0 + static_cast<std::size_t>(j)],
-                        r = spanRight_[k0 + static_cast<std::size_t>(j)];
+            const float l = lefts[k0 + static_cast<std::size_t>(j)],
+                        r = rights[k0 + static_cast<std::size_t>(j)];
             outerLeft = std::min(outerLeft, l), innerLeft = std::max(innerLeft, l);
             outerRight = std::max(outerRight, r), innerRight = std::min(innerRight, r);
         }
@@ -278,20 +295,25 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
         if (innerLeft > innerRight || solidTo <= solidFrom)
             solidFrom = solidTo = static_cast<int>(std::ceil(outerRight));
         Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, tint);
-        const auto cover = [&](int x) {
-            float sum = 0;
-            for (int j = 0; j < steps; ++j) {
-                const float l = spanLeft_[k0 + static_cast<std::size_t>(j)],
-                            r = spanRight_[k0 + static_cast<std::size_t>(j)];
-                sum +=
-                    std::clamp(std::min(static_cast<float>(x + 1), r) - std::max(static_cast<float>(x), l), 0.0f, 1.0f);
+        // Each run of edge pixels worked out first, then blended in one pass.
+        const float* const l = lefts + k0;
+        const float* const r = rights + k0;
+        const auto cover = [&](int from, int to) {
+            if (to <= from) return;
+            coverage_.resize(static_cast<std::size_t>(to - from));
+            float* const covered = coverage_.data();
+            for (int x = from; x < to; ++x) {
+                const auto x0 = static_cast<float>(x), x1 = static_cast<float>(x + 1);
+                float sum = 0;
+                for (int j = 0; j < kSubRows; ++j) sum += std::clamp(std::min(x1, r[j]) - std::max(x0, l[j]), 0.0f, 1.0f);
+                covered[x - from] = sum * step;
             }
-            Cover(target, x, row, tint, sum * step);
+            CoverRow(target, from, row, tint, covered, to - from);
         };
         const int edgeFrom = std::max(static_cast<int>(std::floor(outerLeft)), drawClip_.x - 1);
         const int edgeTo = std::min(static_cast<int>(std::ceil(outerRight)), drawClip_.x + drawClip_.width + 1);
-        for (int x = edgeFrom; x < std::min(solidFrom, edgeTo); ++x) cover(x);
-        for (int x = std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom); x < edgeTo; ++x) cover(x);
+        cover(edgeFrom, std::min(solidFrom, edgeTo));
+        cover(std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom), edgeTo);
     }
 }
 
@@ -396,9 +418,8 @@ void Painter::DrawGeometry(RasterTexture* texture, const std::vector<RasterVerte
         for (const RasterVertex& v : vertices) {
             left = std::min(left, v.position.x), right = std::max(right, v.position.x);
             top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
-            digest = Mix(Mix(Mix(Mix(Mix(digest, Bits(v.position.x)), Bits(v.position.y)), ColorBits(v.color)),
-                             Bits(v.uv.x)),
-                         Bits(v.uv.y));
+            digest = Mix(Mix(Mix(digest, PairBits(v.position.x, v.position.y)), ColorBits(v.color)),
+                         PairBits(v.uv.x, v.uv.y));
         }
         for (const int i : indices) digest = Mix(digest, static_cast<std::uint32_t>(i));
         Noted(Around(left, top, right, bottom), digest);

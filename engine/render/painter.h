@@ -76,6 +76,12 @@ private:
     // While recording, adds what a primitive would touch to the drawable's record and returns true: the caller
     // then draws nothing.
     bool Noted(const PixelRect& bounds, std::uint64_t digest);
+    // Recording: the drawable just begun follows wholly from `key` (where it stands in the walk included); when
+    // the last frame's drawable at its place had the same key, its record is taken over and true returned, so
+    // nothing of it is worked out again. A key of 0 says none was made.
+    bool Replayed(std::uint64_t key);
+    // What a world drawable's pixels follow from under this frame's camera, or 0 for kinds not keyed.
+    std::uint64_t ItemKey(const WorldItem& item) const;
 
     // World pass (world_pass.cpp).
     void DrawWorld(Scene& scene);
@@ -143,11 +149,12 @@ private:
     bool recording_ = false;
     bool whole_ = true;            // the next frame draws every pixel
     std::vector<DrawRecord> records_, last_;  // this frame's drawables, and the last frame's
+    std::vector<std::uint64_t> keys_, lastKeys_;  // one a record, in step with them
     std::size_t item_ = 0;         // drawing: the record of the drawable being drawn
     const void* previous_ = nullptr;  // recording: the drawable before, since order decides what lies on top
     PixelRect bound_;
     std::uint64_t cameraDigest_ = 0;  // what the camera and the letterbox decide of every world pixel
-    std::vector<float> spanLeft_, spanRight_;
+    std::vector<float> spanLeft_, spanRight_, coverage_;
     std::vector<RasterVertex> vertices_;
     std::vector<int> indices_;
 };
@@ -158,6 +165,13 @@ inline std::uint32_t FloatBits(float f) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &f, sizeof bits);
     return bits;
+}
+// Two floats in one word, so a digest takes them in one step.
+inline std::uint64_t PairBits(float a, float b) { return FloatBits(a) | std::uint64_t{FloatBits(b)} << 32; }
+// A matrix two entries a step.
+inline std::uint64_t MixMatrix(std::uint64_t digest, const Mat4& m) {
+    for (std::size_t i = 0; i < 16; i += 2) digest = Mix(digest, PairBits(m.m[i], m.m[i + 1]));
+    return digest;
 }
 inline std::uint64_t ColorBits(Tint c) {
     return std::uint64_t{c.r} | std::uint64_t{c.g} << 8 | std::uint64_t{c.b} << 16 | std::uint64_t{c.a} << 24;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
@@ -74,10 +76,11 @@ void Painter::DrawWorld(Scene& scene) {
     FillRect(area_, ToTint(main->backgroundColor));
     const Projection camera = Projection::Of(*main);
     if (recording_) {
-        cameraDigest_ = Mix(Mix(Mix(FloatBits(camera.focal), FloatBits(camera.half.x)),
-                                FloatBits(camera.half.y)),
-                            FloatBits(camera.nearClip));
-        for (const float m : camera.view.m) cameraDigest_ = Mix(cameraDigest_, FloatBits(m));
+        cameraDigest_ = MixMatrix(Mix(PairBits(camera.focal, camera.nearClip), PairBits(camera.half.x, camera.half.y)),
+                                  camera.view);
+        cameraDigest_ = Mix(Mix(Mix(cameraDigest_, PairBits(letterbox_.scale, letterbox_.screenSize.y)),
+                                PairBits(letterbox_.offset.x, letterbox_.offset.y)),
+                            FloatBits(letterbox_.screenSize.x));
         for (auto& item : items_) {
             item.depth = camera.ToScreen(item.world.TransformPoint({0, 0, 0})).z;
         }
@@ -97,6 +100,7 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
     for (const auto& item : items_) {
         if ((item.component->node().layer == Layers::kOverlay) != overlay) continue;
         if (!BeginItem(item.component)) continue;
+        if (recording_ && Replayed(ItemKey(item))) continue;
         switch (item.component->kind()) {
             case ComponentKind::Mesh:
                 DrawMesh(static_cast<const MeshRenderer&>(*item.component), camera, item.world);
@@ -108,6 +112,26 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
             case ComponentKind::Trail: DrawTrail(static_cast<const Trail&>(*item.component), camera); break;
             default: break;
         }
+    }
+}
+
+std::uint64_t Painter::ItemKey(const WorldItem& item) const {
+    const std::uint64_t placed = MixMatrix(Mix(records_.back().digest, cameraDigest_), item.world);
+    switch (item.component->kind()) {
+        case ComponentKind::Mesh: {
+            const auto& mesh = static_cast<const MeshRenderer&>(*item.component);
+            if (mesh.shape != MeshShape::Disc) return 0;
+            return Mix(Mix(placed, PairBits(mesh.radius, mesh.thickness)),
+                       ColorBits(ToTint(SlotColor(mesh, 0))) << 32 | ColorBits(ToTint(SlotColor(mesh, 1))));
+        }
+        case ComponentKind::Sprite: {
+            const auto& sprite = static_cast<const SpriteRenderer&>(*item.component);
+            return Mix(Mix(Mix(Mix(placed, std::hash<std::string>{}(sprite.sprite)),
+                               PairBits(sprite.size.x, sprite.size.y)),
+                           PairBits(sprite.color.r, sprite.color.g)),
+                       PairBits(sprite.color.b, sprite.color.a));
+        }
+        default: return 0;
     }
 }
 
@@ -128,10 +152,8 @@ void Painter::DrawMesh(const MeshRenderer& mesh, const Projection& camera, const
 bool Painter::NoteDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
     if (!recording_) return false;
     // What a disc draws follows from its matrix, size and colours under this camera; the box around it bounds it.
-    std::uint64_t digest = Mix(Mix(cameraDigest_, FloatBits(mesh.radius)),
-                               FloatBits(mesh.thickness));
-    for (const float m : world.m) digest = Mix(digest, FloatBits(m));
-    for (std::size_t slot = 0; slot < 2; ++slot) digest = Mix(digest, ColorBits(ToTint(SlotColor(mesh, slot))));
+    std::uint64_t digest = MixMatrix(Mix(cameraDigest_, PairBits(mesh.radius, mesh.thickness)), world);
+    digest = Mix(digest, ColorBits(ToTint(SlotColor(mesh, 0))) << 32 | ColorBits(ToTint(SlotColor(mesh, 1))));
     const float r = mesh.radius, h = mesh.thickness * 0.5f;
     std::array<Vec3, 8> corners;
     for (int k = 0; k < 8; ++k) {
