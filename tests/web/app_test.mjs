@@ -73,6 +73,14 @@ async function startOn(page, files, args = seed) {
   await firstFrame(page);
 }
 
+// Level 6 from a fresh save, its board built and open, the hint off so that nothing moves until a tap.
+async function startLevelSix(page) {
+  await startOn(page, await profileFolder(top, build, ['level=6', 'lives=5', 'hintOn=false']));
+  await sleep(1);
+  await tap(page, ...playButton);
+  await sleep(2.5);
+}
+
 async function savedFields(page) {
   const bytes = await savedFile(page);
   check(bytes, 'nothing saved in IndexedDB');
@@ -151,12 +159,8 @@ test('touches play the lesson, and a reload starts where play left off', async (
 });
 
 test('a level played by touch is saved, and a reload starts on its level and lives', async () => {
-  const files = await profileFolder(top, build, ['level=6', 'lives=5', 'hintOn=false']);
   await withPage(async (page) => {
-    await startOn(page, files);
-    await sleep(1);
-    await tap(page, ...playButton);
-    await sleep(2.5);
+    await startLevelSix(page);
     await tap(page, ...levelSixMove);
     await settled(page);
     const saved = await savedFields(page);
@@ -335,12 +339,8 @@ test('the sounds play through Web Audio after the first tap, with sound on, not 
 });
 
 test('no frame is drawn for 5 s once a move has settled', async () => {
-  const files = await profileFolder(top, build, ['level=6', 'lives=5', 'hintOn=false']);
   await withPage(async (page) => {
-    await startOn(page, files);
-    await sleep(1);
-    await tap(page, ...playButton);
-    await sleep(2.5);
+    await startLevelSix(page);
     await page.evaluate(() => {
       window.turnstoneFrameTimes = [];
       let last = window.Module.turnstoneFrames;
