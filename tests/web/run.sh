@@ -7,7 +7,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 
-"$top/scripts/deps.sh" chromium
+# chromium-sandbox: where unprivileged user namespaces are off, its setuid helper is how a non-root user's
+# Chromium sandboxes its pages.
+"$top/scripts/deps.sh" chromium chromium-sandbox
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then "$top/scripts/deps.sh" nodejs npm; fi
 if [ ! -f "$here/node_modules/.package-lock.json" ] || [ "$here/package-lock.json" -nt "$here/node_modules/.package-lock.json" ]; then
   (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
