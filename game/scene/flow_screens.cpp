@@ -8,7 +8,7 @@
 #include "game/flow/ui_manager.h"
 #include "game/interface/animation_manager.h"
 #include "game/interface/message_manager.h"
-#include "game/menus/aspect_ratio_manager.h"
+#include "game/menus/screen_adaptation.h"
 #include "game/menus/background_anim.h"
 #include "game/menus/main_ui.h"
 #include "game/scene/animation_states.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/math.h"
-#include "game/menus/aspect_ratio_manager.h"
+#include "game/menus/screen_adaptation.h"
 #include "game/profile/lives_clock.h"
 #include "game/rules/prices.h"
 #include "game/scene/scene_values.h"

@@ -6,7 +6,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/world/camera.h"
-#include "game/menus/aspect_ratio_manager.h"
+#include "game/menus/screen_adaptation.h"
 #include "game/scene/canvas_shape.h"
 #include "game/scene/menu_values.h"
 #include "tests/flows/menu_fixture.h"

@@ -1,4 +1,4 @@
-#include "game/menus/aspect_ratio_manager.h"
+#include "game/menus/screen_adaptation.h"
 
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
