@@ -1,6 +1,7 @@
 #include "engine/render/text_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace engine {
@@ -27,6 +28,29 @@ const PixelImage* TextCache::Get(const TextKey& key) {
     }
     const PixelImage& image = entries_.front().second;
     return image.pixels.empty() ? nullptr : &image;
+}
+
+FittedText FitText(TextCache& texts, TextKey key, int boxHeight) {
+    const int full = key.pixelSize;
+    const PixelImage* picture = texts.Get(key);
+    if (picture == nullptr || picture->height <= boxHeight) return {picture, full, true};
+    TextKey line = key;
+    line.wrapWidth = 0;
+    const PixelImage* single = texts.Get(line);
+    // A line's height follows the size; one a little taller is still the one line.
+    const auto oneLine = [&](const PixelImage& at, int size) {
+        return single != nullptr && at.height * 20 <= single->height * size * 21 / full;
+    };
+    if (oneLine(*picture, full)) return {picture, full, true};
+    const int floor = std::max(1, static_cast<int>(std::lround(static_cast<float>(full) * kMinTextScale)));
+    const int step = std::max(1, full / 20);
+    for (int size = full - step; size >= floor; size -= step) {
+        key.pixelSize = size;
+        picture = texts.Get(key);
+        if (picture == nullptr || picture->height <= boxHeight || oneLine(*picture, size)) return {picture, size, true};
+    }
+    key.pixelSize = floor;
+    return {texts.Get(key), floor, false};
 }
 
 }  // namespace engine

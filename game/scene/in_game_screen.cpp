@@ -253,7 +253,7 @@ void BuildStuckPanel(engine::Node& root, InGameUI& ui) {
         faded.a = kStuckStoneAlpha;
         CreateImage(plate, "Stone" + std::to_string(i), kCentre, {x, kStuckStonesY}, kStuckStoneSize, "circle", faded);
     }
-    CreateLabel(plate, "Text", kCentre, {0, kStuckTextY}, kPanelLineSize, kScreenFontSize, Tr("No stone can start a blast."));
+    CreateLabel(plate, "Text", kCentre, {0, kStuckTextY}, kStuckTextSize, kScreenFontSize, Tr("No stone can start a blast."));
 
     LabelledButton check = BuildPanelButton(plate, "LetMeCheck", kStuckCheckY, kPanelButtonSize, TrIn("button", "Let me check"));
     check.button.Bind(panel, &StuckPanel::ButtonLetMeCheck);
