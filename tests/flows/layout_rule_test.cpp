@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -280,6 +281,30 @@ TEST_F(LayoutRuleTest, EveryTextStandsInsideItsPanelAndApartAndNoButtonShowsCutO
                     ADD_FAILURE() << fault;
                 }
             }
+        }
+    }
+}
+
+// Under the long test language every text shown comes from its catalogue: no English word is left on any screen,
+// but the languages' own names in the chooser and the ranks' numerals.
+TEST_F(LayoutRuleTest, NoShownTextEscapesTheCatalogue) {
+    language = "qps";
+    const auto exempt = [](const std::string& text) {
+        if (text.find_first_not_of("IVX") == std::string::npos) return true;
+        return std::any_of(kLanguages.begin(), kLanguages.end(), [&](const LanguageLook& l) { return text == l.ownName; });
+    };
+    for (const Screen& screen : Screens()) {
+        SCOPED_TRACE(screen.name);
+        StartWith(screen.profile);
+        screen.reach(*this);
+        std::vector<engine::Text*> texts;
+        game->scene().root().GetComponentsInChildren(texts, false);
+        for (const engine::Text* text : texts) {
+            if (!text->node().activeInHierarchy() || exempt(text->text)) continue;
+            const bool english = std::any_of(text->text.begin(), text->text.end(), [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            });
+            EXPECT_FALSE(english) << "\"" << text->text << "\" (" << text->node().name << ")";
         }
     }
 }
