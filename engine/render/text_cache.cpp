@@ -32,22 +32,21 @@ const PixelImage* TextCache::Get(const TextKey& key) {
 
 FittedText FitText(TextCache& texts, TextKey key, int boxHeight) {
     const int full = key.pixelSize;
-    const PixelImage* picture = texts.Get(key);
-    if (picture == nullptr || picture->height <= boxHeight) return {picture, full, true};
-    TextKey line = key;
-    line.wrapWidth = 0;
-    const PixelImage* single = texts.Get(line);
-    // A line's height follows the size; one a little taller is still the one line.
-    const auto oneLine = [&](const PixelImage& at, int size) {
-        return single != nullptr && at.height * 20 <= single->height * size * 21 / full;
+    // A single word is never broken: it keeps to one line, however small that makes it.
+    const bool word = key.text.find(' ') == std::string::npos;
+    // A line is some 1.2 em high in the usual fonts, two are over 2.2: a picture under 1.6 em holds one.
+    const auto oneLine = [](const PixelImage& at, int size) { return at.height * 10 < size * 16; };
+    const auto fitting = [&](const PixelImage& at, int size) {
+        return oneLine(at, size) || (!word && at.height <= boxHeight);
     };
-    if (oneLine(*picture, full)) return {picture, full, true};
+    const PixelImage* picture = texts.Get(key);
+    if (picture == nullptr || fitting(*picture, full)) return {picture, full, true};
     const int floor = std::max(1, static_cast<int>(std::lround(static_cast<float>(full) * kMinTextScale)));
     const int step = std::max(1, full / 20);
     for (int size = full - step; size >= floor; size -= step) {
         key.pixelSize = size;
         picture = texts.Get(key);
-        if (picture == nullptr || picture->height <= boxHeight || oneLine(*picture, size)) return {picture, size, true};
+        if (picture == nullptr || fitting(*picture, size)) return {picture, size, true};
     }
     key.pixelSize = floor;
     return {texts.Get(key), floor, false};

@@ -61,7 +61,8 @@ struct FittedText {
 
 // The text as drawn in a box `boxHeight` pixels tall: at the key's size when its lines fit, else at the largest
 // size down to kMinTextScale of it at which they do, else at that floor. A text on one line keeps its size: a box
-// shorter than a line is the screen's own choice, and the wrap keeps every line inside the box's width.
+// shorter than a line is the screen's own choice, and the wrap keeps every line inside the box's width. A single
+// word fits only on one line: the wrap would break it.
 FittedText FitText(TextCache& texts, TextKey key, int boxHeight);
 
 }  // namespace engine
