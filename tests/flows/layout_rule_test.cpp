@@ -72,9 +72,8 @@ protected:
     }
 
     void ExpectLaidOut() {
-        for (const std::string& fault : testing_support::LayoutCheck::Faults(game->scene(), testing_support::TextPictures())) {
-            ADD_FAILURE() << fault;
-        }
+        engine::TextCache* texts = testing_support::TextPictures();
+        for (const std::string& fault : testing_support::LayoutCheck::Faults(game->scene(), texts)) ADD_FAILURE() << fault;
     }
 
     static const std::vector<Screen>& Screens() {
@@ -344,26 +343,26 @@ TEST_F(LayoutRuleTest, TheBoosterWordsStandClearOfTheFlipGaugeAndTheCommentOnEve
 // The lesson read through as a player would, each of its panels checked once it has been read.
 TEST_F(LayoutRuleTest, EveryPanelOfTheLessonKeepsItsTextsInsideAndApartOnEveryShapeInEveryLanguage) {
     for (const std::string& code : Languages()) {
-    language = code;
-    for (const auto& [width, height] : Shapes()) {
-        StartWith([](PlayerData& p) { p.level = 1; });
-        game->FitScreen(width, height);
-        int panel = 0;
-        for (float t = 0; Level().tutoRunning; t += kFrame) {
-            ASSERT_LT(t, kLessonLimit) << "the lesson never ended";
-            if (TutoManager::instance->panelCatchTouch->activeInHierarchy()) {
-                SCOPED_TRACE("lesson panel " + std::to_string(++panel) + " at " + std::to_string(width) + "x" +
-                             std::to_string(height) + " in " + code);
-                ExpectLaidOut();
-                TapOn(*TutoManager::instance->panelCatchTouch);
-            } else if (Board().actionEnabled) {
-                TapCell(Board().forcedMoveTile);
-            } else {
-                game->Frame(kFrame);
+        language = code;
+        for (const auto& [width, height] : Shapes()) {
+            StartWith([](PlayerData& p) { p.level = 1; });
+            game->FitScreen(width, height);
+            int panel = 0;
+            for (float t = 0; Level().tutoRunning; t += kFrame) {
+                ASSERT_LT(t, kLessonLimit) << "the lesson never ended";
+                if (TutoManager::instance->panelCatchTouch->activeInHierarchy()) {
+                    SCOPED_TRACE("lesson panel " + std::to_string(++panel) + " at " + std::to_string(width) + "x" +
+                                 std::to_string(height) + " in " + code);
+                    ExpectLaidOut();
+                    TapOn(*TutoManager::instance->panelCatchTouch);
+                } else if (Board().actionEnabled) {
+                    TapCell(Board().forcedMoveTile);
+                } else {
+                    game->Frame(kFrame);
+                }
             }
+            EXPECT_GE(panel, 3) << "the lesson's panels were read";
         }
-        EXPECT_GE(panel, 3) << "the lesson's panels were read";
-    }
     }
 }
 
