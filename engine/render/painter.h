@@ -21,6 +21,7 @@ namespace engine {
 
 class Canvas;
 class Component;
+struct FaceMark;
 class Image;
 class MeshRenderer;
 class Node;
@@ -93,6 +94,7 @@ private:
     void DrawDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     // While recording, notes a disc from its matrix and colours, without working out its outline.
     bool NoteDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
+    void DrawFaceMark(const FaceMark* mark, float radius, float cap, const Projection& camera, const Mat4& world);
     void DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     void DrawBox(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     void DrawSprite(const SpriteRenderer& sprite, const Projection& camera, const Mat4& world);

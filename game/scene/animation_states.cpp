@@ -77,6 +77,12 @@ std::shared_ptr<const engine::AnimatorController> HaloStates() {
             {{AnimatedProperty::Scale, Through({{0, 1}, {1, 1.35f}})},
              {AnimatedProperty::Alpha, Through({{0, 1}, {1, 0}})}},
             {}});
+        // The hint with less motion: the halo of the stone to tap glows and fades, at the pace of the hint's shiver.
+        c->states.push_back(AnimatorState{
+            "halo_hint", 1.5f, true,
+            {{AnimatedProperty::Scale, AnimationCurve::Constant(1)},
+             {AnimatedProperty::Alpha, Through({{0, 0}, {0.3f, 0.9f}, {0.6f, 0.9f}, {1, 0}})}},
+            {}});
         return c;
     }();
     return states;

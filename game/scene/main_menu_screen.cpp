@@ -228,8 +228,13 @@ void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu
                    &SettingsPanel::LEDsButton);
     BuildToggleRow(card, "PointerPreview", "Group preview", settings.pointerPreviewOnGO, settings.pointerPreviewOffGO,
                    settings, &SettingsPanel::PointerPreviewButton);
+    engine::Node& preview = settings.rows.back()->node();
+    BuildToggleRow(card, "Symbols", "Symbols on stones", settings.symbolsOnGO, settings.symbolsOffGO, settings,
+                   &SettingsPanel::SymbolsButton);
+    BuildToggleRow(card, "LessMotion", "Less motion", settings.lessMotionOnGO, settings.lessMotionOffGO, settings,
+                   &SettingsPanel::LessMotionButton);
     settings.KeepRows(*card.GetComponent<engine::RectTransform>(), kSettingsRowsTopY, kSettingsRowSpacing,
-                      settings.rows.front()->node(), settings.rows.back()->node());
+                      settings.rows.front()->node(), preview);
     if (saveFileRow) {
         BuildSaveFileButton(card, "DownloadSave", "Download", -kSaveFileButtonsX)
             .Bind(settings, &SettingsPanel::DownloadSaveButton);
