@@ -166,30 +166,22 @@ TEST_F(WorldRender, ASpriteTurnedInItsPlaneTurnsItsPicture) {
     EXPECT_TRUE(Near(PixelAtWorld({0, 0.75f, 0}), kBackground, 0.03f));
 }
 
-TEST_F(WorldRender, AParticleBurstDrawsTintedDotsAtItsParticles) {
-    Node& node = scene.root().CreateChild("burst");
-    node.SetActive(false);
-    auto& burst = node.AddComponent<ParticleEffect>();
-    burst.startColor = kFace1;
-    burst.sizeMin = burst.sizeMax = 0.3f;
-    node.SetActive(true);  // plays: every particle still at the node
-    ASSERT_FALSE(burst.particles().empty());
-    renderer->Draw(scene);
-    EXPECT_TRUE(Near(PixelAtWorld(burst.particles().front().position), kFace1, 0.03f));
-}
-
-// A burst played unseen draws nothing, though its particles fly as they would.
-TEST_F(WorldRender, AParticleBurstNotShownDrawsNothing) {
-    Node& node = scene.root().CreateChild("burst");
-    node.SetActive(false);
-    auto& burst = node.AddComponent<ParticleEffect>();
-    burst.startColor = kFace1;
-    burst.sizeMin = burst.sizeMax = 0.3f;
-    burst.shown = false;
-    node.SetActive(true);
-    ASSERT_FALSE(burst.particles().empty());
-    renderer->Draw(scene);
-    EXPECT_TRUE(Near(PixelAtWorld(burst.particles().front().position), kBackground));
+// A burst draws tinted dots at its particles; one played unseen draws nothing, though its particles fly as they would.
+TEST_F(WorldRender, AParticleBurstDrawsTintedDotsAtItsParticlesUnlessUnseen) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "unseen");
+        Node& node = scene.root().CreateChild("burst");
+        node.SetActive(false);
+        auto& burst = node.AddComponent<ParticleEffect>();
+        burst.startColor = kFace1;
+        burst.sizeMin = burst.sizeMax = 0.3f;
+        burst.shown = shown;
+        node.SetActive(true);  // plays: every particle still at the node
+        ASSERT_FALSE(burst.particles().empty());
+        renderer->Draw(scene);
+        EXPECT_TRUE(Near(PixelAtWorld(burst.particles().front().position), shown ? kFace1 : kBackground, 0.03f));
+        node.SetActive(false);
+    }
 }
 
 // Each face's mark lies on that face: it shows with its face, upright whichever face is up, squeezed as the disc
