@@ -117,9 +117,9 @@ shot tutorial-blue-and-orange "$(profile lesson3 level=1)" --at 14.4 $lesson $mo
 shot tutorial-chains "$(profile lesson4 level=1)" --at 20.9 $lesson $moves
 shot info-screen-level-4 "$(profile info4 level=4 lives=5)" --at 2.0 $(taps c:540,980@0.2)
 shot level-settings-panel "$(profile levelsettings level=6 lives=5)" --at 3.5 $(taps c:540,980@0.2 540,95@3.0)
-shot level-rules-page "$(profile rules level=6 lives=5)" --at 3.8 $(taps c:540,980@0.2 540,95@3.0 c:335,740@3.4)
+shot level-rules-page "$(profile rules level=6 lives=5)" --at 3.8 $(taps c:540,980@0.2 540,95@3.0 c:120,1454@3.4)
 # Leaving from the pause panel asks first; a mouse resting on (1,3) lights its stone and the group it would turn.
-shot level-leave-question "$(profile leave level=6 lives=5)" --at 3.9 $(taps c:540,980@0.2 540,95@3.0 c:540,575@3.4)
+shot level-leave-question "$(profile leave level=6 lives=5)" --at 3.9 $(taps c:540,980@0.2 540,95@3.0 c:335,528@3.4)
 shot level-pointer-preview "$(profile preview $boosters)" --content-dir "$(content preview)" --at 2.6 --tap $play --point c:611,1259@2.3
 # Symbols on the stones: a move's tokens flying to their counters, each with its stone's symbol; then paused.
 symbols='{"symbols":true}'

@@ -19,10 +19,10 @@ const lessonPanels = ['540,300@1.2', '540,300@3.4', '540,300@5.6'];
 const lessonMove = [680, 1190];
 const playButton = [540, 980];
 const settingsButton = [965, 1800];
-const downloadButton = [344, 580];
-const loadButton = [735, 580];
-const doneButton = [540, 405];
-const vibrationRow = [540, 1385];
+const downloadButton = [344, 557];
+const loadButton = [735, 557];
+const doneButton = [540, 392];
+const vibrationRow = [540, 1433];
 // Level 6 of the shipped content with seed 7: this cell is a move.
 const levelSixMove = [611, 1259];
 
