@@ -79,7 +79,7 @@ engine::Sequence BoardManager::AnimateSolutionBomb(CellPos touchPos, MoveGroup g
 }
 
 void BoardManager::BoosterSelectionModeOn() {
-    hintCor.Reset();
+    HideHint();
     for (auto& row : pawnsTrans) {
         for (engine::Node* pawn : row) pawn->GetComponent<Pawn>()->ShakeSlow();
     }

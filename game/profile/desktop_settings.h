@@ -36,7 +36,6 @@ public:
     bool pointerPreviewOn() const { return On(DeviceSetting::PointerPreview); }
     // A file that cannot be written leaves the setting as switched for this run.
     void Toggle(DeviceSetting setting);
-    void TogglePointerPreview() { Toggle(DeviceSetting::PointerPreview); }
 
     // The choices a file's text holds; none for anything missing, unreadable or of the wrong kind.
     static DeviceChoices ChoicesIn(std::string_view json);

@@ -77,10 +77,11 @@ std::shared_ptr<const engine::AnimatorController> HaloStates() {
             {{AnimatedProperty::Scale, Through({{0, 1}, {1, 1.35f}})},
              {AnimatedProperty::Alpha, Through({{0, 1}, {1, 0}})}},
             {}});
-        // The hint with less motion: the halo of the stone to tap glows and fades, at the pace of the hint's shiver.
+        // The hint with less motion: the halo of the stone to tap glows and fades, at the pace of the hint's shiver,
+        // wider than a lit stone's so that its ring reads round the stone.
         c->states.push_back(AnimatorState{
             "halo_hint", 1.5f, true,
-            {{AnimatedProperty::Scale, AnimationCurve::Constant(1)},
+            {{AnimatedProperty::Scale, AnimationCurve::Constant(1.3f)},
              {AnimatedProperty::Alpha, Through({{0, 0}, {0.3f, 0.9f}, {0.6f, 0.9f}, {1, 0}})}},
             {}});
         return c;
