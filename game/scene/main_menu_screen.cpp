@@ -217,6 +217,7 @@ void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu
     const bool saveFileRow = PlayerMovesFiles(root);
     const engine::Vec2 cardSize = kSettingsCardSize + engine::Vec2{0, saveFileRow ? kSaveFileRowHeight : 0};
     engine::Node& card = CreatePanel(root, "SettingsPanel", "Settings", cardSize, settings.panelGO);
+    card.GetComponent<engine::RectTransform>()->anchoredPosition.y = kSettingsCardY;
     menu.settingsPanel = settings.panelGO;
     CreateCloseButton(card).Bind(settings, &SettingsPanel::Close);
     BuildToggleRow(card, "Haptics", "Vibration", settings.hapticOnGO, settings.hapticOffGO, settings,

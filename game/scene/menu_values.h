@@ -154,6 +154,8 @@ inline constexpr int kSettingsRows = 7;
 // As tall as it is with every switch; a machine without a vibrator, or without a mouse, leaves a row out.
 inline constexpr engine::Vec2 kSettingsCardSize{
     kCardSize.x, -kSettingsRowsTopY + (kSettingsRows - 1) * kSettingsRowSpacing + kSettingsUnderRows};
+// Midway between the top bar's counters and the tab bar, however tall the canvas.
+inline constexpr float kSettingsCardY = (kTabBarHeight - (-kTopBarY + kSettingsButtonSize.y * 0.5f)) * 0.5f;
 // Where the player moves the save file themselves (a browser), the card grows by a row of two buttons between the
 // switches and Done.
 inline constexpr float kSaveFileRowHeight = 160;
