@@ -159,6 +159,8 @@ private:
     std::vector<float> spanLeft_, spanRight_, coverage_;
     std::vector<RasterVertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Vec3> markPoints_;  // a face mark's piece, in the world and on screen
+    std::vector<Vec2> markPixels_;
 };
 
 Tint ToTint(Color color);

@@ -237,19 +237,17 @@ void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera, const
     }
 }
 
-// The mark lies on the cap at height `cap`; seen from below, the -y cap's right is the +y cap's left, so the mark
-// reads the same way up on either face once the disc has turned over about x.
+// The mark lies on the cap at height `cap`, its up along +z on the +y cap and along -z on the -y cap, so that either
+// face, turned toward the camera about x, shows its mark upright.
 void Painter::DrawFaceMark(const FaceMark* mark, float radius, float cap, const Projection& camera, const Mat4& world) {
     if (mark == nullptr) return;
     const float down = cap > 0 ? radius : -radius;
-    std::vector<Vec3> points;
-    std::vector<Vec2> pixels;
     for (const FaceMark::Piece& piece : mark->pieces) {
-        points.clear();
-        for (const Vec2 p : piece.points) points.push_back(world.TransformPoint({p.x * radius, cap, p.y * down}));
-        pixels.resize(points.size());
-        if (!Project(camera, points.data(), points.size(), pixels.data())) return;
-        FillConvex(pixels.data(), pixels.size(), ToTint(piece.color));
+        markPoints_.clear();
+        for (const Vec2 p : piece.points) markPoints_.push_back(world.TransformPoint({p.x * radius, cap, p.y * down}));
+        markPixels_.resize(markPoints_.size());
+        if (!Project(camera, markPoints_.data(), markPoints_.size(), markPixels_.data())) return;
+        FillConvex(markPixels_.data(), markPixels_.size(), ToTint(piece.color));
     }
 }
 
