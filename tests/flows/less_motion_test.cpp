@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +20,8 @@
 namespace game {
 namespace {
 
-// Watches every frame for what only decorates: a stone turned about its face or swollen, a burst drawn, the title
-// turning, stones falling on the home tab; and notes the game time at which the board opens for a tap.
+// Watches every frame for what only decorates: a stone turned about its face or swollen, a halo popping, a burst
+// drawn, the title turning, stones falling on the home tab; and notes the game time at which the board opens for a tap.
 class Watch : public engine::Component {
 public:
     bool swayed = false;
@@ -35,6 +36,18 @@ public:
             for (const engine::Node* pawn : row) {
                 const engine::Node& mesh = *pawn->Find("mesh");
                 if (mesh.localEulerAngles.z != 0 || mesh.localScale.x != 1) swayed = true;
+            }
+        }
+        // A halo that changes its size while it shows pops or swells; the hint's glow stands at a size of its own.
+        for (const auto& row : board.halosGO) {
+            for (const engine::Node* halo : row) {
+                if (!halo->activeSelf() || halo == board.hintGlowGO) {
+                    haloScales_.erase(halo);
+                    continue;
+                }
+                const auto [at, added] = haloScales_.try_emplace(halo, halo->localScale.x);
+                if (!added && at->second != halo->localScale.x) swayed = true;
+                at->second = halo->localScale.x;
             }
         }
         const auto shown = [](const engine::Node* node) {
@@ -55,6 +68,7 @@ public:
 
 private:
     bool wasOpen_ = false;
+    std::map<const engine::Node*, float> haloScales_;
 };
 
 class LessMotionTest : public BoardFlowTest {
