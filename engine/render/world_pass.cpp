@@ -133,7 +133,7 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
 }
 
 std::uint64_t Painter::ItemKey(const WorldItem& item) const {
-    const std::uint64_t placed = MixMatrix(Mix(records_.back().digest, cameraDigest_), item.world);
+    const std::uint64_t placed = MixMatrix(Mix(records_.records.back().digest, cameraDigest_), item.world);
     switch (item.component->kind()) {
         case ComponentKind::Mesh: {
             const auto& mesh = static_cast<const MeshRenderer&>(*item.component);
