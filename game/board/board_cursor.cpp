@@ -26,11 +26,23 @@ engine::Vec3 CellPoint(const BoardManager& board, CellPos cell) {
 }  // namespace
 
 void BoardCursor::Update(float) {
+    if (!Follow()) return;
+    Steer();
+    if (shown_) TapUnder();
+}
+
+// A lesson's step sets its cell as the frame's sequences run: the mark goes there in the same frame.
+void BoardCursor::LateUpdate(float) {
+    if (Follow()) Place();
+}
+
+// The board's cell to stand on; false, with the mark hidden, while no board is there.
+bool BoardCursor::Follow() {
     if (mark_ == nullptr) mark_ = &scene().Instantiate(markTemplate, node());
     const BoardManager* board = BoardManager::instance;
     if (board == nullptr || board->pawnsTrans.empty()) {
         mark_->SetActive(false);
-        return;
+        return false;
     }
     if (board->boardTrans != board_) {
         board_ = board->boardTrans;
@@ -40,9 +52,7 @@ void BoardCursor::Update(float) {
     if (LevelManager::instance->tutoRunning && board->forcedMoveTile != prescribed_) {
         cell_ = prescribed_ = board->forcedMoveTile;
     }
-    Steer();
-    if (shown_) TapUnder();
-    Place();
+    return true;
 }
 
 void BoardCursor::Steer() {

@@ -17,11 +17,13 @@ public:
     float markZ = 0;                // in front of the stones and the lesson's mask
 
     void Update(float dt) override;
+    void LateUpdate(float dt) override;
 
     bool shown() const { return shown_; }
     CellPos cell() const { return cell_; }
 
 private:
+    bool Follow();
     void Steer();
     void TapUnder();
     void Place();
