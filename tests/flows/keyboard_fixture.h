@@ -67,6 +67,17 @@ protected:
         Press(engine::Key::Enter);
     }
 
+    // Level 6 on the board, the bar's boosters locked and in stock as given.
+    void PlayWithBoosters(std::vector<bool> locked, std::vector<std::int32_t> stock) {
+        StartWith([&](PlayerData& p) {
+            p.level = 6;
+            p.lives = 5;
+            p.boostersLocked = locked;
+            p.boosters = stock;
+        });
+        Play();
+    }
+
     // Tab's stops as the screen stands.
     std::vector<const engine::Node*> Stops() {
         std::vector<const engine::Node*> nodes;

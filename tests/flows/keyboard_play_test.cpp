@@ -171,13 +171,7 @@ TEST_F(KeyboardFlowTest, ThePointerOrAFocusedButtonHidesTheCursor) {
 // Enter and Space on the cursor take the touch's path: a refused group costs nothing, a panel over the board takes
 // the key as it would take the touch, a selected booster takes the cell.
 TEST_F(KeyboardFlowTest, EnterOrSpaceTapTheCellUnderTheCursorAsATouchWould) {
-    StartWith([](PlayerData& p) {
-        p.level = 6;
-        p.lives = 5;
-        p.boostersLocked = std::vector<bool>{false, false, false};
-        p.boosters = std::vector<std::int32_t>{2, 2, 2};
-    });
-    Play();
+    PlayWithBoosters({false, false, false}, {2, 2, 2});
     SetBoard(kThreeWhites);
     const std::int32_t budget = Level().nbMoves;
     EnterOn({2, 2});  // a lone stone: refused
@@ -212,13 +206,7 @@ TEST_F(KeyboardFlowTest, EnterOrSpaceTapTheCellUnderTheCursorAsATouchWould) {
 
 // Keys 1, 2 and 3 are taps on the booster bar's three buttons, the locked and the empty ones included.
 TEST_F(KeyboardFlowTest, TheDigitKeysSelectTheBoostersAsTapsOnTheBarDo) {
-    StartWith([](PlayerData& p) {
-        p.level = 6;
-        p.lives = 5;
-        p.boostersLocked = std::vector<bool>{false, false, true};
-        p.boosters = std::vector<std::int32_t>{2, 0, 0};
-    });
-    Play();
+    PlayWithBoosters({false, false, true}, {2, 0, 0});
     struct Step {
         engine::Key key;
         std::int32_t selected;
