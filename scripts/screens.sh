@@ -115,6 +115,12 @@ shot level-rules-page "$(profile rules level=6 lives=5)" --at 3.8 $(taps c:540,9
 # Leaving from the pause panel asks first; a mouse resting on (1,3) lights its stone and the group it would turn.
 shot level-leave-question "$(profile leave level=6 lives=5)" --at 3.9 $(taps c:540,980@0.2 540,95@3.0 c:540,575@3.4)
 shot level-pointer-preview "$(profile preview $boosters)" --content-dir "$(content preview)" --at 2.6 --tap $play --point c:611,1259@2.3
+# By keys: the arrows' cursor over the board, the focus ring that Tab moves over the home tab and the pause panel,
+# and the lesson played by Enter, its cursor on the prescribed cell.
+shot level-keyboard-cursor "$(profile cursor $boosters)" --content-dir "$(content cursor)" --at 3.0 --tap $play --key Left@2.6 --key Left@2.7 --key Up@2.8
+shot home-focus-ring "$(profile focus level=12 lives=5)" --at 1.2 --key Tab@0.8 --key Tab@0.9 --key Tab@1.0
+shot level-settings-focus "$(profile settingsfocus level=6 lives=5)" --at 3.9 $(taps c:540,980@0.2 540,95@3.0) --key Tab@3.5 --key Tab@3.6
+shot tutorial-keyboard-cursor "$(profile lessonkeys level=1)" --at 7.3 --key Enter@1.2 --key Enter@3.4 --key Enter@5.6 --key Up@7.0
 # The title mid-wave: level 2 plays the pawn wave, here on its way back.
 shot home_title_wave "$(profile title level=2 lives=5 yellowStars=20 coins=640)" --at 4.9
 # The missions tab, its reference times at today's midnight and two days before it, so no day change runs.

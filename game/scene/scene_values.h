@@ -95,7 +95,7 @@ inline constexpr Color kPreviewGroupColor = Color{1.0f, 0.93f, 0.55f, 0.55f};
 // no face has, so it reads on every face, on the plate and on every panel. The cursor stands in front of the
 // lesson's mask, so it shows on a covered cell too, behind the lesson's hand.
 inline constexpr Color kKeyMarkColor = Rgb(0xffd84a);
-inline constexpr float kCursorSize = 1.08f;  // a hair over a cell: the ring frames the stone, not its neighbours
+inline constexpr float kCursorSize = 1.16f;  // the ring frames the stone in the gap round it, clear of its neighbours
 inline constexpr float kCursorZ = -1.25f;
 inline constexpr float kFocusRingMargin = 14;  // canvas units round the button
 inline constexpr int kFocusRingOrder = 20;     // over every other canvas, the fade's included
