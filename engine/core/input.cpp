@@ -44,6 +44,10 @@ bool RepeatsWhenHeld(Key key) {
 
 bool Input::GetKeyDown(Key key) const { return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end(); }
 
+int Input::KeyPresses(Key key) const {
+    return static_cast<int>(std::count(keysDown.begin(), keysDown.end(), key));
+}
+
 void Input::TakeKey(Key key) { std::erase(keysDown, key); }
 
 void Input::Press(Vec2 at) {

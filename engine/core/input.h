@@ -38,6 +38,8 @@ struct Input {
     bool pointerUsed = false;
 
     bool GetKeyDown(Key key) const;
+    // How many times the key went down in this frame: presses quicker than the frames each count.
+    int KeyPresses(Key key) const;
 
     void Press(Vec2 at);
     void Move(Vec2 to);

@@ -73,8 +73,8 @@ void Click(const Button& button) {
 void KeyboardFocus::EarlyUpdate(float) {
     Input& input = scene_.input;
     if (input.pointerUsed) focused_ = nullptr;
-    if (input.GetKeyDown(Key::Tab)) Step(1);
-    if (input.GetKeyDown(Key::ShiftTab)) Step(-1);
+    for (int i = input.KeyPresses(Key::Tab); i > 0; --i) Step(1);
+    for (int i = input.KeyPresses(Key::ShiftTab); i > 0; --i) Step(-1);
     for (const Key press : {Key::Enter, Key::Space}) {
         if (!input.GetKeyDown(press)) continue;
         Button* target = focused();

@@ -60,15 +60,16 @@ void BoardCursor::Steer() {
     if (s.input.pointerUsed) shown_ = false;
     engine::KeyboardFocus* focus = s.FindSystem<engine::KeyboardFocus>();
     for (const ArrowStep& arrow : kArrows) {
-        if (!s.input.GetKeyDown(arrow.key)) continue;
-        // The first arrow only shows where the mark stands.
-        if (shown_) {
-            const BoardRules& rules = BoardManager::instance->rules;
-            cell_ = {std::clamp(cell_.x + arrow.step.x, 0, rules.nbRows - 1),
-                     std::clamp(cell_.y + arrow.step.y, 0, rules.nbColumns - 1)};
+        for (int i = s.input.KeyPresses(arrow.key); i > 0; --i) {
+            // The first arrow only shows where the mark stands.
+            if (shown_) {
+                const BoardRules& rules = BoardManager::instance->rules;
+                cell_ = {std::clamp(cell_.x + arrow.step.x, 0, rules.nbRows - 1),
+                         std::clamp(cell_.y + arrow.step.y, 0, rules.nbColumns - 1)};
+            }
+            shown_ = true;
+            if (focus != nullptr) focus->Clear();
         }
-        shown_ = true;
-        if (focus != nullptr) focus->Clear();
     }
     if (focus != nullptr && focus->focused() != nullptr) shown_ = false;
 }

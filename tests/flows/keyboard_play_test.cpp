@@ -135,6 +135,10 @@ TEST_F(KeyboardFlowTest, TheArrowsMoveTheCursorCellByCellAndStopAtTheEdges) {
         EXPECT_NEAR(got.x, want.x, 0.5f);
         EXPECT_NEAR(got.y, want.y, 0.5f);
     }
+    // Presses quicker than the frames each take a step.
+    for (int i = 0; i < 3; ++i) game->scene().input.PressKey(engine::Key::Up);
+    game->Frame(kFrame);
+    EXPECT_EQ(Cursor().cell(), (CellPos{2, 4}));
     EXPECT_EQ(Level().nbMoves, Level().data.nbMoves) << "arrows play nothing";
 }
 

@@ -172,7 +172,8 @@ test('a level played by touch is saved, and a reload starts on its level and liv
   });
 });
 
-// Tab passes the lives and the settings to the play button; from the cursor's middle cell, (1,3) is a move.
+// Tab passes the lives and the settings to the play button; two cells up from the cursor's middle one, (1,3) is a
+// move.
 test('keys alone start a level and make a move, and the page keeps them from the browser', async () => {
   await withPage(async (page) => {
     await startOn(page, await profileFolder(top, build, ['level=6', 'lives=5', 'hintOn=false']));
@@ -183,6 +184,8 @@ test('keys alone start a level and make a move, and the page keeps them from the
     });
     const focusBefore = await page.evaluate(() => document.activeElement.tagName);
     for (const key of ['Tab', 'Tab', 'Tab', 'Enter']) await page.keyboard.press(key);
+    await sleep(1);
+    await page.keyboard.press('Enter');  // the tip, when one shows, waits for a tap anywhere
     await sleep(2.5);
     const started = await savedFields(page);
     check(started.level === 6 && started.lives === 4, `Tab and Enter did not start the level: lives ${started.lives}`);

@@ -45,6 +45,20 @@ TEST(Input, ATakenKeyIsGoneForTheRestOfTheFrame) {
     EXPECT_TRUE(input.GetKeyDown(Key::Digit1));
 }
 
+TEST(Input, EveryPressInAFrameCounts) {
+    Input input;
+    EXPECT_EQ(input.KeyPresses(Key::Tab), 0);
+    input.PressKey(Key::Tab);
+    input.PressKey(Key::Left);
+    input.PressKey(Key::Tab);
+    EXPECT_EQ(input.KeyPresses(Key::Tab), 2);
+    EXPECT_EQ(input.KeyPresses(Key::Left), 1);
+    input.TakeKey(Key::Tab);
+    EXPECT_EQ(input.KeyPresses(Key::Tab), 0) << "taken, every press of it goes";
+    input.EndFrame();
+    EXPECT_EQ(input.KeyPresses(Key::Left), 0);
+}
+
 // The keys' marks go when the player takes the pointer again, not when a finger's press clears the mouse's rest.
 TEST(Input, ThePointerIsUsedByAPressAMoveAReleaseOrARestElsewhere) {
     struct Case {

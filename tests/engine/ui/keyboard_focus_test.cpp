@@ -67,6 +67,14 @@ TEST(KeyboardFocus, TabWalksTheButtonsInReadingOrderAndShiftTabWalksBack) {
     FocusWorld back;
     LayOutMenu(back);
     EXPECT_EQ(back.Walk(Key::ShiftTab, 6), Names(order.rbegin(), order.rend())) << "from none, the last first";
+
+    // Presses quicker than the frames each take a step.
+    FocusWorld quick;
+    LayOutMenu(quick);
+    for (int i = 0; i < 4; ++i) quick.scene.input.PressKey(Key::Tab);
+    quick.scene.input.PressKey(Key::ShiftTab);
+    quick.scene.Frame(kFrame);
+    EXPECT_EQ(quick.Focused(), "TopRight");
 }
 
 TEST(KeyboardFocus, EnterOrSpacePressTheFocusedButtonOnceAndTakeTheKey) {
