@@ -110,15 +110,16 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     board.globalYOffset = kGlobalYOffset;
     BuildPlane(scene, board.colorScheme.planeMat, board.rules.nbColumns);
 
+    auto& cursor = scene.root().CreateChild("BoardCursor").AddComponent<BoardCursor>();
+    cursor.markTemplate = BuildCursorMark;
+    cursor.markZ = kCursorZ;
     auto& preview = scene.root().CreateChild("PointerPreview").AddComponent<PointerPreview>();
+    preview.cursor = &cursor;
     preview.glowTemplate = BuildPreviewGlow;
     preview.stoneColor = kPreviewStoneColor;
     preview.groupColor = kPreviewGroupColor;
     preview.glowZ = kPreviewGlowZ;
 
-    auto& cursor = scene.root().CreateChild("BoardCursor").AddComponent<BoardCursor>();
-    cursor.markTemplate = BuildCursorMark;
-    cursor.markZ = kCursorZ;
 
     auto& generator = managers.AddComponent<BoardConfigGenerator>();
     // Off: a developer designing layouts switches it on here.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/world/camera.h"
+#include "game/board/pointer_preview.h"
 #include "game/menus/home_menu.h"
 #include "game/menus/main_ui.h"
 #include "tests/flows/keyboard_fixture.h"
@@ -140,6 +141,26 @@ TEST_F(KeyboardFlowTest, TheArrowsMoveTheCursorCellByCellAndStopAtTheEdges) {
     game->Frame(kFrame);
     EXPECT_EQ(Cursor().cell(), (CellPos{2, 4}));
     EXPECT_EQ(Level().nbMoves, Level().data.nbMoves) << "arrows play nothing";
+}
+
+// The group preview follows the cursor as it follows the mouse: the cursor's stone and the group a tap there turns.
+TEST_F(KeyboardFlowTest, TheCursorsCellIsPreviewedAsTheMousesIs) {
+    StartLevel(6);
+    SetBoard(kThreeWhites);
+    const PointerPreview& preview = *game->scene().root().Find("PointerPreview")->GetComponent<PointerPreview>();
+    game->scene().input.Hover(engine::Vec2{20, 400});  // a mouse resting beside the board
+    game->Frame(kFrame);
+    EXPECT_FALSE(preview.shownCell());
+    SteerTo({0, 1});
+    game->Frame(kFrame);
+    ASSERT_EQ(preview.shownCell(), (CellPos{0, 1}));
+    EXPECT_EQ(preview.litCells().size(), 3u) << "the three whites a tap there blasts";
+    Press(engine::Key::Right);
+    game->Frame(kFrame);
+    EXPECT_EQ(preview.shownCell(), (CellPos{0, 2}));
+    game->scene().input.Hover(engine::Vec2{20, 420});
+    game->Frame(kFrame);
+    EXPECT_FALSE(preview.shownCell()) << "back to the mouse, off the board";
 }
 
 // The pointer takes the board back from the keys; the next arrow shows the cursor where it was left.
