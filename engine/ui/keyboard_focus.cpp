@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_events.h"
 
 namespace engine {
@@ -15,7 +16,9 @@ namespace {
 
 struct Placed {
     Button* button;
-    Rect rect;
+    Rect rect;                     // as drawn
+    ScrollRect* scroll = nullptr;  // the scroll rect whose content holds it
+    Rect order{};                  // where it counts for reading order: in its scroll rect's view
 };
 
 Vec2 Centre(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
@@ -25,41 +28,62 @@ bool CoversScreen(const Rect& r, Vec2 screen) {
     return r.x <= kSlack && r.y <= kSlack && r.x + r.width >= screen.x - kSlack && r.y + r.height >= screen.y - kSlack;
 }
 
-void Collect(Node& node, std::vector<Placed>& out) {
+void Collect(Node& node, ScrollRect* enclosing, std::vector<Placed>& out) {
     if (!node.activeInHierarchy() || node.destroyed()) return;
     auto* button = node.GetComponent<Button>();
     const auto* rect = node.GetComponent<RectTransform>();
     if (button != nullptr && rect != nullptr && button->enabled && button->interactable && InteractableInHierarchy(node)) {
-        out.push_back({button, rect->DrawnRect()});
+        out.push_back({button, rect->DrawnRect(), enclosing});
     }
-    for (const auto& child : node.children()) Collect(*child, out);
+    if (auto* scroll = node.GetComponent<ScrollRect>(); scroll != nullptr && scroll->enabled) enclosing = scroll;
+    for (const auto& child : node.children()) Collect(*child, enclosing, out);
 }
 
-// Every button a click at its centre would press, the screen's own size included.
+Vec2 ClampInto(Vec2 p, const Rect& r) {
+    constexpr float kInset = 1;
+    return {std::clamp(p.x, r.x + kInset, r.x + r.width - kInset), std::clamp(p.y, r.y + kInset, r.y + r.height - kInset)};
+}
+
+// Every button a click at its centre would press, the screen's own size included; and every button of a scroll
+// rect's content that its view would show to such a click once scrolled to, counted where the view's edge is.
 std::vector<Placed> Reachable(Scene& scene) {
     std::vector<Placed> all;
-    for (Canvas* canvas : CanvasesInDrawOrder(scene)) Collect(canvas->node(), all);
+    for (Canvas* canvas : CanvasesInDrawOrder(scene)) Collect(canvas->node(), nullptr, all);
     const Rect screen{0, 0, scene.screenSize.x, scene.screenSize.y};
-    std::erase_if(all, [&](const Placed& p) {
+    std::vector<Placed> reachable;
+    for (Placed p : all) {
+        Vec2 at = Centre(p.rect);
+        const RectTransform* view = p.scroll != nullptr ? p.scroll->node().GetComponent<RectTransform>() : nullptr;
+        const bool scrolledAway = view != nullptr && !view->DrawnRect().Contains(at);
+        if (scrolledAway) at = ClampInto(at, view->DrawnRect());
+        const UiHit hit = screen.Contains(at) ? UiAt(scene, at) : UiHit{};
+        if (scrolledAway ? hit.scroll != p.scroll : hit.button != p.button) continue;
         const Vec2 centre = Centre(p.rect);
-        return !screen.Contains(centre) || UiAt(scene, centre).button != p.button;
-    });
-    return all;
+        p.order = {p.rect.x + at.x - centre.x, p.rect.y + at.y - centre.y, p.rect.width, p.rect.height};
+        reachable.push_back(p);
+    }
+    return reachable;
 }
 
 // Rows from the top: a button whose centre lies below the bottom of the row's first starts the next row.
-std::vector<Button*> InReadingOrder(std::vector<Placed> placed) {
+std::vector<Placed> InReadingOrder(std::vector<Placed> placed) {
     std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return Centre(a.rect).y > Centre(b.rect).y; });
-    std::vector<Button*> order;
+                     [](const Placed& a, const Placed& b) { return Centre(a.order).y > Centre(b.order).y; });
     for (auto row = placed.begin(); row != placed.end();) {
-        const float bottom = row->rect.y;
-        const auto end = std::find_if(row, placed.end(), [bottom](const Placed& p) { return Centre(p.rect).y < bottom; });
-        std::stable_sort(row, end, [](const Placed& a, const Placed& b) { return Centre(a.rect).x < Centre(b.rect).x; });
-        for (auto it = row; it != end; ++it) order.push_back(it->button);
+        const float bottom = row->order.y;
+        const auto end =
+            std::find_if(row, placed.end(), [bottom](const Placed& p) { return Centre(p.order).y < bottom; });
+        std::stable_sort(row, end, [](const Placed& a, const Placed& b) { return Centre(a.order).x < Centre(b.order).x; });
         row = end;
     }
-    return order;
+    return placed;
+}
+
+// Tab's stops in order: the reachable buttons but the taps anywhere.
+std::vector<Placed> PlacedStops(Scene& scene) {
+    std::vector<Placed> reachable = Reachable(scene);
+    std::erase_if(reachable, [&scene](const Placed& p) { return CoversScreen(p.rect, scene.screenSize); });
+    return InReadingOrder(std::move(reachable));
 }
 
 void Click(const Button& button) {
@@ -92,9 +116,9 @@ Button* KeyboardFocus::focused() const {
 }
 
 std::vector<Button*> KeyboardFocus::Stops() const {
-    std::vector<Placed> reachable = Reachable(scene_);
-    std::erase_if(reachable, [this](const Placed& p) { return CoversScreen(p.rect, scene_.screenSize); });
-    return InReadingOrder(std::move(reachable));
+    std::vector<Button*> stops;
+    for (const auto& stop : PlacedStops(scene_)) stops.push_back(stop.button);
+    return stops;
 }
 
 bool KeyboardFocus::Press(Button& button) const {
@@ -111,18 +135,21 @@ void KeyboardFocus::Forget(const Button& button) {
     if (focused_ == &button) focused_ = nullptr;
 }
 
-// From a focus that has gone out of reach, Tab starts at the first stop and Shift+Tab at the last.
+// From a focus that has gone out of reach, Tab starts at the first stop and Shift+Tab at the last. A stop its
+// scroll rect has scrolled away comes into view.
 void KeyboardFocus::Step(int direction) {
-    const std::vector<Button*> stops = Stops();
+    const std::vector<Placed> stops = PlacedStops(scene_);
     if (stops.empty()) {
         focused_ = nullptr;
         return;
     }
-    const auto at = std::find(stops.begin(), stops.end(), focused_);
+    const auto at = std::find_if(stops.begin(), stops.end(), [this](const Placed& p) { return p.button == focused_; });
     const auto count = static_cast<std::ptrdiff_t>(stops.size());
     std::ptrdiff_t next = direction > 0 ? 0 : count - 1;
     if (at != stops.end()) next = (std::distance(stops.begin(), at) + direction + count) % count;
-    focused_ = stops[static_cast<std::size_t>(next)];
+    const Placed& stop = stops[static_cast<std::size_t>(next)];
+    focused_ = stop.button;
+    if (stop.scroll != nullptr) stop.scroll->ScrollIntoView(stop.rect);
 }
 
 // The topmost tap-anywhere button a click could press.

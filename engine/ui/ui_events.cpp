@@ -61,7 +61,7 @@ Hit HitTest(Scene& scene, Vec2 at) {
 
 UiHit UiAt(Scene& scene, Vec2 at) {
     const Hit hit = HitTest(scene, at);
-    return {hit.any, hit.button};
+    return {hit.any, hit.button, hit.scroll};
 }
 
 void UiEvents::EarlyUpdate(float dt) {

@@ -9,10 +9,12 @@ class Button;
 class Scene;
 class ScrollRect;
 
-// What a press at this screen point would land on: whether UI takes it, and the button it would press, if any.
+// What a press at this screen point would land on: whether UI takes it, the button it would press and the scroll
+// rect a drag from there would move, if any.
 struct UiHit {
     bool taken = false;
     Button* button = nullptr;
+    ScrollRect* scroll = nullptr;
 };
 UiHit UiAt(Scene& scene, Vec2 at);
 

@@ -7,6 +7,7 @@
 #include "engine/ui/focus_ring.h"
 #include "engine/ui/image.h"
 #include "engine/ui/keyboard_focus.h"
+#include "engine/ui/scroll_rect.h"
 #include "tests/engine/ui/ui_world.h"
 
 namespace engine {
@@ -145,6 +146,50 @@ TEST(KeyboardFocus, ButtonsOutOfAClicksReachAreNoStops) {
         for (const Button* b : w.focus.Stops()) stops.push_back(b->node().name);
         EXPECT_EQ(stops, c.stops);
     }
+}
+
+// A list longer than its view: Tab reaches the rows scrolled out of it, in the list's order and before what stands
+// under the view, and scrolls each into view as it comes to it; a dim over the list takes all of them.
+TEST(KeyboardFocus, TabReachesTheRowsOfAListScrolledOutOfViewAndScrollsThemIn) {
+    FocusWorld w;
+    w.AddButton(w.canvas, "Header", {0, 600}, {200, 100});
+    auto& view = AddRect(w.canvas, "View", {0, 0}, {600, 800});  // y 560 to 1360
+    auto& content = AddRect(view.node(), "Content", {0, 0}, {600, 2000});
+    content.anchorMin = content.anchorMax = content.pivot = {0.5f, 1};
+    auto& scroll = view.node().AddComponent<ScrollRect>();
+    scroll.content = &content;
+    Names rows;
+    for (int i = 0; i < 6; ++i) {
+        rows.push_back("Row" + std::to_string(i));
+        auto& row = *w.AddButton(content.node(), rows.back(), {0, -150.0f - 300.0f * static_cast<float>(i)}).node()
+                         .GetComponent<RectTransform>();
+        row.anchorMin = row.anchorMax = {0.5f, 1};
+    }
+    w.AddButton(w.canvas, "Footer", {0, -800}, {200, 100});
+    Names order = {"Header"};
+    order.insert(order.end(), rows.begin(), rows.end());
+    order.push_back("Footer");
+    Names seen;
+    for (int i = 0; i < 8; ++i) {
+        w.Press(Key::Tab);
+        seen.push_back(w.Focused());
+        if (i >= 1 && i <= 6) {
+            const Rect r = w.focus.focused()->node().GetComponent<RectTransform>()->DrawnRect();
+            EXPECT_GE(r.y, 560 - 0.01f) << seen.back() << " is in view";
+            EXPECT_LE(r.y + r.height, 1360 + 0.01f) << seen.back() << " is in view";
+        }
+    }
+    EXPECT_EQ(seen, order);
+    // Scrolled no further than each row needs: the last row's bottom, 1700 down the list, at the view's bottom.
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1 - 900.0f / 1200, 1e-4f);
+    w.Press(Key::Tab);
+    EXPECT_EQ(w.Focused(), "Header");
+    w.Press(Key::Tab);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1 - 100.0f / 1200, 1e-4f) << "the first row's top at the view's top";
+
+    Node& dim = w.FullScreen(w.canvas, "Dim");
+    dim.AddComponent<CanvasGroup>();
+    EXPECT_TRUE(w.focus.Stops().empty());
 }
 
 // A focused button that a panel comes over loses its ring and its Enter; a Tab goes on among the panel's.
