@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -28,15 +29,24 @@ bool CoversScreen(const Rect& r, Vec2 screen) {
     return r.x <= kSlack && r.y <= kSlack && r.x + r.width >= screen.x - kSlack && r.y + r.height >= screen.y - kSlack;
 }
 
-void Collect(Node& node, ScrollRect* enclosing, std::vector<Placed>& out) {
+bool Pressable(const Node& node, const Button& button) {
+    return node.activeInHierarchy() && !node.destroyed() && button.enabled && button.interactable &&
+           InteractableInHierarchy(node);
+}
+
+void Collect(Node& node, std::vector<Button*>& out) {
     if (!node.activeInHierarchy() || node.destroyed()) return;
-    auto* button = node.GetComponent<Button>();
-    const auto* rect = node.GetComponent<RectTransform>();
-    if (button != nullptr && rect != nullptr && button->enabled && button->interactable && InteractableInHierarchy(node)) {
-        out.push_back({button, rect->DrawnRect(), enclosing});
+    if (auto* button = node.GetComponent<Button>(); button != nullptr && Pressable(node, *button)) {
+        out.push_back(button);
     }
-    if (auto* scroll = node.GetComponent<ScrollRect>(); scroll != nullptr && scroll->enabled) enclosing = scroll;
-    for (const auto& child : node.children()) Collect(*child, enclosing, out);
+    for (const auto& child : node.children()) Collect(*child, out);
+}
+
+ScrollRect* EnclosingScroll(const Node& node) {
+    for (const Node* n = node.parent(); n != nullptr; n = n->parent()) {
+        if (auto* scroll = n->GetComponent<ScrollRect>(); scroll != nullptr && scroll->enabled) return scroll;
+    }
+    return nullptr;
 }
 
 Vec2 ClampInto(Vec2 p, const Rect& r) {
@@ -44,23 +54,31 @@ Vec2 ClampInto(Vec2 p, const Rect& r) {
     return {std::clamp(p.x, r.x + kInset, r.x + r.width - kInset), std::clamp(p.y, r.y + kInset, r.y + r.height - kInset)};
 }
 
-// Every button a click at its centre would press, the screen's own size included; and every button of a scroll
-// rect's content that its view would show to such a click once scrolled to, counted where the view's edge is.
-std::vector<Placed> Reachable(Scene& scene) {
-    std::vector<Placed> all;
-    for (Canvas* canvas : CanvasesInDrawOrder(scene)) Collect(canvas->node(), nullptr, all);
+// Where the button stands if a click at its centre would press it, the screen's own size included; or, in a
+// scroll rect's content, if its view would show it to such a click once scrolled to, counted where the view's edge
+// is.
+std::optional<Placed> PlaceIfReachable(Scene& scene, Button& button) {
+    const auto* rect = button.node().GetComponent<RectTransform>();
+    if (rect == nullptr || !Pressable(button.node(), button)) return std::nullopt;
+    Placed p{&button, rect->DrawnRect(), EnclosingScroll(button.node())};
+    const Vec2 centre = Centre(p.rect);
+    Vec2 at = centre;
+    const RectTransform* view = p.scroll != nullptr ? p.scroll->node().GetComponent<RectTransform>() : nullptr;
+    const bool scrolledAway = view != nullptr && !view->DrawnRect().Contains(at);
+    if (scrolledAway) at = ClampInto(at, view->DrawnRect());
     const Rect screen{0, 0, scene.screenSize.x, scene.screenSize.y};
+    const UiHit hit = screen.Contains(at) ? UiAt(scene, at) : UiHit{};
+    if (scrolledAway ? hit.scroll != p.scroll : hit.button != p.button) return std::nullopt;
+    p.order = {p.rect.x + at.x - centre.x, p.rect.y + at.y - centre.y, p.rect.width, p.rect.height};
+    return p;
+}
+
+std::vector<Placed> Reachable(Scene& scene) {
+    std::vector<Button*> buttons;
+    for (Canvas* canvas : CanvasesInDrawOrder(scene)) Collect(canvas->node(), buttons);
     std::vector<Placed> reachable;
-    for (Placed p : all) {
-        Vec2 at = Centre(p.rect);
-        const RectTransform* view = p.scroll != nullptr ? p.scroll->node().GetComponent<RectTransform>() : nullptr;
-        const bool scrolledAway = view != nullptr && !view->DrawnRect().Contains(at);
-        if (scrolledAway) at = ClampInto(at, view->DrawnRect());
-        const UiHit hit = screen.Contains(at) ? UiAt(scene, at) : UiHit{};
-        if (scrolledAway ? hit.scroll != p.scroll : hit.button != p.button) continue;
-        const Vec2 centre = Centre(p.rect);
-        p.order = {p.rect.x + at.x - centre.x, p.rect.y + at.y - centre.y, p.rect.width, p.rect.height};
-        reachable.push_back(p);
+    for (Button* button : buttons) {
+        if (const std::optional<Placed> p = PlaceIfReachable(scene, *button)) reachable.push_back(*p);
     }
     return reachable;
 }
@@ -109,10 +127,11 @@ void KeyboardFocus::EarlyUpdate(float) {
     }
 }
 
+// One hit test, not one for every button: the ring and the cursor ask on every frame.
 Button* KeyboardFocus::focused() const {
     if (focused_ == nullptr) return nullptr;
-    const std::vector<Button*> stops = Stops();
-    return std::find(stops.begin(), stops.end(), focused_) != stops.end() ? focused_ : nullptr;
+    const std::optional<Placed> p = PlaceIfReachable(scene_, *focused_);
+    return p && !CoversScreen(p->rect, scene_.screenSize) ? focused_ : nullptr;
 }
 
 std::vector<Button*> KeyboardFocus::Stops() const {
@@ -122,11 +141,7 @@ std::vector<Button*> KeyboardFocus::Stops() const {
 }
 
 bool KeyboardFocus::Press(Button& button) const {
-    const auto* rect = button.node().GetComponent<RectTransform>();
-    if (!button.node().activeInHierarchy() || rect == nullptr || !button.enabled || !button.interactable ||
-        UiAt(scene_, Centre(rect->DrawnRect())).button != &button) {
-        return false;
-    }
+    if (!PlaceIfReachable(scene_, button)) return false;
     Click(button);
     return true;
 }
