@@ -11,7 +11,9 @@ class Scene;
 
 // The keys' way to the buttons. Tab and Shift+Tab step through the buttons a click could press now (those on top at
 // their own centre, so nothing under a dim or a panel that covers it), in reading order: rows from the top, each
-// from the left, round from the last to the first. Enter or Space presses the focused one as a click would. A button
+// from the left, round from the last to the first. A list's buttons scrolled out of its view are stops too, in the
+// list's order at the view's edge, and each scrolls into view as the focus comes to it. Enter or Space presses the
+// focused one as a click would. A button
 // as large as the screen stands for a tap anywhere: Tab passes it by, and Enter or Space press it while nothing is
 // focused. A key that presses a button is taken, so nothing updating after sees it. Using the pointer again drops
 // the focus; a button switched off drops it too.
