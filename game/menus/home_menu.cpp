@@ -93,7 +93,7 @@ engine::Sequence HomeMenu::DeliverYellowStars() {
 void HomeMenu::YellowStarAcquired(int increment) {
     yellowStars += increment;
     HapticManager::instance->Soft();
-    bonusStarAnim->Play("bonusstar_bump");
+    PlayBump(*bonusStarAnim, "bonusstar_bump");
     UpdateBonusButton();
 }
 

@@ -217,6 +217,7 @@ void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu
     const bool saveFileRow = PlayerMovesFiles(root);
     const engine::Vec2 cardSize = kSettingsCardSize + engine::Vec2{0, saveFileRow ? kSaveFileRowHeight : 0};
     engine::Node& card = CreatePanel(root, "SettingsPanel", "Settings", cardSize, settings.panelGO);
+    card.GetComponent<engine::RectTransform>()->anchoredPosition.y = kSettingsCardY;
     menu.settingsPanel = settings.panelGO;
     CreateCloseButton(card).Bind(settings, &SettingsPanel::Close);
     BuildToggleRow(card, "Haptics", "Vibration", settings.hapticOnGO, settings.hapticOffGO, settings,
@@ -228,8 +229,13 @@ void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu
                    &SettingsPanel::LEDsButton);
     BuildToggleRow(card, "PointerPreview", "Group preview", settings.pointerPreviewOnGO, settings.pointerPreviewOffGO,
                    settings, &SettingsPanel::PointerPreviewButton);
+    engine::Node& preview = settings.rows.back()->node();
+    BuildToggleRow(card, "Symbols", "Symbols on stones", settings.symbolsOnGO, settings.symbolsOffGO, settings,
+                   &SettingsPanel::SymbolsButton);
+    BuildToggleRow(card, "LessMotion", "Less motion", settings.lessMotionOnGO, settings.lessMotionOffGO, settings,
+                   &SettingsPanel::LessMotionButton);
     settings.KeepRows(*card.GetComponent<engine::RectTransform>(), kSettingsRowsTopY, kSettingsRowSpacing,
-                      settings.rows.front()->node(), settings.rows.back()->node());
+                      settings.rows.front()->node(), preview);
     if (saveFileRow) {
         BuildSaveFileButton(card, "DownloadSave", "Download", -kSaveFileButtonsX)
             .Bind(settings, &SettingsPanel::DownloadSaveButton);

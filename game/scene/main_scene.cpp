@@ -17,6 +17,7 @@
 #include "game/haptics/sound_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/stats_manager.h"
+#include "game/board/face_symbols.h"
 #include "game/profile/desktop_settings.h"
 #include "game/profile/play_data_sp.h"
 #include "game/scene/board_plate.h"
@@ -29,6 +30,7 @@
 #include "game/scene/scene_values.h"
 #include "game/scene/sound_values.h"
 #include "game/scene/title_screen.h"
+#include "game/scene/symbol_values.h"
 #include "game/scene/token_templates.h"
 #include "game/scene/ui_builders.h"
 
@@ -109,6 +111,9 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     board.keys = kDevelopmentKeyMap;
     board.globalYOffset = kGlobalYOffset;
     BuildPlane(scene, board.colorScheme.planeMat, board.rules.nbColumns);
+    auto& symbols = managers.AddComponent<FaceSymbols>();
+    symbols.colorScheme = &board.colorScheme;
+    symbols.marks = FaceMarks();
 
     auto& cursor = scene.root().CreateChild("BoardCursor").AddComponent<BoardCursor>();
     cursor.markTemplate = BuildCursorMark;
