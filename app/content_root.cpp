@@ -8,6 +8,11 @@ std::vector<std::filesystem::path> ContentCandidates(const std::filesystem::path
             std::filesystem::path(TURNSTONE_SOURCE_DIR) / "content"};
 }
 
+std::vector<std::filesystem::path> LocaleCandidates(const std::filesystem::path& executable) {
+    const std::filesystem::path dir = executable.parent_path();
+    return {dir / "locale", dir.parent_path() / kInstalledLocale, std::filesystem::path(TURNSTONE_LOCALE_DIR)};
+}
+
 std::string LookedIn(const std::vector<std::filesystem::path>& candidates) {
     std::string list;
     for (const auto& c : candidates) list += (list.empty() ? "" : ", ") + c.string();

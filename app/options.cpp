@@ -1,4 +1,5 @@
 #include "app/options.h"
+#include "game/shared/languages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -94,6 +95,8 @@ std::string Usage() {
            "  --frames N              stop after N frames\n"
            "  --analytics-log FILE    write analytics events to FILE as JSON lines\n"
            "  --autoplay POLICY       the game plays itself through screen taps: random, greedy or lookahead\n"
+           "  --lang CODE             show the game in that language for this run: en, fr, de, es, it, pt\n"
+           "                          (or qps, English made longer); the settings' choice stays as it is\n"
            "  --version               print the version\n"
            "  --help                  print this help\n";
 }
@@ -167,6 +170,10 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
                 return fail("--key needs NAME@SECONDS, NAME Escape, Space or a letter, for example Escape@1.5");
             }
             o.keys.push_back(key);
+        } else if (flag == "--lang") {
+            const auto v = value();
+            if (!v || game::FindLanguage(*v) == nullptr) return fail("--lang needs a language: en, fr, de, es, it, pt or qps");
+            o.language = std::string(*v);
         } else if (flag == "--autoplay") {
             const auto v = value();
             const std::optional<game::BotPolicy> policy = v ? game::BotPolicyNamed(*v) : std::nullopt;

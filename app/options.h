@@ -39,6 +39,7 @@ struct Options {
     std::optional<int> frames;
     std::optional<std::filesystem::path> analyticsLog;
     std::optional<game::BotPolicy> autoplay;
+    std::optional<std::string> language;  // a code of game/shared/languages.h
     bool help = false;
     bool version = false;
 };

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "app/runs.h"
 #include "engine/platform/app_files.h"
 #include "engine/platform/assets.h"
+#include "engine/i18n/system_language.h"
 #include "engine/platform/platform.h"
 #include "game/rules/content_check.h"
 #include "game/shared/app_identity.h"
@@ -89,7 +91,16 @@ int Run(const Options& options, const char* argv0) {
     }
     engine::Platform platform = engine::DesktopPlatform(files, *analytics);
 
-    const game::GameConfig config{.seed = options.seed, .contentRoot = *contentRoot, .platform = &platform, .clockNow = {}};
+    const std::filesystem::path locale =
+        engine::Assets::FindContentRoot(LocaleCandidates(ExecutablePath(argv0))).value_or(std::filesystem::path{});
+    const std::string system = engine::SystemLanguage([](const char* name) { return std::getenv(name); });
+    const game::GameConfig config{.seed = options.seed,
+                                  .contentRoot = *contentRoot,
+                                  .platform = &platform,
+                                  .clockNow = {},
+                                  .localeFolder = locale,
+                                  .systemLanguages = {system},
+                                  .language = options.language.value_or("")};
     return offscreen ? RunOffscreen(options, config) : RunWindow(options, config);
 }
 

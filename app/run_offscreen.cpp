@@ -34,6 +34,7 @@ int RunOffscreen(const Options& options, const game::GameConfig& config) {
         }
     }
     game::Game game(config);
+    if (!game.languageProblem().empty()) std::fprintf(stderr, "turnstone: --lang: %s\n", game.languageProblem().c_str());
     game.FitScreen(width, height);
     TapScript taps(options.taps, options.keys, options.points);
     std::optional<game::Autoplay> autoplay;

@@ -155,6 +155,9 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
             SdlAudioOut audio;
             if (config.platform != nullptr) config.platform->audio = &audio;
             game::Game game(config);
+            if (!game.languageProblem().empty()) {
+                std::fprintf(stderr, "turnstone: language: %s\n", game.languageProblem().c_str());
+            }
             engine::Scene& scene = game.scene();
             int width = 0, height = 0;
             SDL_GetWindowSize(window, &width, &height);

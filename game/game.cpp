@@ -4,9 +4,11 @@
 
 #include "engine/platform/platform_services.h"
 #include "game/flow/master.h"
+#include "game/profile/desktop_settings.h"
 #include "game/shared/app_identity.h"
 #include "game/scene/canvas_shape.h"
 #include "game/scene/main_scene.h"
+#include "game/shared/language.h"
 
 namespace game {
 
@@ -17,8 +19,15 @@ Game::Game(const GameConfig& config) : config_(config) {
     auto& services = scene_.GetSystem<engine::PlatformServices>();
     services.platform = config.platform;
     services.assets = engine::Assets(config.contentRoot);
+    auto& language = scene_.GetSystem<Language>();
+    language.folder = config.localeFolder;
+    // The system's language first, so the screens are built in it; the player's choice, then this run's, over it.
+    language.Use(ChooseLanguage(config.systemLanguages));
     scene::BuildMainScene(scene_);
     scene_.FlushDestroyed();
+    std::string wanted = config.language;
+    if (wanted.empty() && DesktopSettings::instance != nullptr) wanted = DesktopSettings::instance->language();
+    if (!wanted.empty() && wanted != language.code()) languageProblem_ = language.Use(wanted).problem;
 }
 
 bool Game::CloseRequested() { return Master::instance == nullptr || Master::instance->MayClose(); }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes po/turnstone.pot, the texts a player reads, from the sources: pot.sh [OUT] (default po/turnstone.pot).
 # Texts are marked with Tr, TrIn, TrCount and TrCountIn (game/shared/phrase.h); a comment starting TRANSLATORS:
-# just before one goes to the translators with it. Locations name the file alone, so moving a line changes nothing.
+# just before one goes to the translators with it. Locations name the file alone, so moving a line changes nothing,
+# and a template that differs only by its date is left as it was.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$top/po/turnstone.pot}
@@ -10,4 +11,6 @@ mapfile -t sources < <(find game app -name '*.cpp' -o -name '*.h' | LC_ALL=C sor
 xgettext --from-code=UTF-8 --language=C++ --keyword --keyword=Tr:1 --keyword=TrIn:1c,2 --keyword=TrCount:1,2 \
   --keyword=TrCountIn:1c,2,3 --add-comments=TRANSLATORS: --add-location=file \
   --package-name=Turnstone --package-version=0.1.0 --copyright-holder="The Turnstone developers" \
-  --msgid-bugs-address="the Turnstone issue tracker" -o "$out" "${sources[@]}"
+  --msgid-bugs-address="the Turnstone issue tracker" -o "$out.new" "${sources[@]}"
+undated() { grep -v '^"POT-Creation-Date:' "$1"; }
+if [ -f "$out" ] && cmp -s <(undated "$out") <(undated "$out.new"); then rm "$out.new"; else mv "$out.new" "$out"; fi

@@ -1,6 +1,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/options.h"
 #include "app/web/web_loop.h"
 #include "app/web/web_services.h"
+#include "engine/i18n/system_language.h"
 #include "engine/platform/app_files.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
@@ -21,6 +23,21 @@ namespace {
 
 // Where the page's build puts what it preloads.
 constexpr const char* kContentRoot = "/content";
+constexpr const char* kLocaleFolder = "/locale";
+
+// The browser's languages, most wanted first: "fr-CA,fr,en" gives fr, fr, en.
+std::vector<std::string> BrowserLanguages() {
+    const std::string tags =
+        emscripten_run_script_string("(navigator.languages && navigator.languages.length ? navigator.languages "
+                                     ": [navigator.language || '']).join(',')");
+    std::vector<std::string> languages;
+    for (std::size_t from = 0; from <= tags.size();) {
+        const std::size_t end = std::min(tags.find(',', from), tags.size());
+        languages.push_back(engine::LanguageOfTag(tags.substr(from, end - from)));
+        from = end + 1;
+    }
+    return languages;
+}
 constexpr const char* kRegularFont = "/fonts/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/fonts/DejaVuSans-Bold.ttf";
 
@@ -77,8 +94,13 @@ int main(int argc, char** argv) {
     static engine::Platform platform = engine::DesktopPlatform(app::web::kFilesDirectory, analytics);
     static app::web::WebServices services;
     services.Attach(platform);
-    const game::GameConfig config{
-        .seed = parsed.options.seed, .contentRoot = kContentRoot, .platform = &platform, .clockNow = {}};
+    const game::GameConfig config{.seed = parsed.options.seed,
+                                  .contentRoot = kContentRoot,
+                                  .platform = &platform,
+                                  .clockNow = {},
+                                  .localeFolder = kLocaleFolder,
+                                  .systemLanguages = BrowserLanguages(),
+                                  .language = parsed.options.language.value_or("")};
     if (!app::StartWebLoop(config, parsed.options, freezeAt, {kRegularFont, kBoldFont}, error)) {
         std::fprintf(stderr, "turnstone: %s\n", error.c_str());
         return NotStarted(1);

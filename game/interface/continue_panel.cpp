@@ -6,6 +6,7 @@
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/rules/prices.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 namespace {
@@ -15,7 +16,7 @@ constexpr float kNotEnoughCoinsHeight = 0;
 }  // namespace
 
 void ContinuePanel::Show() {
-    coinsTxt->text = std::to_string(PlayDataSP::instance->data().coins);
+    SetText(*coinsTxt, Message::Number(PlayDataSP::instance->data().coins));
     const LevelManager& level = *LevelManager::instance;
     goalCounters.Show(level.goals, level.goalSubUnits, level.nbByGoal);
     Open();
@@ -25,7 +26,7 @@ void ContinuePanel::Show() {
 void ContinuePanel::ButtonContinueCoins() {
     if (!AcceptPress(*buttonContinueCoinsRect)) return;
     if (PlayDataSP::instance->data().coins < kContinuePrice) {
-        MessageManager::instance->ShowMessage("Not enough coins!", kNotEnoughCoinsHeight);
+        MessageManager::instance->ShowMessage(Tr("Not enough coins!"), kNotEnoughCoinsHeight);
         return;
     }
     ActAfterDelay([this] { continueRequested.Raise(); });

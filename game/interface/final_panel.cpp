@@ -8,6 +8,8 @@
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/shared/saturating.h"
+#include "game/shared/level_title.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 namespace {
@@ -36,7 +38,7 @@ void FinalPanel::Show() {
     superHardLevelGO->SetActive(false);
     skipCatcher->SetActive(true);
     const PlayerData& profile = PlayDataSP::instance->data();
-    levelText->text = "Level " + std::to_string(profile.level);
+    SetText(*levelText, LevelTitle(profile.level));
 
     localRedStars = initialLocalRedStars = profile.redStars;
     originalStep = RewardStep(initialLocalRedStars);
@@ -66,7 +68,7 @@ void FinalPanel::DrawLadder(std::int32_t count) {
 engine::Sequence FinalPanel::Animate() {
     const RedStarReward& reward = LevelManager::instance->redStarReward;
     std::int32_t shown = reward.base;
-    redStarRewardTxt->text = std::to_string(shown);
+    SetText(*redStarRewardTxt, Message::Number(shown));
     co_await engine::Wait(kRewardShownWait);
     levelCompletedAnim->Play("level_completed_bump", 0, 0);
     LocalHapticManager::instance->LevelCompletedBump();
@@ -93,7 +95,7 @@ engine::Sequence FinalPanel::Multiply(engine::Node& mark, std::int32_t shown) {
     LocalHapticManager::instance->FinalStamp();
     redStarRewardAnim->Play("bonusstar_bump", 0, 0);
     co_await engine::Wait(kMarkWait);
-    redStarRewardTxt->text = std::to_string(shown);
+    SetText(*redStarRewardTxt, Message::Number(shown));
     co_await engine::Wait(kMultipliedWait);
 }
 
@@ -127,7 +129,7 @@ void FinalPanel::SkipCount() {
     StopAllSequences();
     const RedStarReward& reward = LevelManager::instance->redStarReward;
     for (const RedStarFactor& factor : reward.factors) MarkOf(factor.mark).SetActive(true);
-    redStarRewardTxt->text = std::to_string(reward.total);
+    SetText(*redStarRewardTxt, Message::Number(reward.total));
     LocalHapticManager::instance->Collect();
     localRedStars = SaturatingAdd(initialLocalRedStars, reward.total);
     DrawCount(initialLocalRedStars >= kLadderTop ? localRedStars : std::min(localRedStars, kLadderTop));

@@ -1,6 +1,7 @@
 #include "game/interface/goal_counter_slots.h"
 
 #include "engine/ui/rect_transform.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void GoalCounterSlots::Show(const std::vector<Goal>& goals, const std::vector<st
         ShowLeft(i, nbByGoal[i]);
         const bool group = goals[i] >= Goal::GroupBlack;
         goalCounterSubUnits[i]->SetActive(group);
-        if (group) goalCounterSubUnitsTxt[i]->text = std::to_string(goalSubUnits[i]);
+        if (group) SetText(*goalCounterSubUnitsTxt[i], Message::Number(goalSubUnits[i]));
     }
 }
 
@@ -28,7 +29,7 @@ void GoalCounterSlots::ShowLeft(std::size_t slot, std::int32_t left) {
     const bool done = left <= 0;
     goalCounterTxt[slot]->node().SetActive(!done);
     goalCounterTick[slot]->SetActive(done);
-    if (!done) goalCounterTxt[slot]->text = std::to_string(left);
+    if (!done) SetText(*goalCounterTxt[slot], Message::Number(left));
 }
 
 }  // namespace game

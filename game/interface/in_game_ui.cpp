@@ -14,6 +14,8 @@
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/rules/info_panel_levels.h"
+#include "game/shared/level_title.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 namespace {
@@ -85,7 +87,7 @@ void InGameUI::Init() {
     stuckPanel->node().SetActive(false);
     yellowStarCounterGO->SetActive(false);
     topPanelRect->node().SetActive(false);
-    levelTxt->text = bonus ? std::string("Bonus level") : "Level " + std::to_string(PlayDataSP::instance->data().level);
+    SetText(*levelTxt, bonus ? Message(Tr("Bonus level")) : LevelTitle(PlayDataSP::instance->data().level));
     settingsPanel->node().SetActive(false);
     // The header and dots of a one-move level come first, a survival level's second.
     const std::size_t bonusKind = level.traits().bonusScore == BonusScore::PawnsReached ? 0 : 1;

@@ -15,6 +15,7 @@
 #include "game/rules/bonus_reward.h"
 #include "game/rules/level_data.h"
 #include "game/shared/level_types.h"
+#include "game/shared/phrase.h"
 #include "game/shared/reward_types.h"
 
 namespace engine {
@@ -93,9 +94,9 @@ public:
     StuckPanel* stuckPanel = nullptr;
     FinalPanel* finalPanel = nullptr;
     LeaveConfirmPanel* leaveConfirmPanel = nullptr;
-    std::array<const char*, 14> goalInfo{};
+    std::array<Phrase, 14> goalInfo{};
     std::array<std::int32_t, 4> commentsStep{};
-    std::array<const char*, 4> comments{};
+    std::array<Phrase, 4> comments{};
     float commentDuration = 0;
 
     engine::Event<> winCounted;  // the win sequence is over: every star of the level has landed

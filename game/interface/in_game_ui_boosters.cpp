@@ -9,6 +9,7 @@
 #include "game/interface/message_manager.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 namespace {
@@ -41,7 +42,7 @@ void InGameUI::SetBoosters() {
         // The instruction stands over the board, outside the button, so a locked booster hides it too.
         boostersInstruction[i]->SetActive(glows);
         if (locked) continue;
-        boostersCounterTxt[i]->text = std::to_string(Stock(profile, i));
+        SetText(*boostersCounterTxt[i], Message::Number(Stock(profile, i)));
         boostersBrillance[i]->SetActive(glows);
     }
 }
@@ -61,7 +62,7 @@ void InGameUI::BoosterButton(int index) {
     const bool wasSelecting = level.boosterActivated != kNoBooster;
     if (wasSelecting) level.DeselectBoosters();
     if (Stock(PlayDataSP::instance->data(), static_cast<std::size_t>(index)) < 1) {
-        MessageManager::instance->ShowMessage("Out of boosters!", kBoosterMessageHeight);
+        MessageManager::instance->ShowMessage(Tr("Out of boosters!"), kBoosterMessageHeight);
         if (wasSelecting) board.BoosterSelectionModeOff();
     } else {
         level.SelectBooster(static_cast<BoosterIndex>(index));
@@ -73,7 +74,7 @@ void InGameUI::BoosterButton(int index) {
 
 void InGameUI::BoosterLockedButton() {
     HapticManager::instance->Light();
-    MessageManager::instance->ShowMessage("Play more to unlock!", kBoosterMessageHeight);
+    MessageManager::instance->ShowMessage(Tr("Play more to unlock!"), kBoosterMessageHeight);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 namespace {
@@ -26,14 +27,15 @@ void InGameUI::UpdateFlipGauge(int generation, int nbInGeneration) {
 void InGameUI::ShowComment(bool clean, int nbPawns) {
     if (clean) {
         plusOneRedStarGO->SetActive(true);
-        commentTxt->text = "Clean!";
+        // TRANSLATORS: a cheer after a blast that took every stone of a colour; about 10 characters.
+        SetText(*commentTxt, TrIn("cheer", "Clean!"));
         PlayDataSP::instance->BankCleanBlastStar();
     } else {
         std::size_t step = commentsStep.size();
         while (step > 0 && nbPawns < commentsStep[step - 1]) --step;
         if (step == 0) return;
         plusOneRedStarGO->SetActive(false);
-        commentTxt->text = comments[step - 1];
+        SetText(*commentTxt, comments[step - 1]);
     }
     commentGO->SetActive(true);
     StartSequence(TurnOffComment());
@@ -41,7 +43,8 @@ void InGameUI::ShowComment(bool clean, int nbPawns) {
 
 void InGameUI::ShowCommentBomb() {
     plusOneRedStarGO->SetActive(false);
-    commentTxt->text = "Boom!";
+    // TRANSLATORS: a cheer after the bomb booster; about 10 characters.
+    SetText(*commentTxt, TrIn("cheer", "Boom!"));
     commentGO->SetActive(true);
     StartSequence(TurnOffComment());
 }

@@ -6,6 +6,7 @@
 #include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 namespace {
@@ -16,7 +17,7 @@ constexpr float kBonusPanelWait = 1;
 
 }  // namespace
 
-void InGameUI::UpdateMovesCounter() { movesTxt->text = std::to_string(LevelManager::instance->nbMoves); }
+void InGameUI::UpdateMovesCounter() { SetText(*movesTxt, Message::Number(LevelManager::instance->nbMoves)); }
 
 // The panel rises from low on the screen, bumping as it goes; only once it stands does the board take taps.
 engine::Sequence InGameUI::AnimateLevelStart() {

@@ -10,6 +10,7 @@
 #include "game/interface/item_mover.h"
 #include "game/level/level_manager.h"
 #include "game/level/stats_manager.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 namespace {
@@ -45,7 +46,7 @@ void InGameUI::YellowStarAcquired(int increment) {
 }
 
 void InGameUI::UpdateYellowStarCounter() {
-    yellowStarCounterTxt->text = std::to_string(LevelManager::instance->newYellowStars);
+    SetText(*yellowStarCounterTxt, Message::Number(LevelManager::instance->newYellowStars));
     yellowStarSymbolAnim->Play("bonusstar_bump", 0, 0);
 }
 

@@ -1,4 +1,5 @@
 #include "game/interface/ladder_view.h"
+#include "game/shared/shown_text.h"
 
 #include <cmath>
 #include <string>
@@ -21,7 +22,7 @@ void DrawStarCounter(LadderView& view, std::int32_t redStars, float height) {
     engine::Node& counter = view.starCounterRect->node();
     counter.SetActive(redStars < kLadderTop);
     if (redStars >= kLadderTop) return;
-    view.starCountTxt->text = std::to_string(redStars);
+    SetText(*view.starCountTxt, Message::Number(redStars));
     view.starCounterRect->anchoredPosition.y = height;
 }
 
@@ -44,8 +45,8 @@ std::int32_t DrawFinalBlock(LadderView& view, std::int32_t redStars, std::int32_
     const std::int32_t chests = ChestCount(redStars, chestsOpened);
     const auto progress = static_cast<std::int32_t>(extra % kRedStarsPerChest);
     view.chestBrillance->SetActive(extra >= kRedStarsPerChest);
-    view.chestCountTxt->text = std::to_string(chests);
-    view.finalGaugeTxt->text = std::to_string(progress) + "/" + std::to_string(kRedStarsPerChest);
+    SetText(*view.chestCountTxt, Message::Number(chests));
+    SetText(*view.finalGaugeTxt, Message(TrIn("mission progress", "{done}/{target}")).With("done", progress).With("target", kRedStarsPerChest));
     view.finalGaugeFillRect->sizeDelta.x =
         static_cast<float>(progress) / static_cast<float>(kRedStarsPerChest) * LadderView::kFinalGaugeWidth;
     return chests;

@@ -4,6 +4,7 @@
 
 #include "engine/core/node.h"
 #include "game/profile/play_data_sp.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 
@@ -13,21 +14,19 @@ void MessageManager::Start() {
     parentRect->node().SetActive(false);
     PlayDataSP* profile = PlayDataSP::instance;
     if (!profile) return;
-    saveProblems_ = profile->saveProblem.Subscribe([this](std::string_view problem) {
-        ShowMessage(problem, kSaveMessageHeight);
-    });
+    saveProblems_ = profile->saveProblem.Subscribe([this](Phrase problem) { ShowMessage(problem, kSaveMessageHeight); });
     // The profile loads before the message line exists; what went wrong there is shown now.
-    if (const std::string missed = profile->TakeUnheardProblem(); !missed.empty()) {
+    if (const Phrase missed = profile->TakeUnheardProblem(); missed.text != nullptr) {
         ShowMessage(missed, kSaveMessageHeight);
     }
 }
 
-void MessageManager::ShowMessage(std::string_view message, float yPosition) {
+void MessageManager::ShowMessage(const Message& message, float yPosition) {
     StopAllSequences();
     engine::Node& box = parentRect->node();
     box.SetActive(false);
     parentRect->anchoredPosition = {0, yPosition};
-    messageTxt->text = message;
+    SetText(*messageTxt, message);
     box.SetActive(true);
     StartSequence(HideAfterDelay());
 }

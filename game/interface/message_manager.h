@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/event.h"
 #include "engine/core/single_instance.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/shared/phrase.h"
 
 namespace game {
 
@@ -22,7 +21,7 @@ public:
     void Start() override;
 
     // Replaces any message on show at once; the new one gets its own full second.
-    void ShowMessage(std::string_view message, float yPosition);
+    void ShowMessage(const Message& message, float yPosition);
     bool IsShowing() const;
 
 private:

@@ -6,6 +6,7 @@
 #include "game/haptics/local_haptic_manager.h"
 #include "game/haptics/sound_manager.h"
 #include "game/profile/desktop_settings.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 namespace {
@@ -36,7 +37,7 @@ void SettingSwitches::ShowSwitches(const PlayerData& profile) const {
     show(profile.flipIndicatorOn, lEDsOnGO, lEDsOffGO);
     show(DesktopSettings::instance->pointerPreviewOn(), pointerPreviewOnGO, pointerPreviewOffGO);
     if (auto* label = soundOnGO->parent()->Find("Label")->GetComponent<engine::Text>()) {
-        label->text = device ? "Sound" : "No sound device";
+        SetText(*label, device ? TrIn("setting", "Sound") : TrIn("setting", "No sound device"));
     }
 }
 

@@ -11,10 +11,11 @@
 #include "game/rules/level_kind.h"
 #include "game/rules/red_star_reward.h"
 #include "game/shared/level_types.h"
+#include "game/shared/phrase.h"
 
 namespace game {
 
-inline constexpr const char* kUnplayableLevelMessage = "This level cannot be loaded!";
+inline constexpr Phrase kUnplayableLevelMessage = Tr("This level cannot be loaded!");
 inline constexpr std::int32_t kNoBooster = -1;
 
 // How a bonus level came to its end.

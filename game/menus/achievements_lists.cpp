@@ -5,6 +5,7 @@
 #include "game/menus/achievements_menu.h"
 #include "game/profile/play_data_sp.h"
 #include "game/rules/rank_ladder.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,8 @@ void Place(const std::vector<ObjectiveCard>& cards, const std::vector<std::size_
 // The value is shown up to the target, so a counter far past it reads as a full gauge.
 void DrawGauge(const ObjectiveCard& card, std::int64_t value, std::int64_t target) {
     const std::int64_t shown = std::clamp<std::int64_t>(value, 0, target);
-    card.gaugeTxt->text = std::to_string(shown) + "/" + std::to_string(target);
+    // TRANSLATORS: a mission's progress on its gauge, as in "3/10".
+    SetText(*card.gaugeTxt, Message(TrIn("mission progress", "{done}/{target}")).With("done", shown).With("target", target));
     card.gaugeFill->sizeDelta.x =
         target > 0 ? static_cast<float>(shown) / static_cast<float>(target) * AchievementsMenu::kGaugeWidth : 0;
 }
@@ -61,7 +63,7 @@ void AchievementsMenu::UpdateProgress(StarList list) {
     const PlayerData& profile = PlayDataSP::instance->data();
     const StarProgress& progress = ProgressOf(list);
     const std::int32_t stars = LocalGreenStars(list);
-    progress.progressStarTxt->text = std::to_string(stars);
+    SetText(*progress.progressStarTxt, Message::Number(stars));
     progress.progressGaugeFill->sizeDelta.x =
         static_cast<float>(std::clamp(stars, 0, kProgressFullStars)) / kProgressFullStars * kProgressWidth;
     for (std::size_t i = 0; i < kChestCount; ++i) {

@@ -1,29 +1,23 @@
 #include "game/menus/achievements_timers.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/activity.h"
 #include "engine/core/clock.h"
 #include "engine/core/scene.h"
 #include "game/profile/play_data_sp.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 namespace {
 
-std::string TwoParts(std::int64_t high, std::int64_t low, const char* highUnit, const char* lowUnit) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%02lld%s %02lld%s", static_cast<long long>(high), highUnit,
-                  static_cast<long long>(low), lowUnit);
-    return text;
-}
 
 // What each list's countdown counts down: its span from the profile's reference, in the unit it shows.
 struct CountdownSpan {
     DateTime PlayerData::*reference;
     std::int64_t length;
     std::int64_t unit;
-    std::string (*text)(std::int64_t whole);
+    Message (*text)(std::int64_t whole);
 };
 
 const CountdownSpan& SpanOf(StarList list) {
@@ -44,12 +38,20 @@ void WakeForNextUnit(engine::Activity& activity, std::int64_t left, std::int64_t
 
 }  // namespace
 
-std::string DailyTimerText(std::int64_t minutes) {
-    return minutes <= 0 ? "00h 00mn" : TwoParts(minutes / 60, minutes % 60, "h", "mn");
+Message DailyTimerText(std::int64_t minutes) {
+    const std::int64_t left = std::max<std::int64_t>(minutes, 0);
+    // TRANSLATORS: the time left of the day's missions, as in "07h 05mn"; both numbers have two digits.
+    return Message(TrIn("countdown", "{hours}h {minutes}mn"))
+        .With("hours", TwoDigits(left / 60))
+        .With("minutes", TwoDigits(left % 60));
 }
 
-std::string WeeklyTimerText(std::int64_t hours) {
-    return hours <= 0 ? "00d 00h" : TwoParts(hours / 24, hours % 24, "d", "h");
+Message WeeklyTimerText(std::int64_t hours) {
+    const std::int64_t left = std::max<std::int64_t>(hours, 0);
+    // TRANSLATORS: the time left of the week's missions, as in "06d 23h"; both numbers have two digits.
+    return Message(TrIn("countdown", "{days}d {hours}h"))
+        .With("days", TwoDigits(left / 24))
+        .With("hours", TwoDigits(left % 24));
 }
 
 void AchievementsTimer::OnEnable() {
@@ -71,7 +73,7 @@ void AchievementsTimer::Draw() {
     if (initialized && whole == refSpan) return;
     initialized = true;
     refSpan = whole;
-    timerTxt->text = span.text(whole);
+    SetText(*timerTxt, span.text(whole));
 }
 
 void AchievementsTimer::ReportActivity(engine::Activity& activity) const {

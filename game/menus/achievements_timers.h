@@ -6,13 +6,14 @@
 #include "engine/core/component.h"
 #include "engine/ui/text.h"
 #include "game/profile/missions.h"
+#include "game/shared/phrase.h"
 
 namespace game {
 
 // "07h 05mn" from whole minutes left; "00h 00mn" once none is left.
-std::string DailyTimerText(std::int64_t minutes);
+Message DailyTimerText(std::int64_t minutes);
 // "06d 23h" from whole hours left; "00d 00h" once none is left.
-std::string WeeklyTimerText(std::int64_t hours);
+Message WeeklyTimerText(std::int64_t hours);
 
 // The time left of a mission day or week, in whole minutes or hours, redrawn as they change. The lists themselves
 // change at the next day change; the countdown only shows what is left. It wakes the game once a second at most

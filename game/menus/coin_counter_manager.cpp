@@ -6,17 +6,18 @@
 #include "game/haptics/local_haptic_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/shared/saturating.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 
 void CoinCounterManager::Init() {
     localCoins = PlayDataSP::instance->data().coins;
-    counterText->text = std::to_string(localCoins);
+    SetText(*counterText, Message::Number(localCoins));
 }
 
 void CoinCounterManager::AwaitCoins(std::int32_t count) {
     localCoins = SaturatingAdd(localCoins, -count);
-    counterText->text = std::to_string(localCoins);
+    SetText(*counterText, Message::Number(localCoins));
 }
 
 // The counter runs behind the balance while coins fly, never ahead: a redraw from the balance mid-flight (lives
@@ -24,7 +25,7 @@ void CoinCounterManager::AwaitCoins(std::int32_t count) {
 void CoinCounterManager::GainCoins(int increment) {
     LocalHapticManager::instance->Collect();
     localCoins = std::min(SaturatingAdd(localCoins, increment), PlayDataSP::instance->data().coins);
-    counterText->text = std::to_string(localCoins);
+    SetText(*counterText, Message::Number(localCoins));
 }
 
 }  // namespace game

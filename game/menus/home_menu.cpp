@@ -16,14 +16,15 @@
 #include "game/menus/main_ui.h"
 #include "game/profile/play_data_sp.h"
 #include "game/rules/prices.h"
+#include "game/shared/level_title.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 namespace {
 
-std::string BonusProgress(std::int32_t stars) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%d/%d", static_cast<int>(stars), static_cast<int>(kBonusLevelPrice));
-    return text;
+Message BonusProgress(std::int32_t stars) {
+    // TRANSLATORS: the yellow stars gathered towards a bonus level, as in "12/50".
+    return Message(TrIn("bonus progress", "{stars}/{price}")).With("stars", stars).With("price", kBonusLevelPrice);
 }
 
 }  // namespace
@@ -44,9 +45,9 @@ void HomeMenu::Init() {
     level = profile.level;
     // Banked at once: leaving the tab mid-delivery loses nothing, the next showing has the whole total.
     PlayDataSP::instance->CreditNewYellowStars();
-    levelText->text = "Level " + std::to_string(level);
+    SetText(*levelText, LevelTitle(level));
     UpdateBonusButton();
-    yellowStarCounterCount->text = std::to_string(newYellowStars);
+    SetText(*yellowStarCounterCount, Message::Number(newYellowStars));
     yellowStarCounterAnim->Play("yellowstarcounter_goout", 0, 1);  // gone until stars come
     const DifficultyLevel difficulty = LevelManager::instance->difficulty;
     hardGO->SetActive(difficulty == DifficultyLevel::Hard);
@@ -82,7 +83,7 @@ engine::Sequence HomeMenu::DeliverYellowStars() {
     for (std::int32_t i = 0; i < newYellowStars; ++i) {
         engine::Node& star = scene().Instantiate(itemYellowStar, *binTrans);
         star.GetComponent<ItemMover>()->Init(from, to, [this](int increment) { YellowStarAcquired(increment); }, 1);
-        yellowStarCounterCount->text = std::to_string(newYellowStars - i - 1);
+        SetText(*yellowStarCounterCount, Message::Number(newYellowStars - i - 1));
         co_await engine::Wait(timeBetweenYellowStars);
     }
     co_await engine::Wait(counterLingerTime);  // at "0", set by the last star
@@ -105,7 +106,7 @@ void HomeMenu::UpdateBonusButton() {
         bonusAlreadyBumped = true;
         AnimationManager::instance->ElementBump(*bonusButtonActiveRect);
     }
-    bonusStarCount->text = BonusProgress(yellowStars);
+    SetText(*bonusStarCount, BonusProgress(yellowStars));
 }
 
 void HomeMenu::PlayButton() {
@@ -143,7 +144,7 @@ void HomeMenu::BonusButton() {
     bumps.ButtonBump(*bonusButtonSharedRect);
     if (yellowStars < kBonusLevelPrice) {
         bumps.ButtonBump(*bonusButtonInactiveRect);
-        MessageManager::instance->ShowMessage("Get more yellow stars!", messageHeight);
+        MessageManager::instance->ShowMessage(Tr("Get more yellow stars!"), messageHeight);
         return;
     }
     bumps.ButtonBump(*bonusButtonActiveRect);

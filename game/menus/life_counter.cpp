@@ -9,15 +9,15 @@
 #include "game/interface/message_manager.h"
 #include "game/menus/main_ui.h"
 #include "game/profile/play_data_sp.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 
-std::string LivesTimerText(std::int64_t seconds) {
-    if (seconds <= 0) return "00:00";
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
-                  static_cast<long long>(seconds % 60));
-    return text;
+Message LivesTimerText(std::int64_t seconds) {
+    // TRANSLATORS: the wait for the next life, as in "29:05"; {seconds} has two digits.
+    Message text(TrIn("lives timer", "{minutes}:{seconds}"));
+    if (seconds <= 0) return text.With("minutes", "00").With("seconds", "00");
+    return text.With("minutes", std::to_string(seconds / 60)).With("seconds", TwoDigits(seconds % 60));
 }
 
 void LifeCounter::Init() {
@@ -27,8 +27,8 @@ void LifeCounter::Init() {
     state = profile.infiniteLifeOn ? Infinite : profile.lives >= livesClock.maxLives ? Full : Refilling;
     heartImg->sprite = heartSprite[state == Infinite ? 1 : 0];
     lifeNumberTxt->node().SetActive(state != Infinite);
-    lifeNumberTxt->text = std::to_string(state == Full ? livesClock.maxLives : profile.lives);
-    if (state == Full) timerTxt->text = fullText;
+    SetText(*lifeNumberTxt, Message::Number(state == Full ? livesClock.maxLives : profile.lives));
+    if (state == Full) SetText(*timerTxt, fullText);
     Update(0);
 }
 
@@ -47,7 +47,7 @@ void LifeCounter::Update(float) {
     if (initialized && s == refSpanInSeconds) return;
     initialized = true;
     refSpanInSeconds = s;
-    timerTxt->text = LivesTimerText(s);
+    SetText(*timerTxt, LivesTimerText(s));
     if (s < 0) Init();
 }
 
@@ -69,11 +69,11 @@ void LifeCounter::CounterButton() {
     HapticManager::instance->Light();
     const PlayerData& profile = PlayDataSP::instance->data();
     if (profile.infiniteLifeOn) {
-        MessageManager::instance->ShowMessage("Already infinite lives!", messageHeight);
+        MessageManager::instance->ShowMessage(Tr("Already infinite lives!"), messageHeight);
     } else if (profile.lives != livesClock.maxLives) {
         MainUI::instance->ShowMoreLivesPanel();
     } else {
-        MessageManager::instance->ShowMessage("Already full lives!", messageHeight);
+        MessageManager::instance->ShowMessage(Tr("Already full lives!"), messageHeight);
     }
 }
 

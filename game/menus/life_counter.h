@@ -8,11 +8,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/profile/lives_clock.h"
+#include "game/shared/phrase.h"
 
 namespace game {
 
 // "29:05": whole minutes, unpadded and past 59 if need be, then two-digit seconds; "00:00" once nothing is left.
-std::string LivesTimerText(std::int64_t seconds);
+Message LivesTimerText(std::int64_t seconds);
 
 // The lives counter of the main menu: the heart with the number of lives, and the time to the next life or left
 // of infinite lives. It brings lives back from the clock and ends infinite-lives periods as it is shown, and
@@ -26,7 +27,7 @@ public:
     engine::Image* heartImg = nullptr;
     std::array<std::string, 2> heartSprite{};  // normal, infinite lives
     LivesClock livesClock;
-    std::string fullText;
+    Phrase fullText;
     float messageHeight = 0;
 
     State state = Full;

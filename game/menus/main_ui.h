@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/scene.h"
+#include "game/shared/phrase.h"
 #include "engine/core/single_instance.h"
 #include "game/shared/level_types.h"
 
@@ -31,7 +32,7 @@ public:
     // Filled by the scene once every panel exists; an empty warning check answers no.
     std::array<std::function<void()>, kTabCount> initSubMenus{};
     std::array<std::function<bool()>, kTabCount> checkForWarning{};
-    std::array<std::string, kTabCount> lockedMenuMessage{};
+    std::array<Message, kTabCount> lockedMenuMessage{};
     float lockedMenuMessageAbove = 0;  // the message's centre over the bottom edge, on a screen of any height
     engine::Node* moreLivesPanel = nullptr;
     engine::Node* settingsPanel = nullptr;

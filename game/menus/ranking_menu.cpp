@@ -6,11 +6,12 @@
 #include "game/interface/message_manager.h"
 #include "game/menus/reward_manager.h"
 #include "game/profile/play_data_sp.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kNoChestMessage = "Collect more red stars!";
+constexpr Phrase kNoChestMessage = Tr("Collect more red stars!");
 // Past the top the ladder rests this far below its lowest scroll position, on the final block.
 constexpr float kFinalBlockBelowMin = 1000;
 
@@ -35,7 +36,7 @@ int RankingMenu::GetRankIndex() const { return RankIndex(PlayDataSP::instance->d
 void RankingMenu::ShowRank(engine::Image& img, engine::Text& txt, int rank) const {
     const auto r = static_cast<std::size_t>(rank);
     img.sprite = rankSprite[static_cast<std::size_t>(rankImgIndex[r])];
-    txt.text = rankNumber[static_cast<std::size_t>(rankNumberIndex[r])];
+    SetText(txt, Message::Verbatim(rankNumber[static_cast<std::size_t>(rankNumberIndex[r])]));
 }
 
 void RankingMenu::SetMainMenuEmblem() {

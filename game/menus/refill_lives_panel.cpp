@@ -11,6 +11,7 @@
 #include "game/menus/main_ui.h"
 #include "game/profile/play_data_sp.h"
 #include "game/rules/prices.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
 
@@ -18,8 +19,8 @@ namespace game {
 void RefillLivesPanel::Show() {
     const bool buying = IsSequenceRunning(buying_);
     if (!buying) StopAllSequences();
-    coinsTxt->text = std::to_string(PlayDataSP::instance->data().coins);
-    priceTxt->text = std::to_string(kLivesRefillPrice);
+    SetText(*coinsTxt, Message::Number(PlayDataSP::instance->data().coins));
+    SetText(*priceTxt, Message::Number(kLivesRefillPrice));
     buttonAlreadyPressed = buying;
     panelGO->SetActive(true);
 }
@@ -30,7 +31,7 @@ void RefillLivesPanel::RefillLives() {
     AnimationManager::instance->ButtonBump(*buttonRect);
     const PlayerData& profile = PlayDataSP::instance->data();
     if (profile.coins < kLivesRefillPrice) {
-        MessageManager::instance->ShowMessage("Not enough coins!", messageHeight);
+        MessageManager::instance->ShowMessage(Tr("Not enough coins!"), messageHeight);
         return;
     }
     if (profile.lives == kMaxLives) {

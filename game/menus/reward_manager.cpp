@@ -10,8 +10,16 @@
 #include "game/menus/coin_counter_manager.h"
 #include "game/menus/life_counter.h"
 #include "game/menus/main_ui.h"
+#include "game/shared/shown_text.h"
 
 namespace game {
+
+Message RewardCountText(const RewardUnit& unit) {
+    // TRANSLATORS: under a reward's picture: minutes of infinite lives, or how many coins or boosters; about 5
+    // characters.
+    if (unit.type == RewardType::InfiniteHeart) return Message(TrIn("reward", "{count}'")).Count(unit.count);
+    return Message(TrIn("reward", "x{count}")).Count(unit.count);
+}
 
 void RewardManager::ShowReward(const Reward& reward, bool bonusLevel) {
     fromBonusLevel = bonusLevel;
@@ -26,8 +34,7 @@ void RewardManager::ShowReward(const Reward& reward, bool bonusLevel) {
         const auto type = static_cast<std::size_t>(reward[j].type);
         rewardBlockImg[j]->sprite = rewardSprite[type];
         rewardBlockImg[j]->color = rewardColor[type];
-        const std::string count = std::to_string(reward[j].count);
-        rewardBlockTxt[j]->text = reward[j].type == RewardType::InfiniteHeart ? count + "'" : "x" + count;
+        SetText(*rewardBlockTxt[j], RewardCountText(reward[j]));
     }
     StopAllSequences();
     StartSequence(Reveal());

@@ -9,9 +9,13 @@
 #include "engine/core/single_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/shared/phrase.h"
 #include "game/shared/reward_types.h"
 
 namespace game {
+
+// What a reward unit shows under its picture: "x5", or "30'" for minutes of infinite lives.
+Message RewardCountText(const RewardUnit& unit);
 
 // The panel every reward is shown on: its units revealed one after the other, and on closing the coins sent
 // flying into the coin counter. The reward has been granted and saved before the panel opens, so closing it

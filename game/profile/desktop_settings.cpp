@@ -11,6 +11,9 @@ namespace game {
 namespace {
 
 constexpr const char* kPointerPreviewKey = "pointerPreview";
+constexpr const char* kLanguageKey = "language";
+// A language code is a few letters; anything longer is not one.
+constexpr std::size_t kMaxLanguageCode = 8;
 // A settings file is a line; anything far larger is not one of ours.
 constexpr std::size_t kMaxFileBytes = 4096;
 
@@ -25,7 +28,9 @@ void DesktopSettings::Awake() {
     RemoveStaleTemporaries(path_);
     const engine::FileBytes file = engine::ReadFileBytes(path_, kMaxFileBytes);
     if (file.bytes) {
-        pointerPreviewOn_ = PointerPreviewIn({reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()});
+        const std::string_view text{reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()};
+        pointerPreviewOn_ = PointerPreviewIn(text);
+        language_ = LanguageIn(text);
     }
 }
 
@@ -36,10 +41,29 @@ bool DesktopSettings::PointerPreviewIn(std::string_view json) {
     return value.is_boolean() ? value.get<bool>() : true;
 }
 
+std::string DesktopSettings::LanguageIn(std::string_view json) {
+    const nlohmann::json settings = nlohmann::json::parse(json, nullptr, false);
+    if (!settings.is_object() || !settings.contains(kLanguageKey)) return {};
+    const nlohmann::json& value = settings[kLanguageKey];
+    if (!value.is_string() || value.get<std::string>().size() > kMaxLanguageCode) return {};
+    return value.get<std::string>();
+}
+
 void DesktopSettings::TogglePointerPreview() {
     pointerPreviewOn_ = !pointerPreviewOn_;
+    Write();
+}
+
+void DesktopSettings::ChooseLanguage(std::string code) {
+    language_ = std::move(code);
+    Write();
+}
+
+void DesktopSettings::Write() const {
     if (path_.empty()) return;
-    const std::string text = nlohmann::json{{kPointerPreviewKey, pointerPreviewOn_}}.dump() + "\n";
+    nlohmann::json settings{{kPointerPreviewKey, pointerPreviewOn_}};
+    if (!language_.empty()) settings[kLanguageKey] = language_;
+    const std::string text = settings.dump() + "\n";
     WriteFileAtomically(path_, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 

@@ -131,7 +131,7 @@ bool PlayDataSP::ReplaceWith(std::span<const std::uint8_t> saveFile) {
     return false;
 }
 
-void PlayDataSP::Report(const char* message) {
+void PlayDataSP::Report(Phrase message) {
     if (saveProblem.HasListeners()) {
         saveProblem.Raise(message);
     } else {
@@ -139,7 +139,7 @@ void PlayDataSP::Report(const char* message) {
     }
 }
 
-std::string PlayDataSP::TakeUnheardProblem() { return std::exchange(unheardProblem_, {}); }
+Phrase PlayDataSP::TakeUnheardProblem() { return std::exchange(unheardProblem_, {}); }
 
 void PlayDataSP::ApplyUnlocks() { ApplyRedStarUnlocks(data_, unlocks); }
 

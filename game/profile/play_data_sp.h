@@ -15,6 +15,7 @@
 #include "game/profile/player_data.h"
 #include "game/profile/unlocks.h"
 #include "game/shared/level_types.h"
+#include "game/shared/phrase.h"
 #include "game/shared/reward_types.h"
 
 namespace engine {
@@ -26,10 +27,11 @@ namespace game {
 enum class Setting { Haptics, Hint, FlipIndicator, Sound };
 
 inline constexpr const char* kSaveFileName = "jjvr6wh28QN0.pvs";
-inline constexpr const char* kSaveUnreadableMessage = "Saved progress was damaged!";
-inline constexpr const char* kSaveFailedMessage = "Progress not saved!";
-inline constexpr const char* kSaveUnopenableMessage = "Progress cannot be saved!";
-inline constexpr const char* kNotASaveFileMessage = "That file holds no saved game!";
+// TRANSLATORS: one-line messages about the saved game; about 30 characters.
+inline constexpr Phrase kSaveUnreadableMessage = Tr("Saved progress was damaged!");
+inline constexpr Phrase kSaveFailedMessage = Tr("Progress not saved!");
+inline constexpr Phrase kSaveUnopenableMessage = Tr("Progress cannot be saved!");
+inline constexpr Phrase kNotASaveFileMessage = Tr("That file holds no saved game!");
 
 // Everything that lasts from one run to the next. Others read it through data() and change it only through the
 // operations below, each saving once what it changed; every array is always present.
@@ -38,7 +40,7 @@ public:
     RedStarUnlocks unlocks;
 
     // The text to show when a save failed or a damaged file was moved aside.
-    engine::Event<std::string_view> saveProblem;
+    engine::Event<Phrase> saveProblem;
 
     void Awake() override;
 
@@ -46,7 +48,7 @@ public:
     const std::filesystem::path& savePath() const { return savePath_; }
 
     // A problem raised while nobody listened: the profile loads before the message line exists. Empty once taken.
-    std::string TakeUnheardProblem();
+    Phrase TakeUnheardProblem();
 
     // Not saved on its own: the next save carries it.
     void ApplyUnlocks();
@@ -114,12 +116,12 @@ private:
     PlayerData WithWin(PlayerData data, const Win& win) const;
     // Rewrites the whole file at once. A failure leaves the previous file in place and raises saveProblem.
     bool Save();
-    void Report(const char* message);
+    void Report(Phrase message);
 
     PlayerData data_;
     std::filesystem::path basePath_;
     std::filesystem::path savePath_;
-    std::string unheardProblem_;
+    Phrase unheardProblem_;
     std::optional<Win> keptWin_;
     engine::FilesStore* store_ = nullptr;
     engine::Subscription storeLost_;

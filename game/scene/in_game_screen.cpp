@@ -30,12 +30,13 @@ namespace {
 struct BoosterLook {
     const char* name;
     const char* picture;
-    const char* instruction;
+    Phrase instruction;
 };
 constexpr std::array<BoosterLook, InGameUI::kBoosters> kBoosterLooks = {{
-    {"Flip", "booster_flip", "Tap a stone to turn it over"},
-    {"Bomb", "booster_bomb", "Tap a stone to blast its group: no goal counts it"},
-    {"Reverse", "booster_reverse", "Tap the board to turn every stone"},
+    // TRANSLATORS: a line under the board while a booster waits for its tap; one line of about 50 characters.
+    {"Flip", "booster_flip", Tr("Tap a stone to turn it over")},
+    {"Bomb", "booster_bomb", Tr("Tap a stone to blast its group: no goal counts it")},
+    {"Reverse", "booster_reverse", Tr("Tap the board to turn every stone")},
 }};
 
 // The panels' rise: fast out of the start, easing into place.
@@ -92,7 +93,8 @@ void BuildTopPanel(engine::Node& root, InGameUI& ui) {
 
     ui.levelTxt = &CreateLabel(panel, "Level", kCentre, kLevelTitlePosition, kLevelTitleSize, kScreenFontSize);
     ui.levelTxt->bold = true;
-    CreateLabel(panel, "MovesCaption", kCentre, kMovesCaptionPosition, kMovesCaptionSize, kSmallFontSize, "Moves");
+    CreateLabel(panel, "MovesCaption", kCentre, kMovesCaptionPosition, kMovesCaptionSize, kSmallFontSize,
+                TrIn("caption over the moves left", "Moves"));
     ui.movesTxt = &CreateLabel(panel, "Moves", kCentre, kMovesPosition, kMovesSize, kMovesFontSize);
     ui.movesTxt->bold = true;
     BuildGoalRow(panel, ui.goalCounters, kGoalCountersY);
@@ -188,7 +190,7 @@ void BuildBoosterBar(engine::Node& root, InGameUI& ui) {
 
 // A panel over the board: a dim layer that takes every press, and the plate on it.
 engine::Node& BuildPanelPlate(engine::Node& root, const std::string& name, engine::Node*& dim, engine::Vec2 size,
-                              float y, const std::string& title) {
+                              float y, const Message& title) {
     engine::Node& cover = CreateFullScreenRoot(root, name);
     auto& shade = cover.AddComponent<engine::Image>();
     shade.sprite = "square";
@@ -196,20 +198,18 @@ engine::Node& BuildPanelPlate(engine::Node& root, const std::string& name, engin
     cover.AddComponent<engine::CanvasGroup>();
     dim = &cover;
     engine::Node& plate = CreateImage(cover, "Plate", kCentre, {0, y}, size, "panel", kPanelColor).node();
-    if (!title.empty()) {
-        CreateLabel(plate, "Title", kTop, {0, kPanelTitleY}, kPanelTitleSize, kHeadingFontSize, title).bold = true;
-    }
+    CreateLabel(plate, "Title", kTop, {0, kPanelTitleY}, kPanelTitleSize, kHeadingFontSize, title).bold = true;
     cover.SetActive(false);
     return plate;
 }
 
 LabelledButton BuildPanelButton(engine::Node& plate, const std::string& name, float y, engine::Vec2 size,
-                                const std::string& label) {
+                                const Message& label) {
     return CreateButton(plate, name, kCentre, {0, y}, size, label);
 }
 
 void BuildExitLevelButton(engine::Node& plate, LevelPanel& panel, float y) {
-    LabelledButton exit = BuildPanelButton(plate, "ExitLevel", y, kPanelButtonSize, "Exit");
+    LabelledButton exit = BuildPanelButton(plate, "ExitLevel", y, kPanelButtonSize, TrIn("button", "Exit"));
     exit.button.Bind(panel, &LevelPanel::ButtonExitLevel);
     panel.buttonExitLevelRect = &exit.button.node();
     panel.buttonDelay = kPanelButtonDelay;
@@ -217,20 +217,21 @@ void BuildExitLevelButton(engine::Node& plate, LevelPanel& panel, float y) {
 
 void BuildContinuePanel(engine::Node& root, InGameUI& ui) {
     engine::Node* cover = nullptr;
-    engine::Node& plate = BuildPanelPlate(root, "ContinuePanel", cover, kContinuePanelSize, kContinuePanelY, "Out of moves");
+    engine::Node& plate = BuildPanelPlate(root, "ContinuePanel", cover, kContinuePanelSize, kContinuePanelY, TrIn("panel title", "Out of moves"));
     auto& panel = cover->AddComponent<ContinuePanel>();
     BuildGoalRow(plate, panel.goalCounters, kContinueGoalsY);
     CreateImage(plate, "Coin", kCentre, kContinueCoinPosition, kPriceCoinSize, "coin", kYellowStarColor);
     panel.coinsTxt = &CreateLabel(plate, "Coins", kCentre, kContinueCoinsPosition, kContinueCoinsSize, kScreenFontSize);
     panel.coinsTxt->alignment = engine::TextAlign::Left;
 
-    LabelledButton more = BuildPanelButton(plate, "ContinueCoins", kContinueBuyY, kWideButtonSize, "3 more moves");
+    LabelledButton more = BuildPanelButton(plate, "ContinueCoins", kContinueBuyY, kWideButtonSize,
+                                              Message(TrCountIn("button", "{count} more move", "{count} more moves")).Count(kContinueMoves));
     auto& label = *more.label.node().GetComponent<engine::RectTransform>();
     label.anchoredPosition = {kBuyLabelX, 0};
     label.sizeDelta.x = kBuyLabelWidth;
     CreateImage(more.button.node(), "Coin", kCentre, {kPriceCoinX, 0}, kPriceCoinSize, "coin", kYellowStarColor);
     engine::Text& price = CreateLabel(more.button.node(), "Price", kCentre, {kPriceX, 0}, kPriceSize, kButtonFontSize,
-                                      std::to_string(kContinuePrice));
+                                      Message::Number(kContinuePrice));
     price.color = kButtonTextColor;
     price.bold = true;
     price.alignment = engine::TextAlign::Left;
@@ -243,7 +244,7 @@ void BuildContinuePanel(engine::Node& root, InGameUI& ui) {
 
 void BuildStuckPanel(engine::Node& root, InGameUI& ui) {
     engine::Node* cover = nullptr;
-    engine::Node& plate = BuildPanelPlate(root, "StuckPanel", cover, kStuckPanelSize, kStuckPanelY, "No more moves");
+    engine::Node& plate = BuildPanelPlate(root, "StuckPanel", cover, kStuckPanelSize, kStuckPanelY, TrIn("panel title", "No more moves"));
     auto& panel = cover->AddComponent<StuckPanel>();
     const std::size_t stones = std::size(kPawnColors);
     for (std::size_t i = 0; i < stones; ++i) {
@@ -252,9 +253,9 @@ void BuildStuckPanel(engine::Node& root, InGameUI& ui) {
         faded.a = kStuckStoneAlpha;
         CreateImage(plate, "Stone" + std::to_string(i), kCentre, {x, kStuckStonesY}, kStuckStoneSize, "circle", faded);
     }
-    CreateLabel(plate, "Text", kCentre, {0, kStuckTextY}, kPanelLineSize, kScreenFontSize, "No stone can start a blast.");
+    CreateLabel(plate, "Text", kCentre, {0, kStuckTextY}, kPanelLineSize, kScreenFontSize, Tr("No stone can start a blast."));
 
-    LabelledButton check = BuildPanelButton(plate, "LetMeCheck", kStuckCheckY, kPanelButtonSize, "Let me check");
+    LabelledButton check = BuildPanelButton(plate, "LetMeCheck", kStuckCheckY, kPanelButtonSize, TrIn("button", "Let me check"));
     check.button.Bind(panel, &StuckPanel::ButtonLetMeCheck);
     panel.buttonLetMeCheckRect = &check.button.node();
 
@@ -266,18 +267,18 @@ void BuildStuckPanel(engine::Node& root, InGameUI& ui) {
 void BuildLeaveConfirmPanel(engine::Node& root, InGameUI& ui) {
     engine::Node* cover = nullptr;
     engine::Node& plate = BuildPanelPlate(root, "LeaveConfirmPanel", cover, kLeaveConfirmSize, kLeaveConfirmY,
-                                          "Leave the level?");
+                                          TrIn("panel title", "Leave the level?"));
     auto& panel = cover->AddComponent<LeaveConfirmPanel>();
     engine::Image& heart = CreateImage(plate, "Heart", kCentre, {0, kLeaveHeartY}, kLeaveHeartSize, "heart", kLifeLostColor);
     // Raised into the heart's broad top, and shortened as much, so it stays inside the heart.
     const engine::Vec2 lostSize = kLeaveHeartSize - engine::Vec2{0, 2 * kLeaveLostRise};
-    CreateBoldLabel(heart.node(), "Lost", kCentre, {0, kLeaveLostRise}, lostSize, kHeadingFontSize, "-1");
-    CreateLabel(plate, "Text", kCentre, {0, kLeaveTextY}, kPanelLineSize, kScreenFontSize, "You lose a life.");
+    CreateBoldLabel(heart.node(), "Lost", kCentre, {0, kLeaveLostRise}, lostSize, kHeadingFontSize, Message::Number(-1));
+    CreateLabel(plate, "Text", kCentre, {0, kLeaveTextY}, kPanelLineSize, kScreenFontSize, Tr("You lose a life."));
     LabelledButton stay =
-        CreateButton(plate, "StayInLevel", kCentre, {-kLeaveButtonX, kLeaveButtonsY}, kLeaveButtonSize, "Stay");
+        CreateButton(plate, "StayInLevel", kCentre, {-kLeaveButtonX, kLeaveButtonsY}, kLeaveButtonSize, TrIn("button", "Stay"));
     stay.button.Bind(panel, &LeaveConfirmPanel::ButtonStay);
     LabelledButton leave =
-        CreateButton(plate, "LeaveLevel", kCentre, {kLeaveButtonX, kLeaveButtonsY}, kLeaveButtonSize, "Leave");
+        CreateButton(plate, "LeaveLevel", kCentre, {kLeaveButtonX, kLeaveButtonsY}, kLeaveButtonSize, TrIn("button", "Leave"));
     leave.button.node().GetComponent<engine::Image>()->color = kLeaveButtonColor;
     leave.label.color = kScreenTextColor;
     leave.button.Bind(panel, &LeaveConfirmPanel::ButtonLeave);

@@ -118,7 +118,7 @@ engine::Text& BuildEmblem(engine::Node& parent, const std::string& name, engine:
     if (image != nullptr) *image = &emblem;
     engine::Text& numeral = CreateLabel(emblem.node(), "Numeral", kCentre, {0, 0}, size,
                                         kRankNumeralFontSize * size.y / kRankEmblemSize.y,
-                                        rankNumber[static_cast<std::size_t>(rankNumberIndex[r])]);
+                                        Message::Verbatim(rankNumber[static_cast<std::size_t>(rankNumberIndex[r])]));
     numeral.bold = true;
     numeral.color = kRankNumeralColor;
     return numeral;
@@ -141,12 +141,11 @@ void BuildStepCard(engine::Node& content, RankingMenu& ranking, std::size_t step
         const RewardLook& look = kRewardLooks[static_cast<std::size_t>(reward[u].type)];
         const float x = kStepFirstUnitX + kStepUnitSpacing * static_cast<float>(u);
         CreateImage(card, "Unit" + std::to_string(u), kCentre, {x, 18}, kStepUnitSize, look.picture, look.color);
-        const std::string count = std::to_string(reward[u].count);
         CreateLabel(card, "Count" + std::to_string(u), kCentre, {x, -56}, {118, 50}, kSmallFontSize * 0.8f,
-                    reward[u].type == RewardType::InfiniteHeart ? count + "'" : "x" + count)
+                    RewardCountText(reward[u]))
             .bold = true;
     }
-    LabelledButton get = CreateButton(card, "GetButton", kCentre, {kGetButtonX, 0}, kGetButtonSize, "Collect");
+    LabelledButton get = CreateButton(card, "GetButton", kCentre, {kGetButtonX, 0}, kGetButtonSize, TrIn("button", "Collect"));
     get.label.fontSize = kSmallFontSize;
     const int index = static_cast<int>(step);
     get.button.onClick = [&ranking, index] { ranking.GetButton(index); };
@@ -165,7 +164,7 @@ engine::Node& CreateDimmedRoot(engine::Node& root, const std::string& name, Colo
     return cover;
 }
 
-engine::Node& BuildPill(engine::Node& parent, const std::string& name, float y, Color color, const std::string& text) {
+engine::Node& BuildPill(engine::Node& parent, const std::string& name, float y, Color color, const Message& text) {
     engine::Node& pill = CreateImage(parent, name, kCentre, {0, y}, kMarkSize, "rounded", color).node();
     CreateLabel(pill, "Text", kCentre, {0, 0}, kMarkSize, kScreenFontSize, text).bold = true;
     return pill;
@@ -219,10 +218,10 @@ void BuildNewRankPanel(engine::Node& root) {
     engine::Node& cover = CreateDimmedRoot(root, "NewRankPanel", kOverlayColor);
     ranking.newRankUnlockedPanel = &cover;
     engine::Node& card = CreateImage(cover, "Card", kCentre, {0, 0}, kNewRankCardSize, "panel", kCardColor).node();
-    CreateLabel(card, "Title", kTop, {0, kCardTitleY}, {700, 110}, kHeadingFontSize, "New rank!").bold = true;
+    CreateLabel(card, "Title", kTop, {0, kCardTitleY}, {700, 110}, kHeadingFontSize, TrIn("panel title", "New rank!")).bold = true;
     ranking.newRankUnlockedRankTxt =
         &BuildEmblem(card, "Emblem", kCentre, {0, 60}, kNewRankEmblemSize, 0, &ranking.newRankUnlockedRankImg);
-    CreateButton(card, "CloseNewRank", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Great")
+    CreateButton(card, "CloseNewRank", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, TrIn("button", "Great"))
         .button.Bind(ranking, &RankingMenu::CloseNewRankUnlockedPanel);
 }
 
@@ -245,22 +244,22 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
     panel.levelText->bold = true;
     panel.levelCompletedAnim = &panel.levelText->node().AddComponent<engine::Animator>();
     panel.levelCompletedAnim->controller = BumpStates();
-    CreateLabel(card, "Completed", kTop, {0, -215}, {560, 70}, kScreenFontSize, "Complete!").color = kMutedTextColor;
+    CreateLabel(card, "Completed", kTop, {0, -215}, {560, 70}, kScreenFontSize, Tr("Complete!")).color = kMutedTextColor;
     engine::Image& star =
         CreateImage(card, "RedStar", kCentre, {0, kFinalStarY}, kFinalStarSize, "star", kRedStarColor);
     panel.redStarRewardAnim = &star.node().AddComponent<engine::Animator>();
     panel.redStarRewardAnim->controller = BumpStates();
     panel.redStarRewardTxt = &CreateLabel(star.node(), "Reward", kCentre, {0, -8}, {200, 120}, kHeadingFontSize);
     panel.redStarRewardTxt->bold = true;
-    panel.superHardLevelGO = &BuildPill(card, "SuperHard", kFinalMarksY[0], kSuperHardColor, "Super hard x3");
-    panel.hardLevelGO = &BuildPill(card, "Hard", kFinalMarksY[0], kHardColor, "Hard x2");
-    panel.firstTryGO = &BuildPill(card, "FirstTry", kFinalMarksY[1], kFirstTryColor, "First try x2");
-    panel.newRewardUnlocked = &BuildPill(card, "NewReward", kFinalMarksY[2], kNewRewardColor, "New reward!");
+    panel.superHardLevelGO = &BuildPill(card, "SuperHard", kFinalMarksY[0], kSuperHardColor, TrIn("end panel mark", "Super hard x3"));
+    panel.hardLevelGO = &BuildPill(card, "Hard", kFinalMarksY[0], kHardColor, TrIn("end panel mark", "Hard x2"));
+    panel.firstTryGO = &BuildPill(card, "FirstTry", kFinalMarksY[1], kFirstTryColor, TrIn("end panel mark", "First try x2"));
+    panel.newRewardUnlocked = &BuildPill(card, "NewReward", kFinalMarksY[2], kNewRewardColor, TrIn("end panel mark", "New reward!"));
 
-    LabelledButton next = CreateButton(card, "NextButton", kBottom, {0, kFinalNextY}, kFinalButtonSize, "Home");
+    LabelledButton next = CreateButton(card, "NextButton", kBottom, {0, kFinalNextY}, kFinalButtonSize, TrIn("button", "Home"));
     next.button.Bind(panel, &FinalPanel::NextButton);
     panel.nextButtonGO = &next.button.node();
-    LabelledButton ranks = CreateButton(card, "GoToRanking", kBottom, {0, kFinalRanksY}, kFinalButtonSize, "Ranks");
+    LabelledButton ranks = CreateButton(card, "GoToRanking", kBottom, {0, kFinalRanksY}, kFinalButtonSize, TrIn("button", "Ranks"));
     ranks.button.Bind(panel, &FinalPanel::GoToRanking);
     panel.goToRankingButton = &ranks.button.node();
 
@@ -289,7 +288,7 @@ void BuildRewardPanel(engine::Node& canvas, engine::Node& managers) {
     engine::Node& cover = CreateDimmedRoot(root, "RewardPanel", kOverlayColor);
     rewards.panelGO = &cover;
     engine::Node& card = CreateImage(cover, "Card", kCentre, {0, 0}, kRewardCardSize, "panel", kCardColor).node();
-    CreateLabel(card, "Title", kTop, {0, kCardTitleY}, {800, 110}, kHeadingFontSize, "Your reward").bold = true;
+    CreateLabel(card, "Title", kTop, {0, kCardTitleY}, {800, 110}, kHeadingFontSize, TrIn("panel title", "Your reward")).bold = true;
     for (std::size_t j = 0; j < RewardManager::kSlots; ++j) {
         const float x = kRewardSlotSpacing * (static_cast<float>(j) - 1.5f);
         engine::Node& slot =
@@ -304,7 +303,7 @@ void BuildRewardPanel(engine::Node& canvas, engine::Node& managers) {
         rewards.rewardSprite[t] = kRewardLooks[t].picture;
         rewards.rewardColor[t] = kRewardLooks[t].color;
     }
-    CreateButton(card, "RewardClose", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Collect")
+    CreateButton(card, "RewardClose", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, TrIn("button", "Collect"))
         .button.Bind(rewards, &RewardManager::Close);
     rewards.itemCoin = BuildItemCoin;
     rewards.itemZ = kItemZ;
@@ -313,7 +312,10 @@ void BuildRewardPanel(engine::Node& canvas, engine::Node& managers) {
 }
 
 void BuildBonusTopPanel(engine::Node& panel, InGameUI& ui) {
-    const std::array<const char*, 2> headers{"Reach 16 stones in one move", "Play all 10 moves"};
+    // TRANSLATORS: the goal of each bonus level, over its row of dots; one line of about 40 characters.
+    const std::array<Message, 2> headers{
+        Message(TrCount("Reach {count} stone in one move", "Reach {count} stones in one move")).Count(kOneMoveDots),
+        Message(TrCount("Play {count} move", "Play all {count} moves")).Count(kSurvivalDots)};
     const std::array<std::size_t, 2> dots{kOneMoveDots, kSurvivalDots};
     const std::array<const std::array<std::int32_t, 3>*, 2> steps{&kOneMoveRewardSteps, &kSurvivalRewardSteps};
     const std::array<std::vector<engine::Image*>*, 2> rows{&ui.bonus1ShotDots, &ui.bonusSurvivalDots};
@@ -340,7 +342,7 @@ void BuildBonusTopPanel(engine::Node& panel, InGameUI& ui) {
                      .node();
         }
     }
-    ui.stuckGO = &BuildPill(panel, "BonusStuck", kGoalCountersY - 150, kHardColor, "No move left");
+    ui.stuckGO = &BuildPill(panel, "BonusStuck", kGoalCountersY - 150, kHardColor, Tr("No move left"));
     ui.bonusDotsColor = kBonusDotsColor;
 }
 

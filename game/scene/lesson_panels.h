@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "game/rules/board_rules.h"
+#include "game/shared/phrase.h"
 
 // What the lesson's and the information screens' panels say and show.
 namespace game::scene {
@@ -27,8 +28,8 @@ struct TapPicture {
 };
 
 struct LessonPanel {
-    const char* title;
-    const char* body;  // its numbers in braces, see WithNumbers
+    Phrase title;
+    Phrase body;  // its numbers in braces, see WithRuleNumbers
     std::vector<Mark> picture;
     std::optional<TapPicture> tap;  // drawn after `picture`
 };

@@ -31,7 +31,7 @@ namespace game::scene {
 namespace {
 
 // A dimmed screen that takes every press, and the card over it; returns the card.
-engine::Node& CreatePanel(engine::Node& root, const std::string& name, const std::string& title, engine::Vec2 size,
+engine::Node& CreatePanel(engine::Node& root, const std::string& name, const Message& title, engine::Vec2 size,
                           engine::Node*& panelGO) {
     engine::Node& panel = CreateFullScreenRoot(root, name);
     CreateImage(panel, "Dim", {0, 0}, {0, 0}, {0, 0}, "square", kOverlayColor).node();
@@ -46,8 +46,9 @@ engine::Node& CreatePanel(engine::Node& root, const std::string& name, const std
 }
 
 // What opens a locked tab, from the red stars it opens at.
-std::string LockedTabMessage(std::int32_t redStars) {
-    return "Collect " + std::to_string(redStars) + (redStars == 1 ? " red star" : " red stars") + " to unlock!";
+Message LockedTabMessage(std::int32_t redStars) {
+    return Message(TrCount("Collect {count} red star to unlock!", "Collect {count} red stars to unlock!"))
+        .Count(redStars);
 }
 
 engine::Button& CreateCloseButton(engine::Node& card) {
@@ -63,8 +64,8 @@ void BuildLivesCounter(engine::Node& root, engine::Node& managers) {
     const float iconX = -kLivesCounterSize.x * 0.5f + kCounterIconSize.x * 0.5f + 14;
     lives.heartImg = &CreateImage(pill, "Heart", kCentre, {iconX, 0}, kCounterIconSize, "heart", kHeartColor);
     lives.lifeNumberTxt = &CreateBoldLabel(lives.heartImg->node(), "Number", kCentre, {0, 6}, kHeartNumberSize,
-                                           kCounterFontSize * 0.85f, "");
-    lives.timerTxt = &CreateBoldLabel(pill, "Timer", kCentre, {iconX + 190, 0}, {250, 100}, kCounterFontSize, "");
+                                           kCounterFontSize * 0.85f);
+    lives.timerTxt = &CreateBoldLabel(pill, "Timer", kCentre, {iconX + 190, 0}, {250, 100}, kCounterFontSize);
     lives.heartSprite = {"heart", "infinite_heart"};
     lives.livesClock = kLivesClock;
     lives.fullText = kLivesFullText;
@@ -77,7 +78,7 @@ void BuildCoinCounter(engine::Node& root, engine::Node& managers) {
         CreatePlate(root, "CoinCounter", kTop, kCoinCounterPosition, kCoinCounterSize, kCounterPillColor).node();
     const float iconX = -kCoinCounterSize.x * 0.5f + kCounterIconSize.x * 0.5f + 14;
     coins.coinImgTrans = &CreateImage(pill, "Coin", kCentre, {iconX, 0}, kCounterIconSize, "coin", kCoinColor).node();
-    coins.counterText = &CreateBoldLabel(pill, "Count", kCentre, {iconX + 150, 0}, {190, 100}, kCounterFontSize, "");
+    coins.counterText = &CreateBoldLabel(pill, "Count", kCentre, {iconX + 150, 0}, {190, 100}, kCounterFontSize);
 }
 
 void BuildStarCounter(engine::Node& root, MainUI& menu, HomeMenu& home) {
@@ -85,7 +86,7 @@ void BuildStarCounter(engine::Node& root, MainUI& menu, HomeMenu& home) {
         CreatePlate(root, "YellowStarCounter", kTop, kHomeStarCounterPosition, kHomeStarCounterSize, kCounterPillColor).node();
     pill.AddComponent<engine::Animator>().controller = MenuStates();
     CreateImage(pill, "Star", kCentre, {-62, 0}, {88, 88}, "star", kYellowStarColor);
-    home.yellowStarCounterCount = &CreateBoldLabel(pill, "Count", kCentre, {52, 0}, {130, 100}, kCounterFontSize, "");
+    home.yellowStarCounterCount = &CreateBoldLabel(pill, "Count", kCentre, {52, 0}, {130, 100}, kCounterFontSize);
     home.yellowStarCounterAnim = pill.GetComponent<engine::Animator>();
     home.yellowStarCounterTrans = &pill;
     menu.yellowStarCounter = &pill;
@@ -93,7 +94,7 @@ void BuildStarCounter(engine::Node& root, MainUI& menu, HomeMenu& home) {
 
 engine::Node& BuildBonusLook(engine::Node& shared, const std::string& name, Color color) {
     engine::Node& look = CreatePlate(shared, name, kCentre, {0, 0}, kBonusButtonSize, color).node();
-    CreateBoldLabel(look, "Label", kCentre, {70, 38}, {360, 60}, kSmallFontSize, "Bonus level");
+    CreateBoldLabel(look, "Label", kCentre, {70, 38}, {360, 60}, kSmallFontSize, Tr("Bonus level"));
     return look;
 }
 
@@ -110,17 +111,17 @@ void BuildBonusButton(engine::Node& tab, HomeMenu& home) {
     star.node().AddComponent<engine::Animator>().controller = BumpStates();
     home.bonusStarAnim = star.node().GetComponent<engine::Animator>();
     home.bonusStarTrans = &star.node();
-    home.bonusStarCount = &CreateBoldLabel(shared, "Count", kCentre, {70, -32}, {360, 80}, kHeadingFontSize, "");
+    home.bonusStarCount = &CreateBoldLabel(shared, "Count", kCentre, {70, -32}, {360, 80}, kHeadingFontSize);
 }
 
 engine::Node& BuildHomeTab(engine::Node& root, HomeMenu& home) {
     engine::Node& tab = CreateFullScreenRoot(root, "HomeMenu");
-    home.levelText = &CreateBoldLabel(tab, "Level", kCentre, {0, kLevelTextY}, {900, 110}, kLevelFontSize, "");
+    home.levelText = &CreateBoldLabel(tab, "Level", kCentre, {0, kLevelTextY}, {900, 110}, kLevelFontSize);
     home.hardGO = &CreatePlate(tab, "Hard", kCentre, kBadgePosition, kBadgeSize, kHardColor).node();
-    CreateBoldLabel(*home.hardGO, "Text", kCentre, {0, 0}, kBadgeSize, kSmallFontSize, "Hard");
+    CreateBoldLabel(*home.hardGO, "Text", kCentre, {0, 0}, kBadgeSize, kSmallFontSize, TrIn("level badge", "Hard"));
     home.superHardGO = &CreatePlate(tab, "SuperHard", kCentre, kBadgePosition, kBadgeSize, kSuperHardColor).node();
-    CreateBoldLabel(*home.superHardGO, "Text", kCentre, {0, 0}, kBadgeSize, kSmallFontSize, "Super hard");
-    LabelledButton play = CreateButton(tab, "PlayButton", kCentre, kPlayButtonPosition, kPlayButtonSize, "Play");
+    CreateBoldLabel(*home.superHardGO, "Text", kCentre, {0, 0}, kBadgeSize, kSmallFontSize, TrIn("level badge", "Super hard"));
+    LabelledButton play = CreateButton(tab, "PlayButton", kCentre, kPlayButtonPosition, kPlayButtonSize, TrIn("button", "Play"));
     play.label.fontSize = kPlayFontSize;
     play.button.Bind(home, &HomeMenu::PlayButton);
     home.playButtonRect = &play.button.node();
@@ -138,7 +139,7 @@ void BuildTabBar(engine::Node& root, MainUI& menu) {
     rect->anchorMax = {1, 0};
     for (std::size_t i = 0; i < kTabCount; ++i) {
         const float x = kTabSpacing * (static_cast<float>(i) - 1);
-        engine::Node& button = CreateUiChild(bar, std::string("Tab") + kTabLabels[i], kCentre, {x, 0}, kTabButtonSize);
+        engine::Node& button = CreateUiChild(bar, std::string("Tab") + kTabNames[i], kCentre, {x, 0}, kTabButtonSize);
         const int index = static_cast<int>(i);
         button.AddComponent<engine::Button>().onClick = [&menu, index] { menu.BottomButton(index); };
         engine::Image& icon = CreateImage(button, "Icon", kCentre, kTabIconPosition, kTabIconSize, kTabIcons[i],
@@ -156,25 +157,25 @@ void BuildTabBar(engine::Node& root, MainUI& menu) {
 
 void BuildRefillPanel(engine::Node& root, engine::Node& managers, MainUI& menu) {
     auto& refill = managers.AddComponent<RefillLivesPanel>();
-    engine::Node& card = CreatePanel(root, "RefillLivesPanel", "More lives", kCardSize, refill.panelGO);
+    engine::Node& card = CreatePanel(root, "RefillLivesPanel", TrIn("panel title", "More lives"), kCardSize, refill.panelGO);
     menu.moreLivesPanel = refill.panelGO;
     CreateCloseButton(card).Bind(refill, &RefillLivesPanel::ClosePanel);
     engine::Image& heart = CreateImage(card, "Heart", kCentre, {0, 200}, {230, 230}, "heart", kHeartColor);
-    CreateBoldLabel(heart.node(), "Number", kCentre, {0, 10}, {200, 200}, 96, std::to_string(kMaxLives));
-    CreateLabel(card, "Offer", kCentre, {0, 30}, {780, 80}, kScreenFontSize, "Refill all your lives");
+    CreateBoldLabel(heart.node(), "Number", kCentre, {0, 10}, {200, 200}, 96, Message::Number(kMaxLives));
+    CreateLabel(card, "Offer", kCentre, {0, 30}, {780, 80}, kScreenFontSize, Tr("Refill all your lives"));
     // The price, then the balance it comes out of, each with the coin.
-    CreateLabel(card, "PriceLabel", kCentre, {-150, -70}, {300, 80}, kScreenFontSize, "Price").alignment =
+    CreateLabel(card, "PriceLabel", kCentre, {-150, -70}, {300, 80}, kScreenFontSize, Tr("Price")).alignment =
         engine::TextAlign::Right;
     CreateImage(card, "PriceCoin", kCentre, {50, -70}, {76, 76}, "coin", kCoinColor);
-    refill.priceTxt = &CreateBoldLabel(card, "Price", kCentre, {170, -70}, {160, 80}, kScreenFontSize, "");
+    refill.priceTxt = &CreateBoldLabel(card, "Price", kCentre, {170, -70}, {160, 80}, kScreenFontSize);
     refill.priceTxt->alignment = engine::TextAlign::Left;
-    CreateLabel(card, "CoinsLabel", kCentre, {-150, -160}, {300, 80}, kScreenFontSize, "You have").alignment =
+    CreateLabel(card, "CoinsLabel", kCentre, {-150, -160}, {300, 80}, kScreenFontSize, Tr("You have")).alignment =
         engine::TextAlign::Right;
     CreateImage(card, "BalanceCoin", kCentre, {50, -160}, {76, 76}, "coin", kCoinColor);
-    refill.coinsTxt = &CreateBoldLabel(card, "Coins", kCentre, {170, -160}, {160, 80}, kScreenFontSize, "");
+    refill.coinsTxt = &CreateBoldLabel(card, "Coins", kCentre, {170, -160}, {160, 80}, kScreenFontSize);
     refill.coinsTxt->alignment = engine::TextAlign::Left;
     refill.coinsTxt->color = kMutedTextColor;
-    LabelledButton buy = CreateButton(card, "BuyButton", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Refill");
+    LabelledButton buy = CreateButton(card, "BuyButton", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, TrIn("button", "Refill"));
     buy.button.Bind(refill, &RefillLivesPanel::RefillLives);
     refill.buttonRect = &buy.button.node();
     refill.actionDelay = kPanelActionDelay;
@@ -183,7 +184,7 @@ void BuildRefillPanel(engine::Node& root, engine::Node& managers, MainUI& menu) 
 
 // A row of the settings: its name, and the on and off looks of its switch; the rows stand from the card's top, one
 // under the other.
-void BuildToggleRow(engine::Node& card, const std::string& name, const std::string& label, engine::Node*& onGO,
+void BuildToggleRow(engine::Node& card, const std::string& name, const Message& label, engine::Node*& onGO,
                     engine::Node*& offGO, SettingsPanel& panel, void (SettingsPanel::*toggle)()) {
     const float y = kSettingsRowsTopY - kSettingsRowSpacing * static_cast<float>(panel.rows.size());
     engine::Node& row = CreatePlate(card, name, kTop, {0, y}, kSettingsRowSize, kPillColor).node();
@@ -200,7 +201,7 @@ void BuildToggleRow(engine::Node& card, const std::string& name, const std::stri
 }
 
 // Over Done and beside each other, in the quieter colour of a second choice.
-engine::Button& BuildSaveFileButton(engine::Node& card, const std::string& name, const std::string& label, float x) {
+engine::Button& BuildSaveFileButton(engine::Node& card, const std::string& name, const Message& label, float x) {
     LabelledButton button = CreateButton(card, name, kBottom, {x, kSaveFileButtonsY}, kSaveFileButtonSize, label);
     button.button.node().GetComponent<engine::Image>()->color = kSecondaryButtonColor;
     button.label.color = kScreenTextColor;
@@ -216,27 +217,27 @@ void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu
     auto& settings = managers.AddComponent<SettingsPanel>();
     const bool saveFileRow = PlayerMovesFiles(root);
     const engine::Vec2 cardSize = kSettingsCardSize + engine::Vec2{0, saveFileRow ? kSaveFileRowHeight : 0};
-    engine::Node& card = CreatePanel(root, "SettingsPanel", "Settings", cardSize, settings.panelGO);
+    engine::Node& card = CreatePanel(root, "SettingsPanel", TrIn("panel title", "Settings"), cardSize, settings.panelGO);
     menu.settingsPanel = settings.panelGO;
     CreateCloseButton(card).Bind(settings, &SettingsPanel::Close);
-    BuildToggleRow(card, "Haptics", "Vibration", settings.hapticOnGO, settings.hapticOffGO, settings,
+    BuildToggleRow(card, "Haptics", TrIn("setting", "Vibration"), settings.hapticOnGO, settings.hapticOffGO, settings,
                    &SettingsPanel::HapticButton);
-    BuildToggleRow(card, "Sound", "Sound", settings.soundOnGO, settings.soundOffGO, settings,
+    BuildToggleRow(card, "Sound", TrIn("setting", "Sound"), settings.soundOnGO, settings.soundOffGO, settings,
                    &SettingsPanel::SoundButton);
-    BuildToggleRow(card, "Hint", "Hint", settings.hintOnGO, settings.hintOffGO, settings, &SettingsPanel::HintButton);
-    BuildToggleRow(card, "FlipIndicator", "Flip indicator", settings.lEDsOnGO, settings.lEDsOffGO, settings,
+    BuildToggleRow(card, "Hint", TrIn("setting", "Hint"), settings.hintOnGO, settings.hintOffGO, settings, &SettingsPanel::HintButton);
+    BuildToggleRow(card, "FlipIndicator", TrIn("setting", "Flip indicator"), settings.lEDsOnGO, settings.lEDsOffGO, settings,
                    &SettingsPanel::LEDsButton);
-    BuildToggleRow(card, "PointerPreview", "Group preview", settings.pointerPreviewOnGO, settings.pointerPreviewOffGO,
+    BuildToggleRow(card, "PointerPreview", TrIn("setting", "Group preview"), settings.pointerPreviewOnGO, settings.pointerPreviewOffGO,
                    settings, &SettingsPanel::PointerPreviewButton);
     settings.KeepRows(*card.GetComponent<engine::RectTransform>(), kSettingsRowsTopY, kSettingsRowSpacing,
                       settings.rows.front()->node(), settings.rows.back()->node());
     if (saveFileRow) {
-        BuildSaveFileButton(card, "DownloadSave", "Download", -kSaveFileButtonsX)
+        BuildSaveFileButton(card, "DownloadSave", TrIn("button", "Download"), -kSaveFileButtonsX)
             .Bind(settings, &SettingsPanel::DownloadSaveButton);
-        BuildSaveFileButton(card, "LoadSave", "Load file", kSaveFileButtonsX)
+        BuildSaveFileButton(card, "LoadSave", TrIn("button", "Load file"), kSaveFileButtonsX)
             .Bind(settings, &SettingsPanel::LoadSaveButton);
     }
-    CreateButton(card, "Done", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, "Done")
+    CreateButton(card, "Done", kBottom, {0, kPrimaryButtonY}, kPrimaryButtonSize, TrIn("button", "Done"))
         .button.Bind(settings, &SettingsPanel::Close);
 }
 
@@ -275,7 +276,7 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     BuildSettingsPanel(root, managers, menu);
     BuildNewRankPanel(root);
     menu.lockedMenuMessageAbove = kLockedMenuMessageAbove;
-    menu.lockedMenuMessage = {"", LockedTabMessage(kRedStarUnlocks.missions), LockedTabMessage(kRedStarUnlocks.ranking)};
+    menu.lockedMenuMessage = {Message(), LockedTabMessage(kRedStarUnlocks.missions), LockedTabMessage(kRedStarUnlocks.ranking)};
     return root;
 }
 
@@ -301,7 +302,7 @@ void BuildFade(engine::Node& managers, engine::Scene& scene) {
                 .node();
         CreateBoldLabel(card, "Heading", kTop, {0, -110}, {800, 110}, kHeadingFontSize, tip.heading);
         CreateImage(card, "Picture", kCentre, {0, 150}, {260, 260}, tip.picture, tip.color);
-        CreateLabel(card, "Body", kCentre, {0, -120}, {760, 260}, kScreenFontSize, WithNumbers(tip.body));
+        CreateLabel(card, "Body", kCentre, {0, -120}, {760, 260}, kScreenFontSize, WithRuleNumbers(tip.body));
         CreateLabel(card, "Dismiss", kBottom, {0, 90}, {760, 80}, kSmallFontSize, kTipDismissText).color =
             kMutedTextColor;
         card.AddComponent<engine::Animator>().controller = MenuStates();

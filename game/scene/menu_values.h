@@ -10,6 +10,7 @@
 #include "game/rules/prices.h"
 #include "game/scene/scene_values.h"
 #include "game/scene/screen_values.h"
+#include "game/shared/phrase.h"
 
 // Looks, places and timings of the main menu, its panels, the fade and the tips, and the screen adaptation.
 namespace game::scene {
@@ -56,7 +57,8 @@ inline constexpr float kCounterLingerTime = 1.0f;
 
 // Lives: one back every 30 minutes up to the full stock.
 inline constexpr LivesClock kLivesClock{kMaxLives, 30 * engine::kTicksPerMinute};
-inline constexpr const char* kLivesFullText = "full";
+// TRANSLATORS: on the lives counter when every life is there, beside the hearts; about 6 characters.
+inline constexpr Phrase kLivesFullText = TrIn("lives counter", "full");
 
 // Messages: a locked tab's just over the tab bar on every screen, from the bottom edge: the bar, half the message
 // box (60) and a gap (20); the lives counter's under the top bar, the panels' mid-screen.
@@ -134,7 +136,9 @@ inline constexpr engine::Vec2 kTabNumeralSize{76, 70};  // the rank's numeral, c
 inline constexpr float kTabPopLift = 22;
 inline constexpr float kTabPopScale = 1.18f;
 inline constexpr std::array<const char*, 3> kTabIcons{"house", "tick", "emblem"};
-inline constexpr std::array<const char*, 3> kTabLabels{"Home", "Missions", "Ranks"};
+inline constexpr std::array<const char*, 3> kTabNames{"Home", "Missions", "Ranks"};
+// TRANSLATORS: the labels of the three tabs at the bottom of the main menu; about 10 characters each.
+inline constexpr std::array<Phrase, 3> kTabLabels{TrIn("tab", "Home"), TrIn("tab", "Missions"), TrIn("tab", "Ranks")};
 
 // Panels: a card over a dimmed screen, its title on top, its primary button at the bottom, a close cross in the
 // corner.
@@ -159,21 +163,31 @@ inline constexpr engine::Vec2 kToggleSize{150, 80};
 inline constexpr engine::Vec2 kToggleKnobSize{62, 62};
 
 // Tips: a card of its own on the fade, the picture, a heading and a few lines (their numbers in braces, see
-// WithNumbers), then what a tap does.
+// WithRuleNumbers), then what a tap does.
 struct TipContent {
     const char* picture;
     Color color;
-    const char* heading;
-    const char* body;
+    Phrase heading;
+    Phrase body;
 };
 inline constexpr std::array<TipContent, 3> kTips{{
-    {"star", kYellowStarColor, "Chains",
-     "A group of {flip} or more turns over and takes in the stones of its new face. Each step of a chain "
-     "wins a yellow star."},
-    {"coin", kCoinColor, "Bonus levels", "Gather {bonusPrice} yellow stars to play a bonus level full of coins."},
-    {"tick", Rgb(0x7ed957), "Moves left", "Every move left when you win turns into yellow stars."},
+    {"star", kYellowStarColor,
+     // TRANSLATORS: tips shown while a level loads: a heading (about 16 characters) and a few lines; {flip} and
+     // {bonusPrice} are numbers.
+     TrIn("tip heading", "Chains"),
+     Tr("A group of {flip} or more turns over and takes in the stones of its new face. Each step of a chain "
+        "wins a yellow star.")},
+    {"coin", kCoinColor, TrIn("tip heading", "Bonus levels"),
+     Tr("Gather {bonusPrice} yellow stars to play a bonus level full of coins.")},
+    {"tick", Rgb(0x7ed957), TrIn("tip heading", "Moves left"), Tr("Every move left when you win turns into yellow stars.")},
 }};
 inline constexpr engine::Vec2 kTipCardSize{880, 1000};
-inline constexpr const char* kTipDismissText = "Tap to play";
+inline constexpr Phrase kTipDismissText = Tr("Tap to play");
+
+// The settings row that chooses the language, and its chooser.
+// TRANSLATORS: the settings row that chooses the game's language; about 14 characters.
+inline constexpr Phrase kLanguageRowLabel = TrIn("setting", "Language");
+// TRANSLATORS: the title of the panel listing the languages, each by its own name.
+inline constexpr Phrase kLanguagePanelTitle = TrIn("panel title", "Language");
 
 }  // namespace game::scene

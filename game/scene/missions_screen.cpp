@@ -31,11 +31,7 @@ void SetOnClick(engine::Node& node, Tap tap, int index) {
     node.AddComponent<engine::Button>().onClick = [tap = std::move(tap), index] { tap(index); };
 }
 
-std::string Title(const char* words, std::int32_t target) {
-    std::string title = words;
-    if (const auto at = title.find('#'); at != std::string::npos) title.replace(at, 1, std::to_string(target));
-    return title;
-}
+Message Title(Phrase words, std::int32_t target) { return Message(words).Count(target); }
 
 // A gauge: its dark track and the fill that grows from the track's left edge; returns the fill.
 engine::RectTransform& BuildGauge(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
@@ -47,7 +43,7 @@ engine::RectTransform& BuildGauge(engine::Node& parent, const std::string& name,
 }
 
 struct CardLook {
-    std::string title;
+    Message title;
     const char* picture;
     Color color;
     std::int32_t reward;
@@ -64,18 +60,18 @@ ObjectiveCard BuildCard(engine::Node& content, const std::string& name, const Ca
     card.cardRewardGO =
         &CreateImage(plate, "Reward", kCentre, kRewardMarkPosition, kRewardMarkSize, look.picture, look.color).node();
     CreateBoldLabel(plate, "RewardCount", kCentre, {kRewardMarkPosition.x, kRewardCountY}, kRewardCountSize, kGaugeFontSize,
-                    std::to_string(look.reward));
+                    Message::Number(look.reward));
     CreateLabel(plate, "Title", kCentre, kCardTitlePosition, kCardTitleSize, kCardFontSize, look.title).alignment =
         engine::TextAlign::Left;
     const engine::Vec2 gaugeSize{AchievementsMenu::kGaugeWidth, kGaugeHeight};
     card.gaugeFill = &BuildGauge(plate, "Gauge", kCentre, kGaugePosition, gaugeSize, kGaugeFillColor);
     card.gaugeTxt = &CreateBoldLabel(*card.gaugeFill->node().parent(), "Text", kCentre, {0, 0}, gaugeSize,
-                                     kGaugeFontSize, "");
-    LabelledButton get = CreateButton(plate, "Collect", kCentre, kCardButtonPosition, kCardButtonSize, "Collect");
+                                     kGaugeFontSize);
+    LabelledButton get = CreateButton(plate, "Collect", kCentre, kCardButtonPosition, kCardButtonSize, TrIn("button", "Collect"));
     get.label.fontSize = kCardFontSize;
     get.button.onClick = [collect, index] { collect(index); };
     card.activeGetButton = &get.button.node();
-    LabelledButton greyed = CreateButton(plate, "Inactive", kCentre, kCardButtonPosition, kCardButtonSize, "Collect");
+    LabelledButton greyed = CreateButton(plate, "Inactive", kCentre, kCardButtonPosition, kCardButtonSize, TrIn("button", "Collect"));
     greyed.label.fontSize = kCardFontSize;
     greyed.label.color = kMutedTextColor;
     greyed.button.interactable = false;
@@ -99,11 +95,11 @@ engine::RectTransform& BuildListView(engine::Node& list, float top, std::size_t 
     return RectOf(content);
 }
 
-void BuildCountdown(engine::Node& list, const char* caption, StarList counted) {
+void BuildCountdown(engine::Node& list, Phrase caption, StarList counted) {
     CreateLabel(list, "CountdownCaption", kTop, {-210, kCountdownY}, {500, 70}, kScreenFontSize * 0.85f, caption)
         .alignment = engine::TextAlign::Right;
     engine::Text& timer =
-        CreateBoldLabel(list, "Countdown", kTop, {210, kCountdownY}, {300, 70}, kScreenFontSize * 0.85f, "");
+        CreateBoldLabel(list, "Countdown", kTop, {210, kCountdownY}, {300, 70}, kScreenFontSize * 0.85f);
     timer.alignment = engine::TextAlign::Left;
     auto& countdown = timer.node().AddComponent<AchievementsTimer>();
     countdown.timerTxt = &timer;
@@ -120,8 +116,7 @@ void BuildProgress(engine::Node& list, StarProgress& progress, const Tap& chestT
         CreateImage(list, "ProgressStar", kTop, kProgressStarPosition, kProgressStarSize, "star", kGreenStarColor);
     progress.progressStarGO = &star.node();
     progress.progressStarTxt =
-        &CreateBoldLabel(star.node(), "Count", kCentre, {0, -4}, kProgressStarSize - engine::Vec2{0, 8}, kGaugeFontSize,
-                         "");
+        &CreateBoldLabel(star.node(), "Count", kCentre, {0, -4}, kProgressStarSize - engine::Vec2{0, 8}, kGaugeFontSize);
     progress.progressStarTxt->color = kButtonTextColor;
     const float width = AchievementsMenu::kProgressWidth;
     progress.progressGaugeFill = &BuildGauge(list, "ProgressBar", kTop,
@@ -137,7 +132,7 @@ void BuildProgress(engine::Node& list, StarProgress& progress, const Tap& chestT
         progress.chestImg[i] = &chest;
         progress.chestWarning[i] = &CreateWarningMark(chest.node(), kChestWarningPosition, kWarningSize, kWarningColor);
         CreateLabel(list, "ChestStars" + n, kTop, {x, kChestLabelY}, {120, 50}, kGaugeFontSize,
-                    std::to_string(ChestGreenStars(i)))
+                    Message::Number(ChestGreenStars(i)))
             .color = kMutedTextColor;
     }
 }
@@ -151,7 +146,8 @@ engine::Node& BuildChestInfo(engine::Node& infos, const std::string& name, std::
                 kChestInfoTipSize, "pointer", kChestInfoEdgeColor);
     CreateImage(bubble, "Face", kCentre, {0, 0}, kChestInfoSize, "panel", kChestInfoColor);
     CreateLabel(bubble, "Text", kCentre, {0, 0}, kChestInfoSize, kScreenFontSize * 0.75f,
-                "Collect " + std::to_string(ChestGreenStars(chest)) + " green stars to open");
+                Message(TrCount("Collect {count} green star to open", "Collect {count} green stars to open"))
+                    .Count(ChestGreenStars(chest)));
     bubble.AddComponent<engine::Button>().Bind(menu, &AchievementsMenu::CloseChestInfo);
     bubble.SetActive(false);
     return bubble;
@@ -159,7 +155,7 @@ engine::Node& BuildChestInfo(engine::Node& infos, const std::string& name, std::
 
 void BuildTopButton(engine::Node& tab, AchievementsMenu& menu, std::size_t i) {
     const float x = kTopButtonSpacing * (static_cast<float>(i) - 1);
-    engine::Node& button = CreateUiChild(tab, std::string("TopButton") + kTopButtonLabels[i], kTop, {x, kTopButtonsY},
+    engine::Node& button = CreateUiChild(tab, std::string("TopButton") + kTopButtonNames[i], kTop, {x, kTopButtonsY},
                                          kTopButtonSize);
     SetOnClick(button, [&menu](int index) { menu.TopButton(index); }, static_cast<int>(i));
     auto& anim = button.AddComponent<engine::Animator>();
@@ -174,7 +170,7 @@ void BuildTopButton(engine::Node& tab, AchievementsMenu& menu, std::size_t i) {
     menu.topButtonWarning[i] = &CreateWarningMark(button, kTopButtonWarningPosition, kWarningSize, kWarningColor);
 }
 
-std::vector<ObjectiveCard> BuildCards(engine::RectTransform& content, std::span<const char* const> titles,
+std::vector<ObjectiveCard> BuildCards(engine::RectTransform& content, std::span<const Phrase> titles,
                                       std::span<const std::int32_t> targets, std::span<const std::int32_t> rewards,
                                       bool coins, const Tap& collect) {
     std::vector<ObjectiveCard> cards;
@@ -189,8 +185,8 @@ std::vector<ObjectiveCard> BuildCards(engine::RectTransform& content, std::span<
 // A star list: its progress bar and chests, its countdown and its cards; shown by the tab.
 struct StarListLook {
     const char* name;
-    std::span<const char* const> titles;
-    const char* caption;
+    std::span<const Phrase> titles;
+    Phrase caption;
 };
 
 void BuildStarList(engine::Node& tab, StarList list, const StarListLook& look, AchievementsMenu& menu, Tap collect,

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "game/shared/mission_objectives.h"
+#include "game/shared/phrase.h"
 #include "game/scene/scene_values.h"
 
 // Looks and places of the missions tab: its three top buttons, the progress bar with its chests and countdown,
@@ -16,7 +17,10 @@ inline constexpr float kTopButtonsY = -300;
 inline constexpr float kTopButtonSpacing = 345;
 inline constexpr engine::Vec2 kTopButtonSize{320, 130};
 inline constexpr float kTopButtonFootDrop = 10;  // the foot shows under the face as its edge
-inline constexpr std::array<const char*, 3> kTopButtonLabels{"Daily", "Weekly", "All time"};
+inline constexpr std::array<const char*, 3> kTopButtonNames{"Daily", "Weekly", "All time"};
+// TRANSLATORS: the three buttons over the mission lists; about 10 characters each.
+inline constexpr std::array<Phrase, 3> kTopButtonLabels{TrIn("missions list", "Daily"), TrIn("missions list", "Weekly"),
+                                                        TrIn("missions list", "All time")};
 inline constexpr std::array<Color, 2> kTopButtonTopColor{Rgb(0x3a5068), Rgb(0x5fbf5a)};
 inline constexpr std::array<Color, 2> kTopButtonBottomColor{Rgb(0x223346), Rgb(0x2f7a3a)};
 inline constexpr engine::Vec2 kTopButtonLabelSize{300, 56};  // under the warning at the corner
@@ -45,8 +49,9 @@ inline constexpr float kChestInfoEdge = 6;
 inline constexpr engine::Vec2 kChestInfoTipSize{60, 46};
 // The countdown, under the bar.
 inline constexpr float kCountdownY = -700;
-inline constexpr const char* kDailyCountdownCaption = "New missions in";
-inline constexpr const char* kWeeklyCountdownCaption = "New week in";
+// TRANSLATORS: before the time left, as in "New missions in 07h 05mn"; about 20 characters.
+inline constexpr Phrase kDailyCountdownCaption = Tr("New missions in");
+inline constexpr Phrase kWeeklyCountdownCaption = Tr("New week in");
 
 // The lists: a view from under the progress block (the all-time list, without one, from under the top buttons)
 // down to just over the tab bar, whatever the screen's height: its top from the canvas top, its bottom from the
@@ -86,22 +91,36 @@ inline constexpr Color kChestInfoEdgeColor = Rgb(0x8fd49a);
 inline constexpr Color kGreenStarItemColor = Rgb(0x6be07a);
 inline constexpr Color kGreenStarItemHaloColor = Rgb(0xb8f5c0, 0.8f);
 
-// Each objective in plain words; "#" stands for its target.
-inline constexpr std::array<const char*, kDailyObjectiveCount> kDailyTitles{
-    "Come and play today",     "Play # levels",        "Play # bonus levels",
-    "Refill your lives",       "Blast # black stones", "Blast # groups of 10+",
-    "Use the flip booster",    "Use the bomb booster", "Use the reverse booster",
+// Each objective in plain words; {count} stands for its target.
+inline constexpr std::array<Phrase, kDailyObjectiveCount> kDailyTitles{
+    // TRANSLATORS: a mission's title on its card, over its gauge; one line of about 30 characters.
+    TrIn("mission", "Come and play today"),
+    TrCountIn("mission", "Play {count} level", "Play {count} levels"),
+    TrCountIn("mission", "Play {count} bonus level", "Play {count} bonus levels"),
+    TrIn("mission", "Refill your lives"),
+    TrCountIn("mission", "Blast {count} black stone", "Blast {count} black stones"),
+    TrCountIn("mission", "Blast {count} group of 10+", "Blast {count} groups of 10+"),
+    TrIn("mission", "Use the flip booster"),
+    TrIn("mission", "Use the bomb booster"),
+    TrIn("mission", "Use the reverse booster"),
 };
-inline constexpr std::array<const char*, kWeeklyObjectiveCount> kWeeklyTitles{
-    "Play on # days", "Win # levels", "Blast # orange stones", "Blast # groups of 15+", "Make # chain flips",
-    "Use # boosters",
+inline constexpr std::array<Phrase, kWeeklyObjectiveCount> kWeeklyTitles{
+    TrCountIn("mission", "Play on {count} day", "Play on {count} days"),
+    TrCountIn("mission", "Win {count} level", "Win {count} levels"),
+    TrCountIn("mission", "Blast {count} orange stone", "Blast {count} orange stones"),
+    TrCountIn("mission", "Blast {count} group of 15+", "Blast {count} groups of 15+"),
+    TrCountIn("mission", "Make {count} chain flip", "Make {count} chain flips"),
+    TrCountIn("mission", "Use {count} booster", "Use {count} boosters"),
 };
 // The all-time targets grow tier by tier, so their titles name no number.
-inline constexpr std::array<const char*, kAllTimeObjectiveCount> kAllTimeTitles{
-    "Win yellow stars", "Collect green stars", "Win red stars",       "Use boosters",
-    "Reach new levels", "Climb the ranks",     "Spend coins",         "Win hard levels",
-    "Win super hard levels", "Blast stones",   "Blast groups of 20+", "Refill your lives",
-    "Make clean moves",
+inline constexpr std::array<Phrase, kAllTimeObjectiveCount> kAllTimeTitles{
+    TrIn("mission", "Win yellow stars"),      TrIn("mission", "Collect green stars"),
+    TrIn("mission", "Win red stars"),         TrIn("mission", "Use boosters"),
+    TrIn("mission", "Reach new levels"),      TrIn("mission", "Climb the ranks"),
+    TrIn("mission", "Spend coins"),           TrIn("mission", "Win hard levels"),
+    TrIn("mission", "Win super hard levels"), TrIn("mission", "Blast stones"),
+    TrIn("mission", "Blast groups of 20+"),   TrIn("mission", "Refill your lives"),
+    TrIn("mission", "Make clean moves"),
 };
 
 }  // namespace game::scene

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/board/move_timings.h"
+#include "game/shared/phrase.h"
 
 // How a move is shown and commented, with the reason for each number.
 namespace game::scene {
@@ -34,7 +35,9 @@ inline constexpr MoveTimings kMoveTimings{
 
 // A blast of at least kCommentsStep[i] pawns earns kComments[i]; the steps grow with how rarely play reaches them.
 inline constexpr std::array<std::int32_t, 4> kCommentsStep = {7, 10, 15, 20};
-inline constexpr std::array<const char*, 4> kComments = {"Nice!", "Wow!", "Great!", "Superb!"};
+// TRANSLATORS: a cheer in a bubble under the board after a big blast; about 10 characters.
+inline constexpr std::array<Phrase, 4> kComments = {TrIn("cheer", "Nice!"), TrIn("cheer", "Wow!"), TrIn("cheer", "Great!"),
+                                                    TrIn("cheer", "Superb!")};
 // Read at a glance while the tokens fly; gone before the next move's blast.
 inline constexpr float kCommentDuration = 1.5f;
 

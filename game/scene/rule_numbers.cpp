@@ -1,23 +1,21 @@
 #include "game/scene/rule_numbers.h"
 
-#include <optional>
-
 #include "game/rules/prices.h"
 #include "game/scene/menu_values.h"
+#include "game/shared/message_text.h"
 
 namespace game::scene {
 namespace {
 
-std::optional<std::int32_t> NumberNamed(std::string_view name, const RuleNumbers& n) {
-    if (name == "blast") return n.moves.nbMinForExplosion;
-    if (name == "flip") return n.moves.nbMinFirstFlip;
-    if (name == "largest") return n.moves.nbMinFirstFlip - 1;
-    if (name == "again") return n.moves.nbMinNextFlip;
-    if (name == "bonusPrice") return n.bonusPrice;
-    if (name == "continueMoves") return n.continueMoves;
-    if (name == "lifeMinutes") return n.lifeMinutes;
-    if (name == "maxLives") return n.maxLives;
-    return std::nullopt;
+Message Valued(Message message, const RuleNumbers& n) {
+    return message.With("blast", n.moves.nbMinForExplosion)
+        .With("flip", n.moves.nbMinFirstFlip)
+        .With("largest", n.moves.nbMinFirstFlip - 1)
+        .With("again", n.moves.nbMinNextFlip)
+        .With("bonusPrice", n.bonusPrice)
+        .With("continueMoves", n.continueMoves)
+        .With("lifeMinutes", n.lifeMinutes)
+        .With("maxLives", n.maxLives);
 }
 
 }  // namespace
@@ -28,23 +26,9 @@ RuleNumbers ShippedRuleNumbers() {
 }
 
 std::string WithNumbers(std::string_view text, const RuleNumbers& numbers) {
-    std::string out;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t open = text.find('{', from);
-        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
-        if (close == std::string_view::npos) break;
-        out += text.substr(from, open - from);
-        const std::string_view name = text.substr(open + 1, close - open - 1);
-        if (const std::optional<std::int32_t> number = NumberNamed(name, numbers)) {
-            out += std::to_string(*number);
-        } else {
-            out += text.substr(open, close - open + 1);
-        }
-        from = close + 1;
-    }
-    out += text.substr(from);
-    return out;
+    return FillValues(text, Valued(Message(), numbers).values, kLanguages[0]);
 }
+
+Message WithRuleNumbers(Phrase text, const RuleNumbers& numbers) { return Valued(Message(text), numbers); }
 
 }  // namespace game::scene

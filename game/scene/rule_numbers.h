@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/rules/board_rules.h"
+#include "game/shared/phrase.h"
 
 namespace game::scene {
 
@@ -27,5 +28,8 @@ RuleNumbers ShippedRuleNumbers();
 //   {bonusPrice} {continueMoves} {lifeMinutes} {maxLives}
 // Any other name in braces is a fault of the text, and stays as it is for a test to find.
 std::string WithNumbers(std::string_view text, const RuleNumbers& numbers = ShippedRuleNumbers());
+
+// The phrase with those numbers as its values, to be shown in the player's language.
+Message WithRuleNumbers(Phrase text, const RuleNumbers& numbers = ShippedRuleNumbers());
 
 }  // namespace game::scene

@@ -25,7 +25,7 @@ engine::Button& IconButton(engine::Node& parent, const std::string& name, engine
 
 // A named row whose switch shows the flag on (green, knob right) or off (grey, knob left); the whole row toggles.
 // The rows stand from the plate's top, one under the other.
-engine::Button& SwitchRow(engine::Node& plate, SettingSwitches& switches, const std::string& name, const char* label,
+engine::Button& SwitchRow(engine::Node& plate, SettingSwitches& switches, const std::string& name, Phrase label,
                           engine::Node*& onGO, engine::Node*& offGO) {
     const float y = kSwitchRowsTopY - kSwitchRowSpacing * static_cast<float>(switches.rows.size());
     engine::Node& row = Plate(plate, name, kTop, {0, y}, kSwitchRowSize, kSwitchRowColor);
@@ -43,7 +43,7 @@ engine::Button& SwitchRow(engine::Node& plate, SettingSwitches& switches, const 
 }
 
 // A cover over the whole screen that takes every press, with its plate and title; returns the plate.
-engine::Node& Cover(engine::Node& parent, const std::string& name, engine::Vec2 size, float y, const char* title,
+engine::Node& Cover(engine::Node& parent, const std::string& name, engine::Vec2 size, float y, Phrase title,
                     engine::Node*& cover) {
     engine::Node& dim = CreateFullScreenRoot(parent, name);
     auto& shade = dim.AddComponent<engine::Image>();
@@ -58,7 +58,7 @@ engine::Node& Cover(engine::Node& parent, const std::string& name, engine::Vec2 
 }
 
 void BuildRules(engine::Node& panel, SettingsInGamePanel& settings) {
-    engine::Node& plate = Cover(panel, "Rules", kRulesSize, 0, "How to play", settings.rulesGO);
+    engine::Node& plate = Cover(panel, "Rules", kRulesSize, 0, TrIn("panel title", "How to play"), settings.rulesGO);
     IconButton(plate, "CloseRules", kTopRight, kLevelSettingsClosePosition, kLevelSettingsCloseSize,
                kSettingsButtonColor, "cross")
         .Bind(settings, &SettingsInGamePanel::CloseRules);
@@ -78,7 +78,7 @@ void BuildRules(engine::Node& panel, SettingsInGamePanel& settings) {
         head.alignment = engine::TextAlign::Left;
         CreateLabel(content, "Rule" + std::to_string(i), kTop, {0, top + kRuleTextY},
                     {kRulesViewSize.x, kRuleTextHeight},
-                    kRuleFontSize, WithNumbers(kRules[i].text))
+                    kRuleFontSize, WithRuleNumbers(kRules[i].text))
             .alignment = engine::TextAlign::Left;
     }
     settings.rulesGO->SetActive(false);
@@ -95,31 +95,32 @@ void BuildSettingsButton(engine::Node& root, InGameUI& ui) {
 
 void BuildSettingsInGame(engine::Node& root, InGameUI& ui) {
     engine::Node* cover = nullptr;
-    engine::Node& plate = Cover(root, "SettingsInGamePanel", kLevelSettingsSize, kLevelSettingsY, "Paused", cover);
+    engine::Node& plate = Cover(root, "SettingsInGamePanel", kLevelSettingsSize, kLevelSettingsY, TrIn("panel title", "Paused"), cover);
     auto& panel = cover->AddComponent<SettingsInGamePanel>();
     ui.settingsPanel = &panel;
     IconButton(plate, "Close", kTopRight, kLevelSettingsClosePosition, kLevelSettingsCloseSize, kSettingsButtonColor,
                "cross")
         .Bind(panel, &SettingsInGamePanel::Close);
-    SwitchRow(plate, panel, "Haptics", "Vibration", panel.hapticOnGO, panel.hapticOffGO)
+    SwitchRow(plate, panel, "Haptics", TrIn("setting", "Vibration"), panel.hapticOnGO, panel.hapticOffGO)
         .Bind(panel, &SettingsInGamePanel::HapticButton);
-    SwitchRow(plate, panel, "Sound", "Sound", panel.soundOnGO, panel.soundOffGO)
+    SwitchRow(plate, panel, "Sound", TrIn("setting", "Sound"), panel.soundOnGO, panel.soundOffGO)
         .Bind(panel, &SettingsInGamePanel::SoundButton);
-    SwitchRow(plate, panel, "Hint", "Hint", panel.hintOnGO, panel.hintOffGO)
+    SwitchRow(plate, panel, "Hint", TrIn("setting", "Hint"), panel.hintOnGO, panel.hintOffGO)
         .Bind(panel, &SettingsInGamePanel::HintButton);
-    SwitchRow(plate, panel, "FlipIndicator", "Flip indicator", panel.lEDsOnGO, panel.lEDsOffGO)
+    SwitchRow(plate, panel, "FlipIndicator", TrIn("setting", "Flip indicator"), panel.lEDsOnGO, panel.lEDsOffGO)
         .Bind(panel, &SettingsInGamePanel::LEDsButton);
-    SwitchRow(plate, panel, "PointerPreview", "Group preview", panel.pointerPreviewOnGO, panel.pointerPreviewOffGO)
+    SwitchRow(plate, panel, "PointerPreview", TrIn("setting", "Group preview"), panel.pointerPreviewOnGO, panel.pointerPreviewOffGO)
         .Bind(panel, &SettingsInGamePanel::PointerPreviewButton);
     panel.KeepRows(*plate.GetComponent<engine::RectTransform>(), kSwitchRowsTopY, kSwitchRowSpacing,
                    panel.rows.front()->node(), panel.rows.back()->node());
     // The buttons stand from the plate's bottom, so they close up with the rows as a row is left out.
-    CreateButton(plate, "RulesButton", kBottom, {-kPairButtonX, kResumeButtonY}, kPairButtonSize, "Rules")
+    CreateButton(plate, "RulesButton", kBottom, {-kPairButtonX, kResumeButtonY}, kPairButtonSize, TrIn("button", "Rules"))
         .button.Bind(panel, &SettingsInGamePanel::OpenRules);
-    CreateButton(plate, "Resume", kBottom, {kPairButtonX, kResumeButtonY}, kPairButtonSize, "Resume")
+    CreateButton(plate, "Resume", kBottom, {kPairButtonX, kResumeButtonY}, kPairButtonSize, TrIn("button", "Resume"))
         .button.Bind(panel, &SettingsInGamePanel::Close);
     LabelledButton exit =
-        CreateButton(plate, "SettingsExitLevel", kBottom, {0, kExitLevelButtonY}, kLevelSettingsButtonSize, "Exit level");
+        CreateButton(plate, "SettingsExitLevel", kBottom, {0, kExitLevelButtonY}, kLevelSettingsButtonSize,
+                     TrIn("button", "Exit level"));
     exit.button.node().GetComponent<engine::Image>()->color = kExitLevelColor;
     exit.label.color = kScreenTextColor;
     exit.button.Bind(static_cast<LevelPanel&>(panel), &LevelPanel::ButtonExitLevel);

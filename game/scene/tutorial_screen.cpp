@@ -35,7 +35,7 @@ engine::Node& BuildPanel(engine::Node& canvas, std::size_t index, const TutoCard
     engine::Text& title = CreateLabel(panel, "Title", kTop, {0, kTutoTitleY}, kTutoTitleSize, kHeadingFontSize, text.title);
     title.bold = true;
     title.color = kTutoTitleColor;
-    CreateLabel(panel, "Body", kTop, {0, card.bodyY}, card.bodySize, kTutoBodyFontSize, WithNumbers(text.body));
+    CreateLabel(panel, "Body", kTop, {0, card.bodyY}, card.bodySize, kTutoBodyFontSize, WithRuleNumbers(text.body));
     engine::Node& picture = CreateUiChild(panel, "Picture", kBottom, {0, kTutoPictureY}, {card.size.x, kTutoStone});
     std::vector<Mark> marks = text.picture;
     if (text.tap) {
@@ -112,7 +112,7 @@ void BuildTutorial(engine::Node& root, engine::Node& managers) {
     catcher.AddComponent<engine::Button>().Bind(tuto, &TutoManager::CatchPanelTouch);
     tuto.panelCatchTouch = &catcher;
     engine::Text& prompt = CreateLabel(canvas, "TapToContinue", kBottom, {0, kTapToContinueY}, kTapToContinueSize,
-                                       kScreenFontSize, "Tap to continue");
+                                       kScreenFontSize, Tr("Tap to continue"));
     prompt.color = kTapToContinueColor;
     tuto.tapToContinue = &prompt.node();
     catcher.SetActive(false);

@@ -1,6 +1,7 @@
 #include "game/scene/ui_builders.h"
 
 #include "engine/core/layers.h"
+#include "game/shared/shown_text.h"
 #include "game/scene/screen_values.h"
 
 namespace game::scene {
@@ -29,10 +30,10 @@ engine::Node& CreateFullScreenRoot(engine::Node& parent, const std::string& name
 }
 
 engine::Text& CreateLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
-                          engine::Vec2 size, float fontSize, const std::string& text) {
+                          engine::Vec2 size, float fontSize, const Message& text) {
     engine::Node& node = CreateUiChild(parent, name, anchor, position, size);
     auto& label = node.AddComponent<engine::Text>();
-    label.text = text;
+    SetText(label, text);
     label.fontSize = fontSize;
     label.color = kScreenTextColor;
     return label;
@@ -47,7 +48,7 @@ engine::Image& CreateImage(engine::Node& parent, const std::string& name, engine
 }
 
 LabelledButton CreateButton(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
-                            engine::Vec2 size, const std::string& label) {
+                            engine::Vec2 size, const Message& label) {
     engine::Node& node = CreateUiChild(parent, name, anchor, position, size);
     auto& plate = node.AddComponent<engine::Image>();
     plate.sprite = "rounded";
@@ -60,7 +61,7 @@ LabelledButton CreateButton(engine::Node& parent, const std::string& name, engin
 }
 
 engine::Text& CreateBoldLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
-                              engine::Vec2 position, engine::Vec2 size, float fontSize, const std::string& text) {
+                              engine::Vec2 position, engine::Vec2 size, float fontSize, const Message& text) {
     engine::Text& label = CreateLabel(parent, name, anchor, position, size, fontSize, text);
     label.bold = true;
     return label;
@@ -81,7 +82,7 @@ engine::Button& CreateIconButton(engine::Node& parent, const std::string& name, 
 
 engine::Node& CreateWarningMark(engine::Node& parent, engine::Vec2 position, engine::Vec2 size, engine::Color color) {
     engine::Image& mark = CreateImage(parent, "Warning", kCentre, position, size, "circle", color);
-    CreateBoldLabel(mark.node(), "Mark", kCentre, {0, 2}, size - engine::Vec2{0, 4}, kSmallFontSize, "!");
+    CreateBoldLabel(mark.node(), "Mark", kCentre, {0, 2}, size - engine::Vec2{0, 4}, kSmallFontSize, Message::Verbatim("!"));
     return mark.node();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/shared/phrase.h"
 
 namespace game::scene {
 
@@ -23,10 +24,10 @@ engine::Node& CreateUiChild(engine::Node& parent, const std::string& name, engin
 // A node covering the whole of `parent`, for a screen's root.
 engine::Node& CreateFullScreenRoot(engine::Node& parent, const std::string& name);
 engine::Text& CreateLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
-                          engine::Vec2 size, float fontSize, const std::string& text = {});
+                          engine::Vec2 size, float fontSize, const Message& text = {});
 
 engine::Text& CreateBoldLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
-                              engine::Vec2 position, engine::Vec2 size, float fontSize, const std::string& text = {});
+                              engine::Vec2 position, engine::Vec2 size, float fontSize, const Message& text = {});
 
 engine::Image& CreateImage(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
                            engine::Vec2 size, const std::string& picture, engine::Color color);
@@ -46,6 +47,6 @@ struct LabelledButton {
 };
 // A rounded plate with a centred label, clickable over its whole rect.
 LabelledButton CreateButton(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
-                            engine::Vec2 size, const std::string& label);
+                            engine::Vec2 size, const Message& label);
 
 }  // namespace game::scene

@@ -18,7 +18,7 @@
 namespace app {
 namespace {
 
-game::GameConfig Config() { return {.seed = 5, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}}; }
+game::GameConfig Config() { return {.seed = 5, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}, .localeFolder = {}, .systemLanguages = {}, .language = {}}; }
 
 // A game config whose files directory is a fresh folder, removed with it.
 struct SavedGame {

@@ -42,7 +42,7 @@ TEST_F(FlowTest, ALevelWhoseRecordDoesNotLoadIsNotStarted) {
         std::filesystem::remove(record);
         if (c.text) std::ofstream(record, std::ios::binary) << c.text;
         game.reset();
-        game = std::make_unique<Game>(GameConfig{3, content, &device.platform, testing_support::kMondayAfternoon});
+        game = std::make_unique<Game>(GameConfig{3, content, &device.platform, testing_support::kMondayAfternoon, {}, {}, {}});
         game->Frame(kFrame);
 
         EXPECT_NE(LevelManager::instance->dataProblem.find(record.string()), std::string::npos)
@@ -53,7 +53,7 @@ TEST_F(FlowTest, ALevelWhoseRecordDoesNotLoadIsNotStarted) {
         game->Frame(kFrame);
         EXPECT_TRUE(UIManager::instance->mainUI->activeSelf());
         EXPECT_FALSE(LevelManager::instance->gameRunning);
-        EXPECT_EQ(MessageManager::instance->messageTxt->text, kUnplayableLevelMessage);
+        EXPECT_EQ(MessageManager::instance->messageTxt->text, kUnplayableLevelMessage.text);
         EXPECT_EQ(Saved(), before);
     }
 }
@@ -63,7 +63,7 @@ TEST_F(FlowTest, AFirstLevelThatDoesNotLoadLeavesTheNewPlayerOnTheHomeTab) {
     const std::filesystem::path content = device.folder / "content";
     std::filesystem::copy(TURNSTONE_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
     std::ofstream(content / "Levels" / "Tuto_2" / "Tuto_1.json", std::ios::binary) << "{}";
-    game = std::make_unique<Game>(GameConfig{3, content, &device.platform, testing_support::kMondayAfternoon});
+    game = std::make_unique<Game>(GameConfig{3, content, &device.platform, testing_support::kMondayAfternoon, {}, {}, {}});
     game->Frame(kFrame);
     ASSERT_FALSE(LevelManager::instance->dataProblem.empty());
     EXPECT_FALSE(InLevel());
@@ -72,7 +72,7 @@ TEST_F(FlowTest, AFirstLevelThatDoesNotLoadLeavesTheNewPlayerOnTheHomeTab) {
     TapPlay();
     game->Frame(kFrame);
     EXPECT_FALSE(InLevel());
-    EXPECT_EQ(MessageManager::instance->messageTxt->text, kUnplayableLevelMessage);
+    EXPECT_EQ(MessageManager::instance->messageTxt->text, kUnplayableLevelMessage.text);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(BrowserServicesTest, AStoreThatKeepsNothingIsSaidOnceAndPlayGoesOnUnsaved
     store.refused = true;
     Start();
     Advance(0.2f);
-    EXPECT_EQ(ShownMessage(), kSaveUnopenableMessage);
+    EXPECT_EQ(ShownMessage(), kSaveUnopenableMessage.text);
     EXPECT_FALSE(std::filesystem::exists(device.savePath()));
     const bool hint = PlayDataSP::instance->data().hintOn;
     PlayDataSP::instance->ToggleSetting(Setting::Hint);
@@ -90,7 +90,7 @@ TEST_F(BrowserServicesTest, ACopyLostLaterIsSaid) {
     EXPECT_EQ(ShownMessage(), "");
     store.lost.Raise();
     Advance(0.1f);
-    EXPECT_EQ(ShownMessage(), kSaveUnopenableMessage);
+    EXPECT_EQ(ShownMessage(), kSaveUnopenableMessage.text);
 }
 
 TEST_F(BrowserServicesTest, TheSettingsHandTheSaveFileOver) {
@@ -128,7 +128,7 @@ TEST_F(BrowserServicesTest, TheSettingsTakeInOnlyASaveFile) {
         EXPECT_EQ(PlayDataSP::instance->data().level, c.taken ? 73 : 4) << c.name;
         if (!c.taken) {
             EXPECT_EQ(FileBytesOf(device.savePath()), before) << c.name;
-            EXPECT_EQ(ShownMessage(), kNotASaveFileMessage) << c.name;
+            EXPECT_EQ(ShownMessage(), kNotASaveFileMessage.text) << c.name;
         }
     }
 }

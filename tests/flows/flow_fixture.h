@@ -32,11 +32,12 @@ protected:
 
     testing_support::TestPlatform device;
     engine::Platform* platform = &device.platform;  // a test may stand a phone in for the desktop
+    std::string language;  // this run's language; English when empty
     std::unique_ptr<Game> game;
 
     void Start(std::int64_t now = testing_support::kMondayAfternoon) {
         game.reset();
-        game = std::make_unique<Game>(GameConfig{3, TURNSTONE_SOURCE_DIR "/content", platform, now});
+        game = std::make_unique<Game>(GameConfig{3, TURNSTONE_SOURCE_DIR "/content", platform, now, TURNSTONE_LOCALE_DIR, {}, language});
         game->Frame(kFrame);
     }
 

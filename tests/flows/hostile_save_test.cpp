@@ -162,7 +162,7 @@ TEST_F(FlowTest, WhatCannotBeOpenedAsASaveIsLeftAloneAndTheGamePlaysUnsaved) {
         Start();
         EXPECT_EQ(PlayDataSP::instance->data().level, 1);
         EXPECT_TRUE(LevelManager::instance->gameRunning);  // the first level, played all the same
-        EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveUnopenableMessage);
+        EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveUnopenableMessage.text);
         PlayDataSP::instance->BuyMoreMoves(5, {});
         EXPECT_EQ(std::filesystem::symlink_status(device.savePath()).type(), before);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(device.platform.filesDirectory),
@@ -176,7 +176,7 @@ TEST_F(FlowTest, ASaveWithoutReadRightsIsLeftAloneNotReplaced) {
     StartWith([](PlayerData& p) { p.level = 30; });
     std::filesystem::permissions(device.savePath(), std::filesystem::perms::none);
     Start();
-    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveUnopenableMessage);
+    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveUnopenableMessage.text);
     PlayDataSP::instance->BuyMoreMoves(5, {});
     std::filesystem::permissions(device.savePath(), std::filesystem::perms::owner_read);
     EXPECT_EQ(Saved().level, 30);

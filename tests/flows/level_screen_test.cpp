@@ -108,7 +108,7 @@ TEST_F(BoardFlowTest, APairsGoalShowsBothItsColoursAndASingleColourShowsOne) {
     Play();
     GoalCounterSlots& slots = Ui().goalCounters;
     for (const Case& c : cases) {
-        SCOPED_TRACE(GoalInfo(c.goal));
+        SCOPED_TRACE(GoalInfo(c.goal).text);
         slots.Show({c.goal}, {c.goal >= Goal::GroupBlack ? 10 : 0}, {5});
         EXPECT_EQ(slots.goalCounterImg[0]->color, scene::kPawnColors[c.whole]);
         ASSERT_EQ(slots.goalCounterHalfImg[0]->node().activeSelf(), c.half >= 0);

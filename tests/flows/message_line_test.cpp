@@ -10,7 +10,7 @@ TEST_F(FlowTest, AMessageShowsForOneSecondAtItsHeight) {
     Start();
     MessageManager& messages = *MessageManager::instance;
     EXPECT_FALSE(messages.IsShowing());
-    messages.ShowMessage("Not enough coins!", 0);
+    messages.ShowMessage(Tr("Not enough coins!"), 0);
     EXPECT_TRUE(messages.IsShowing());
     EXPECT_EQ(messages.messageTxt->text, "Not enough coins!");
     EXPECT_EQ(messages.parentRect->anchoredPosition, (engine::Vec2{0, 0}));
@@ -23,9 +23,9 @@ TEST_F(FlowTest, AMessageShowsForOneSecondAtItsHeight) {
 TEST_F(FlowTest, ASecondMessageReplacesTheFirstAtOnceAndGetsItsOwnSecond) {
     Start();
     MessageManager& messages = *MessageManager::instance;
-    messages.ShowMessage("Get more yellow stars!", -200);
+    messages.ShowMessage(Tr("Get more yellow stars!"), -200);
     Advance(0.6f);
-    messages.ShowMessage("Out of boosters!", -525);
+    messages.ShowMessage(Tr("Out of boosters!"), -525);
     EXPECT_EQ(messages.messageTxt->text, "Out of boosters!");
     EXPECT_EQ(messages.parentRect->anchoredPosition, (engine::Vec2{0, -525}));
     Advance(0.6f);

@@ -13,6 +13,7 @@
 #include "game/menus/achievements_timers.h"
 #include "game/menus/coin_counter_manager.h"
 #include "game/menus/reward_manager.h"
+#include "game/shared/message_text.h"
 #include "tests/flows/menu_fixture.h"
 
 namespace game {
@@ -427,15 +428,15 @@ TEST_F(MissionsTabTest, TheTabIsMarkedRightAfterMidnight) {
 }
 
 TEST(MissionCountdownText, WholeHoursAndMinutesOrDaysAndHours) {
-    EXPECT_EQ(DailyTimerText(7 * 60 + 5), "07h 05mn");
-    EXPECT_EQ(DailyTimerText(23 * 60 + 59), "23h 59mn");
-    EXPECT_EQ(DailyTimerText(1), "00h 01mn");
-    EXPECT_EQ(DailyTimerText(0), "00h 00mn");
-    EXPECT_EQ(DailyTimerText(-3), "00h 00mn");
-    EXPECT_EQ(WeeklyTimerText(6 * 24 + 23), "06d 23h");
-    EXPECT_EQ(WeeklyTimerText(25), "01d 01h");
-    EXPECT_EQ(WeeklyTimerText(0), "00d 00h");
-    EXPECT_EQ(WeeklyTimerText(-1), "00d 00h");
+    EXPECT_EQ(English(DailyTimerText(7 * 60 + 5)), "07h 05mn");
+    EXPECT_EQ(English(DailyTimerText(23 * 60 + 59)), "23h 59mn");
+    EXPECT_EQ(English(DailyTimerText(1)), "00h 01mn");
+    EXPECT_EQ(English(DailyTimerText(0)), "00h 00mn");
+    EXPECT_EQ(English(DailyTimerText(-3)), "00h 00mn");
+    EXPECT_EQ(English(WeeklyTimerText(6 * 24 + 23)), "06d 23h");
+    EXPECT_EQ(English(WeeklyTimerText(25)), "01d 01h");
+    EXPECT_EQ(English(WeeklyTimerText(0)), "00d 00h");
+    EXPECT_EQ(English(WeeklyTimerText(-1)), "00d 00h");
 }
 
 // Monday 15:30, both reference times at that midnight; the countdowns then run on the clock alone.

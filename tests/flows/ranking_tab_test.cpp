@@ -8,6 +8,7 @@
 #include "game/menus/coin_counter_manager.h"
 #include "game/menus/ranking_menu.h"
 #include "game/menus/reward_manager.h"
+#include "game/shared/message_text.h"
 #include "tests/flows/menu_fixture.h"
 
 namespace game {
@@ -216,7 +217,7 @@ TEST_F(RankingTabTest, CollectedCoinsFlyIntoTheCounter) {
     EXPECT_EQ(flying.size(), 25u);  // 50 coins as 25 of 2
     Advance(4);
     EXPECT_EQ(CoinCounterManager::instance->localCoins, coins);
-    EXPECT_EQ(CoinCounterManager::instance->counterText->text, std::to_string(coins));
+    EXPECT_EQ(CoinCounterManager::instance->counterText->text, English(Message::Number(coins)));
 }
 
 // The rank reached during a level shows its panel as the menu comes back, and only then.

@@ -87,7 +87,7 @@ TEST_F(FlowTest, AnUnreadableSaveFileIsKeptAsideAndTheGameStartsAnew) {
     EXPECT_EQ(ReadText(kept[0]), garbage);
     EXPECT_EQ(Saved().level, 1);
     EXPECT_TRUE(MessageManager::instance->IsShowing());
-    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveUnreadableMessage);
+    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveUnreadableMessage.text);
 }
 
 TEST_F(FlowTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
@@ -104,18 +104,18 @@ TEST_F(FlowTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
     EXPECT_EQ(ReadText(device.savePath()), garbage);
     for (const auto& name : taken) EXPECT_TRUE(std::filesystem::exists(name / "occupied"));
     EXPECT_EQ(PlayDataSP::instance->data().level, 1);
-    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveUnreadableMessage);
+    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveUnreadableMessage.text);
 }
 
 TEST_F(FlowTest, ASaveThatCannotBeWrittenLeavesTheGameRunningAndSaysSo) {
     // The files directory sits under a plain file, so it can never be created.
     WriteText(device.folder / "blocked", "");
     engine::Platform blocked = engine::DesktopPlatform(device.folder / "blocked" / "files", device.analytics);
-    game = std::make_unique<Game>(GameConfig{3, TURNSTONE_SOURCE_DIR "/content", &blocked, kMondayAfternoon});
+    game = std::make_unique<Game>(GameConfig{3, TURNSTONE_SOURCE_DIR "/content", &blocked, kMondayAfternoon, {}, {}, {}});
     game->Frame(kFrame);
     EXPECT_EQ(PlayDataSP::instance->data().level, 1);
     EXPECT_TRUE(MessageManager::instance->IsShowing());
-    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveFailedMessage);
+    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveFailedMessage.text);
     Advance(2);
     EXPECT_FALSE(MessageManager::instance->IsShowing());
 }
@@ -187,7 +187,7 @@ TEST_F(FlowTest, ASaveThatFailsInPlayIsShownAtOnce) {
     WriteText(device.platform.filesDirectory, "");
     PressPlay();
     EXPECT_TRUE(MessageManager::instance->IsShowing());
-    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveFailedMessage);
+    EXPECT_EQ(MessageManager::instance->messageTxt->text, kSaveFailedMessage.text);
     EXPECT_EQ(PlayDataSP::instance->data().lives, 3);
 }
 

@@ -26,7 +26,7 @@ double MeanDifference(const engine::OffscreenRenderer& a, const engine::Offscree
 // The browser draws with our own triangles and stb_truetype text: the game's screens must look as on the desktop,
 // through the lesson's panels onto its board.
 TEST(PortableRaster, DrawsTheGamesScreensAsTheDesktopDoes) {
-    Game g(GameConfig{.seed = 11, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}});
+    Game g(GameConfig{.seed = 11, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}, .localeFolder = {}, .systemLanguages = {}, .language = {}});
     g.FitScreen(540, 960);
     std::string error;
     auto desktop = engine::OffscreenRenderer::Create(540, 960, error);

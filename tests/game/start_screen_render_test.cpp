@@ -43,7 +43,7 @@ int TitlePixels(const engine::OffscreenRenderer& renderer) {
 // A new player's first screen is the first level: once the lesson's first panels are tapped away, every stone in
 // its cell with the colour of its face, the plate between them, and no title over the level.
 TEST(StartScreen, ShowsEachStoneWhereItsCellIsInTheColourOfItsFace) {
-    Game g(GameConfig{.seed = 11, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}});
+    Game g(GameConfig{.seed = 11, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}, .localeFolder = {}, .systemLanguages = {}, .language = {}});
     for (int panel = 0; panel < 2; ++panel) {
         for (int frame = 0; frame < 130; ++frame) g.Frame(1.0f / 60);
         g.scene().input.Tap({540, 1700});
@@ -78,7 +78,7 @@ TEST(StartScreen, ShowsEachStoneWhereItsCellIsInTheColourOfItsFace) {
 TEST(StartScreen, AReturningPlayerSeesTheTitleOverAnEmptyPlate) {
     testing_support::TestPlatform device;
     const GameConfig config{.seed = 11, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = &device.platform,
-                            .clockNow = testing_support::kMondayAfternoon};
+                            .clockNow = testing_support::kMondayAfternoon, .localeFolder = {}, .systemLanguages = {}, .language = {}};
     PlayerData returning = NewProfile(testing_support::kMondayAfternoon);
     returning.level = 2;
     std::filesystem::create_directories(device.platform.filesDirectory);

@@ -413,8 +413,8 @@ TEST(ProfileSaveProblems, ARaiseWithNobodyListeningIsKeptForTheFirstToAsk) {
     SavedProfile saved(MidGame());
     std::filesystem::resize_file(saved.device.savePath(), 10);
     PlayDataSP& profile = saved.Load();
-    EXPECT_EQ(profile.TakeUnheardProblem(), kSaveUnreadableMessage);
-    EXPECT_EQ(profile.TakeUnheardProblem(), "");
+    EXPECT_STREQ(profile.TakeUnheardProblem().text, kSaveUnreadableMessage.text);
+    EXPECT_EQ(profile.TakeUnheardProblem().text, nullptr);
 }
 
 TEST(ProfileSaveProblems, AListenerHearsAFailedSaveAndNothingIsKept) {
@@ -422,13 +422,13 @@ TEST(ProfileSaveProblems, AListenerHearsAFailedSaveAndNothingIsKept) {
     PlayDataSP& profile = saved.Load();
     std::vector<std::string> heard;
     const engine::Subscription listening =
-        profile.saveProblem.Subscribe([&](std::string_view problem) { heard.emplace_back(problem); });
+        profile.saveProblem.Subscribe([&](Phrase problem) { heard.emplace_back(problem.text); });
     // The files directory turns into a plain file, so neither it nor the save can be made.
     std::filesystem::remove_all(saved.device.platform.filesDirectory);
     std::ofstream(saved.device.platform.filesDirectory) << "";
     profile.BankCleanBlastStar();
-    EXPECT_EQ(heard, (std::vector<std::string>{kSaveFailedMessage}));
-    EXPECT_EQ(profile.TakeUnheardProblem(), "");
+    EXPECT_EQ(heard, (std::vector<std::string>{kSaveFailedMessage.text}));
+    EXPECT_EQ(profile.TakeUnheardProblem().text, nullptr);
     EXPECT_EQ(profile.data().redStars, 15);  // the game goes on with the change
 }
 

@@ -44,7 +44,7 @@ TEST(BoardCurtain, TakesTheColoursOfTheBackgroundItHides) {
         std::filesystem::create_directories(device.platform.filesDirectory);
         ASSERT_EQ(WriteFileAtomically(device.savePath(), EncodePlayerData(profile)), "");
         Game g(GameConfig{.seed = 11, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = &device.platform,
-                          .clockNow = testing_support::kMondayAfternoon});
+                          .clockNow = testing_support::kMondayAfternoon, .localeFolder = {}, .systemLanguages = {}, .language = {}});
         g.Frame(1.0f / 60);
         HomeMenu& home = *HomeMenu::instance;
         const engine::Node& button = c.bonus ? *home.bonusButtonSharedRect : *home.playButtonRect;

@@ -42,20 +42,20 @@ TEST(RuleNumbers, EachNameInBracesBecomesTheNumberItNames) {
 // Every text that states a rule takes its numbers from the values the game plays by (the tips' in their own test).
 TEST(RuleNumbers, NoTextOfTheRulesPageOrTheLessonWritesANumberOfItsOwn) {
     for (const Rule& rule : kRules) {
-        testing_support::ExpectOnlyNamedNumbers(rule.head);
-        testing_support::ExpectOnlyNamedNumbers(rule.text);
+        testing_support::ExpectOnlyNamedNumbers(rule.head.text);
+        testing_support::ExpectOnlyNamedNumbers(rule.text.text);
     }
     for (const LessonPanel& panel : LessonPanels()) {
-        testing_support::ExpectOnlyNamedNumbers(panel.title);
-        testing_support::ExpectOnlyNamedNumbers(panel.body);
+        testing_support::ExpectOnlyNamedNumbers(panel.title.text);
+        testing_support::ExpectOnlyNamedNumbers(panel.body.text);
     }
 }
 
 // The rules page states the thresholds the board plays with.
 TEST(RuleNumbers, TheRulesPageSaysWhenAGroupBlastsAndWhenItTurnsOver) {
-    const std::string blast = WithNumbers(kRules[1].text, {{3, 7, 4}});
+    const std::string blast = WithNumbers(kRules[1].text.text, {{3, 7, 4}});
     EXPECT_NE(blast.find("A group of 3 to 6 blasts; a smaller one turns back"), std::string::npos) << blast;
-    const std::string chains = WithNumbers(kRules[2].text, {{3, 7, 4}});
+    const std::string chains = WithNumbers(kRules[2].text.text, {{3, 7, 4}});
     EXPECT_EQ(chains.rfind("A group of 7 or more turns over", 0), 0u) << chains;
     EXPECT_NE(chains.find("each time it takes in 4 or more"), std::string::npos) << chains;
 }
@@ -72,9 +72,9 @@ TEST(LessonPictures, EachTapPictureShowsWhatItsPanelSays) {
     const auto& panels = LessonPanels();
     const Case cases[] = {
         {"Blast a group", FlippingStones(), true, 1},
-        {panels[2].title, *panels[2].tap, false, 0},
-        {panels[3].title, *panels[3].tap, true, 1},
-        {panels[4].title, *panels[4].tap, true, 3},
+        {panels[2].title.text, *panels[2].tap, false, 0},
+        {panels[3].title.text, *panels[3].tap, true, 1},
+        {panels[4].title.text, *panels[4].tap, true, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);

@@ -8,13 +8,13 @@ namespace {
 
 TEST(TipTexts, NoTipWritesANumberOfItsOwn) {
     for (const TipContent& tip : kTips) {
-        testing_support::ExpectOnlyNamedNumbers(tip.heading);
-        testing_support::ExpectOnlyNamedNumbers(tip.body);
+        testing_support::ExpectOnlyNamedNumbers(tip.heading.text);
+        testing_support::ExpectOnlyNamedNumbers(tip.body.text);
     }
 }
 
 TEST(TipTexts, TheChainsTipSaysFromHowManyStonesAGroupTurnsOver) {
-    EXPECT_EQ(WithNumbers(kTips[0].body, {{3, 7, 4}}).rfind("A group of 7 or more turns over", 0), 0u);
+    EXPECT_EQ(WithNumbers(kTips[0].body.text, {{3, 7, 4}}).rfind("A group of 7 or more turns over", 0), 0u);
 }
 
 }  // namespace
