@@ -172,7 +172,9 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
             o.keys.push_back(key);
         } else if (flag == "--lang") {
             const auto v = value();
-            if (!v || game::FindLanguage(*v) == nullptr) return fail("--lang needs a language: en, fr, de, es, it, pt or qps");
+            if (!v || game::FindLanguage(*v) == nullptr) {
+                return fail("--lang needs a language: en, fr, de, es, it, pt or qps");
+            }
             o.language = std::string(*v);
         } else if (flag == "--autoplay") {
             const auto v = value();

@@ -29,7 +29,8 @@ struct BenchGame {
           platform(engine::DesktopPlatform(folder, analytics)) {
         if (profile) game::WriteFileAtomically(folder / game::kSaveFileName, game::EncodePlayerData(*profile));
         game = std::make_unique<game::Game>(game::GameConfig{
-            .seed = seed, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = &platform, .clockNow = now, .localeFolder = {}, .systemLanguages = {}, .language = {}});
+            .seed = seed, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = &platform, .clockNow = now,
+            .localeFolder = {}, .systemLanguages = {}, .language = {}});
     }
     ~BenchGame() {
         game.reset();

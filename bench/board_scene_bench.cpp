@@ -22,7 +22,8 @@ int CountNodes(const engine::Node& node) {
 // The start-up scene, the first level, with every pawn turning over and shaking, restarted as each half-turn ends.
 struct AnimatedBoard {
     game::Game game{game::GameConfig{
-        .seed = 1, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {}, .localeFolder = {}, .systemLanguages = {}, .language = {}}};
+        .seed = 1, .contentRoot = TURNSTONE_SOURCE_DIR "/content", .platform = nullptr, .clockNow = {},
+            .localeFolder = {}, .systemLanguages = {}, .language = {}}};
     int frame = 0;
 
     AnimatedBoard() { game.Frame(kFrame); }

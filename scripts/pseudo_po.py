@@ -16,10 +16,12 @@ PLACEHOLDER = re.compile(r"(\{[A-Za-z]+\})")
 
 
 def pseudo(text):
-    if not text:
-        return text
     parts = PLACEHOLDER.split(text)
     out = "".join(p if PLACEHOLDER.fullmatch(p) else "".join(ACCENTED.get(c, c) for c in p) for p in parts)
+    letters = sum(c.isalpha() for p in parts if not PLACEHOLDER.fullmatch(p) for c in p)
+    # A sign or a unit ("x{count}", "{stars}/{price}") is no longer in another language: accented alone.
+    if letters < 3:
+        return out
     return "[" + out + "~" * max(1, math.ceil(len(text) * 0.4) - 2) + "]"
 
 

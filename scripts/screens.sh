@@ -20,13 +20,15 @@ profile() {
 # The shapes every screen is drawn at: SIZE and the folder under docs/screens/ (none for the canvas's own shape).
 shapes=("1080x1920:" "540x960:small" "1080x2592:tall")
 
-# shot NAME SAVE_DIR ARGS...: the game's frame, drawn offscreen into docs/screens/NAME.png (--seed 7 unless SEED)
+# shot NAME SAVE_DIR ARGS...: the game's frame, drawn offscreen into $out/NAME.png (docs/screens/) (--seed 7 unless SEED)
 # and at every shape of `shapes` into its folder, each from a copy of the save folder; a shot given its own --size
 # is drawn once. A tap X,Y is a point of the 1080 x 1920 canvas: "c:X,Y" holds to the centre of a taller canvas
 # and "t:X,Y" to its top, as what it taps does; a plain one holds to the bottom edge.
 shot() {
     local name=$1 dir=$2
     shift 2
+    # ONLY=WORD draws only the pictures whose path holds WORD (ONLY=lang/ the languages' alone).
+    [ -z "${ONLY:-}" ] || [[ "$out/$name" == *"$ONLY"* ]] || return 0
     local only=()
     [[ " $* " == *" --size "* ]] && only=("1080x1920:")
     for shape in "${only[@]:-${shapes[@]}}"; do
@@ -126,3 +128,13 @@ shot missions-green-stars-flying "$(profile stars $missions $daily)" --at 1.62 $
 shot missions-chest-info "$(profile chest $missions $daily)" --at 1.6 $(taps 540,110@0.8 t:660,1430@1.3)
 alltime='allTimeAchievementValue=[1420,260,260,9,151,3,350,4,1,9800,35,2,18] allTimeAchievementState=[1,1,1,0,0,3,0,0,0,0,0,0,0]'
 shot missions-all-time "$(profile alltime $missions $alltime)" --at 1.6 --tap 540,110@0.8
+
+# In each language the build compiled, English first, or those LANGUAGES names (docs/screens/lang/CODE/): the home
+# tab, a level in the middle of a move, the end panel once its stars are counted, and the missions tab.
+for code in ${LANGUAGES:-en $(cd "$build/locale" && ls *.mo 2>/dev/null | sed 's/\.mo$//' | grep -vx qps)}; do
+    out=$top/docs/screens/lang/$code
+    shot home "$(profile "home-$code" level=12 yellowStars=45 lives=3 lifeRefTime=now-55 coins=1240 rankingLocked=false)" --lang "$code" --at 1.75
+    shot level "$(profile "level-$code" $boosters)" --content-dir "$(content "level-$code")" --lang "$code" --at 2.7833 $(taps $play $move)
+    shot end-panel "$(profile "end-$code" $boosters redStars=60 rankIndex=1 firstTry=true)" --content-dir "$(content "end-$code" "$superhard")" --lang "$code" --at 5.6 $(taps $play $move 540,600@5.0)
+    shot missions "$(profile "missions-$code" $missions $daily)" --lang "$code" --at 1.6 --tap 540,110@0.8
+done

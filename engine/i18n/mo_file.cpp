@@ -21,7 +21,9 @@ public:
         if (swapped) return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
         return std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0];
     }
-    bool Holds(std::uint64_t at, std::uint64_t length) const { return at <= bytes_.size() && length <= bytes_.size() - at; }
+    bool Holds(std::uint64_t at, std::uint64_t length) const {
+        return at <= bytes_.size() && length <= bytes_.size() - at;
+    }
 
     // The string a table's entry i describes (its length, then its offset), or none when it lies outside.
     std::optional<std::string_view> String(std::uint32_t table, std::uint32_t i) const {
@@ -86,8 +88,9 @@ MoResult ReadMoFile(std::span<const std::uint8_t> bytes) {
         // A text with a plural is keyed by its singular alone.
         const std::string_view key = original->substr(0, original->find('\0'));
         if (key.empty()) {
-            if (const auto type = HeaderField(*translation, "Content-Type:");
-                type && type->find("charset=") != std::string_view::npos && type->find("charset=UTF-8") == std::string_view::npos) {
+            const auto type = HeaderField(*translation, "Content-Type:");
+            if (type && type->find("charset=") != std::string_view::npos &&
+                type->find("charset=UTF-8") == std::string_view::npos) {
                 return {std::nullopt, "its charset is not UTF-8"};
             }
             if (const auto forms = HeaderField(*translation, "Plural-Forms:")) {

@@ -1,6 +1,7 @@
 #include "engine/render/text_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace engine {
@@ -27,6 +28,28 @@ const PixelImage* TextCache::Get(const TextKey& key) {
     }
     const PixelImage& image = entries_.front().second;
     return image.pixels.empty() ? nullptr : &image;
+}
+
+FittedText FitText(TextCache& texts, TextKey key, int boxHeight) {
+    const int full = key.pixelSize;
+    // A single word is never broken: it keeps to one line, however small that makes it.
+    const bool word = key.text.find(' ') == std::string::npos;
+    // A line is some 1.2 em high in the usual fonts, two are over 2.2: a picture under 1.6 em holds one.
+    const auto oneLine = [](const PixelImage& at, int size) { return at.height * 10 < size * 16; };
+    const auto fitting = [&](const PixelImage& at, int size) {
+        return oneLine(at, size) || (!word && at.height <= boxHeight);
+    };
+    const PixelImage* picture = texts.Get(key);
+    if (picture == nullptr || fitting(*picture, full)) return {picture, full, true};
+    const int floor = std::max(1, static_cast<int>(std::lround(static_cast<float>(full) * kMinTextScale)));
+    const int step = std::max(1, full / 20);
+    for (int size = full - step; size >= floor; size -= step) {
+        key.pixelSize = size;
+        picture = texts.Get(key);
+        if (picture == nullptr || fitting(*picture, size)) return {picture, size, true};
+    }
+    key.pixelSize = floor;
+    return {texts.Get(key), floor, false};
 }
 
 }  // namespace engine

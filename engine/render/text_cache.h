@@ -50,4 +50,19 @@ private:
     std::unordered_map<TextKey, std::list<Entry>::iterator, KeyHash> index_;
 };
 
+// How small a text may be drawn to keep its lines inside its box, against its own size.
+inline constexpr float kMinTextScale = 0.7f;
+
+struct FittedText {
+    const PixelImage* picture = nullptr;  // null when the text draws nothing
+    int pixelSize = 0;
+    bool fits = true;  // false: still taller than its box at the smallest size allowed
+};
+
+// The text as drawn in a box `boxHeight` pixels tall: at the key's size when its lines fit, else at the largest
+// size down to kMinTextScale of it at which they do, else at that floor. A text on one line keeps its size: a box
+// shorter than a line is the screen's own choice, and the wrap keeps every line inside the box's width. A single
+// word fits only on one line: the wrap would break it.
+FittedText FitText(TextCache& texts, TextKey key, int boxHeight);
+
 }  // namespace engine

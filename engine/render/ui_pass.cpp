@@ -136,7 +136,10 @@ void Painter::DrawText(const Text& text, float alpha) {
     // Laid out at the unscaled size; a scaled node stretches the finished picture, so a pop animation
     // neither opens new font sizes nor fills the cache.
     const int wrap = static_cast<int>(std::lround(rt->CanvasRect().width * letterbox_.scale));
-    const PixelImage* picture = texts_.Get({text.text, pixelSize, text.bold, std::max(wrap, 0), text.alignment});
+    const int boxHeight = static_cast<int>(std::lround(rt->CanvasRect().height * letterbox_.scale));
+    const FittedText fitted =
+        FitText(texts_, {text.text, pixelSize, text.bold, std::max(wrap, 0), text.alignment}, boxHeight);
+    const PixelImage* picture = fitted.picture;
     if (picture == nullptr) return;
     const Vec2 scale = rt->CanvasScale();
     const float width = static_cast<float>(picture->width) * std::abs(scale.x);
@@ -152,7 +155,7 @@ void Painter::DrawText(const Text& text, float alpha) {
     const int x0 = PixelEdge(left), y0 = PixelEdge(top);
     const int w = PixelEdge(left + width) - x0, h = PixelEdge(top + height) - y0;
     if (w <= 0 || h <= 0) return;
-    std::uint64_t key = Mix(std::hash<std::string>{}(text.text), static_cast<std::uint32_t>(pixelSize));
+    std::uint64_t key = Mix(std::hash<std::string>{}(text.text), static_cast<std::uint32_t>(fitted.pixelSize));
     key = Mix(Mix(Mix(key, text.bold), static_cast<std::uint64_t>(text.alignment)), static_cast<std::uint32_t>(wrap));
     if (Noted({x0, y0, w, h}, Mix(key, ColorBits(tint)))) return;
     if (w == picture->width && h == picture->height) {

@@ -8,6 +8,7 @@
 #include "game/interface/settings_in_game_panel.h"
 #include "game/menus/achievements_menu.h"
 #include "game/menus/fade_manager.h"
+#include "game/menus/language_chooser.h"
 #include "game/menus/main_ui.h"
 #include "game/menus/ranking_menu.h"
 #include "game/menus/refill_lives_panel.h"
@@ -57,6 +58,8 @@ void EscapeKey::CloseMenuPanel() {
         ranking->CloseNewRankUnlockedPanel();
     } else if (menu.moreLivesPanel->activeInHierarchy()) {
         RefillLivesPanel::instance->ClosePanel();
+    } else if (LanguageChooser* chooser = LanguageChooser::instance; chooser != nullptr && chooser->panelGO->activeSelf()) {
+        chooser->Close();
     } else if (menu.settingsPanel->activeInHierarchy()) {
         SettingsPanel::instance->Close();
     } else if (AchievementsMenu* missions = AchievementsMenu::instance) {

@@ -46,7 +46,8 @@ std::int32_t DrawFinalBlock(LadderView& view, std::int32_t redStars, std::int32_
     const auto progress = static_cast<std::int32_t>(extra % kRedStarsPerChest);
     view.chestBrillance->SetActive(extra >= kRedStarsPerChest);
     SetText(*view.chestCountTxt, Message::Number(chests));
-    SetText(*view.finalGaugeTxt, Message(TrIn("mission progress", "{done}/{target}")).With("done", progress).With("target", kRedStarsPerChest));
+    SetText(*view.finalGaugeTxt,
+            Message(TrIn("mission progress", "{done}/{target}")).With("done", progress).With("target", kRedStarsPerChest));
     view.finalGaugeFillRect->sizeDelta.x =
         static_cast<float>(progress) / static_cast<float>(kRedStarsPerChest) * LadderView::kFinalGaugeWidth;
     return chests;

@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/platform_services.h"
 #include "game/haptics/local_haptic_manager.h"
+#include "game/menus/language_chooser.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
@@ -67,6 +68,7 @@ void SettingsPanel::Close() {
 
 void SettingsPanel::Refresh() {
     ShowSwitches(PlayDataSP::instance->data());
+    if (LanguageChooser::instance != nullptr) LanguageChooser::instance->Refresh();
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ void DesktopSettings::Awake() {
     const engine::Platform* platform = scene().GetSystem<engine::PlatformServices>().platform;
     if (platform == nullptr || platform->filesDirectory.empty()) return;
     path_ = platform->filesDirectory / kDesktopSettingsFile;
+    store_ = platform->filesStore;
     // One game runs per save folder, so a temporary here was left by a game killed as it wrote.
     RemoveStaleTemporaries(path_);
     const engine::FileBytes file = engine::ReadFileBytes(path_, kMaxFileBytes);
@@ -65,6 +66,7 @@ void DesktopSettings::Write() const {
     if (!language_.empty()) settings[kLanguageKey] = language_;
     const std::string text = settings.dump() + "\n";
     WriteFileAtomically(path_, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    if (store_ != nullptr) store_->Persist();
 }
 
 }  // namespace game

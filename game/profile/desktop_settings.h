@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/single_instance.h"
+#include "engine/platform/device_services.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ private:
     void Write() const;
 
     std::filesystem::path path_;
+    engine::FilesStore* store_ = nullptr;  // where the files directory is copied to after a write (a browser's)
     bool pointerPreviewOn_ = true;
     std::string language_;
 };

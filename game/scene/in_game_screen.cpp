@@ -217,7 +217,8 @@ void BuildExitLevelButton(engine::Node& plate, LevelPanel& panel, float y) {
 
 void BuildContinuePanel(engine::Node& root, InGameUI& ui) {
     engine::Node* cover = nullptr;
-    engine::Node& plate = BuildPanelPlate(root, "ContinuePanel", cover, kContinuePanelSize, kContinuePanelY, TrIn("panel title", "Out of moves"));
+    engine::Node& plate = BuildPanelPlate(root, "ContinuePanel", cover, kContinuePanelSize, kContinuePanelY,
+                                          TrIn("panel title", "Out of moves"));
     auto& panel = cover->AddComponent<ContinuePanel>();
     BuildGoalRow(plate, panel.goalCounters, kContinueGoalsY);
     CreateImage(plate, "Coin", kCentre, kContinueCoinPosition, kPriceCoinSize, "coin", kYellowStarColor);
@@ -225,7 +226,7 @@ void BuildContinuePanel(engine::Node& root, InGameUI& ui) {
     panel.coinsTxt->alignment = engine::TextAlign::Left;
 
     LabelledButton more = BuildPanelButton(plate, "ContinueCoins", kContinueBuyY, kWideButtonSize,
-                                              Message(TrCountIn("button", "{count} more move", "{count} more moves")).Count(kContinueMoves));
+        Message(TrCountIn("button", "{count} more move", "{count} more moves")).Count(kContinueMoves));
     auto& label = *more.label.node().GetComponent<engine::RectTransform>();
     label.anchoredPosition = {kBuyLabelX, 0};
     label.sizeDelta.x = kBuyLabelWidth;
@@ -244,7 +245,8 @@ void BuildContinuePanel(engine::Node& root, InGameUI& ui) {
 
 void BuildStuckPanel(engine::Node& root, InGameUI& ui) {
     engine::Node* cover = nullptr;
-    engine::Node& plate = BuildPanelPlate(root, "StuckPanel", cover, kStuckPanelSize, kStuckPanelY, TrIn("panel title", "No more moves"));
+    engine::Node& plate = BuildPanelPlate(root, "StuckPanel", cover, kStuckPanelSize, kStuckPanelY,
+                                          TrIn("panel title", "No more moves"));
     auto& panel = cover->AddComponent<StuckPanel>();
     const std::size_t stones = std::size(kPawnColors);
     for (std::size_t i = 0; i < stones; ++i) {
@@ -253,7 +255,7 @@ void BuildStuckPanel(engine::Node& root, InGameUI& ui) {
         faded.a = kStuckStoneAlpha;
         CreateImage(plate, "Stone" + std::to_string(i), kCentre, {x, kStuckStonesY}, kStuckStoneSize, "circle", faded);
     }
-    CreateLabel(plate, "Text", kCentre, {0, kStuckTextY}, kPanelLineSize, kScreenFontSize, Tr("No stone can start a blast."));
+    CreateLabel(plate, "Text", kCentre, {0, kStuckTextY}, kStuckTextSize, kScreenFontSize, Tr("No stone can start a blast."));
 
     LabelledButton check = BuildPanelButton(plate, "LetMeCheck", kStuckCheckY, kPanelButtonSize, TrIn("button", "Let me check"));
     check.button.Bind(panel, &StuckPanel::ButtonLetMeCheck);

@@ -68,7 +68,7 @@ const std::vector<LessonPanel>& LessonPanels() {
          TapPicture{{0, 3, 1}, 1}},
         {TrIn("lesson title", "Your first move"),
          Tr("Tap the stone under the hand. It turns white and joins the whites it touches: a group of {blast}, so "
-         "it blasts."),
+            "it blasts."),
          {},
          TapPicture{{0, 1, 1}, 0}},
         {TrIn("lesson title", "Blue and orange"),
@@ -77,7 +77,7 @@ const std::vector<LessonPanel>& LessonPanels() {
          TapPicture{{3, 2, 3, 3}, 1}},
         {TrIn("lesson title", "Chains"),
          Tr("From {flip} stones, a group turns over and takes in the touching stones of its new face. It turns again "
-         "each time it takes in {again} or more."),
+            "each time it takes in {again} or more."),
          ChainMarks(),
          std::nullopt},
         {TrIn("lesson title", "Now play!"),

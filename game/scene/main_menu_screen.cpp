@@ -11,6 +11,7 @@
 #include "game/menus/coin_counter_manager.h"
 #include "game/menus/fade_manager.h"
 #include "game/menus/home_menu.h"
+#include "game/menus/language_chooser.h"
 #include "game/menus/life_counter.h"
 #include "game/menus/main_ui.h"
 #include "game/menus/refill_lives_panel.h"
@@ -26,6 +27,7 @@
 #include "game/scene/rule_numbers.h"
 #include "game/scene/screen_values.h"
 #include "game/scene/ui_builders.h"
+#include "game/shared/languages.h"
 
 namespace game::scene {
 namespace {
@@ -213,6 +215,43 @@ bool PlayerMovesFiles(engine::Node& root) {
     return platform != nullptr && platform->fileTransfer != nullptr;
 }
 
+// The last row: its name, and a plate with the language in use in its own words; the whole row opens the chooser.
+void BuildLanguageRow(engine::Node& card, SettingsPanel& panel, LanguageChooser& chooser) {
+    const float y = kSettingsRowsTopY - kSettingsRowSpacing * static_cast<float>(panel.rows.size());
+    engine::Node& row = CreatePlate(card, "Language", kTop, {0, y}, kSettingsRowSize, kPillColor).node();
+    panel.rows.push_back(row.GetComponent<engine::RectTransform>());
+    row.AddComponent<engine::Button>().Bind(chooser, &LanguageChooser::Open);
+    CreateLabel(row, "Label", kCentre, kLanguageLabelPosition, kLanguageLabelSize, kScreenFontSize, kLanguageRowLabel)
+        .alignment = engine::TextAlign::Left;
+    engine::Image& value =
+        CreatePlate(row, "Value", kCentre, kLanguageValuePosition, kLanguageValueSize, kSecondaryButtonColor);
+    chooser.rowValueTxt = &CreateBoldLabel(value.node(), "Name", kCentre, {0, 0}, kLanguageValueSize - engine::Vec2{20, 10},
+                                           kScreenFontSize);
+}
+
+// One button per language offered, in a column under the title, each named in its own words.
+void BuildLanguagePanel(engine::Node& root, LanguageChooser& chooser) {
+    std::vector<const LanguageLook*> offered;
+    for (const LanguageLook& look : kLanguages) {
+        if (look.offered) offered.push_back(&look);
+    }
+    const engine::Vec2 size{kCardSize.x, kLanguageFirstY * -1 + kLanguageSpacing * static_cast<float>(offered.size())};
+    engine::Node& card = CreatePanel(root, "LanguagePanel", kLanguagePanelTitle, size, chooser.panelGO);
+    CreateCloseButton(card).Bind(chooser, &LanguageChooser::Close);
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        const std::string code = offered[i]->code;
+        const float y = kLanguageFirstY - kLanguageSpacing * static_cast<float>(i);
+        LabelledButton button = CreateButton(card, "Language_" + code, kTop, {0, y}, kLanguageButtonSize,
+                                             Message::Verbatim(offered[i]->ownName));
+        button.button.onClick = [&chooser, code] { chooser.Choose(code); };
+        chooser.choices.push_back({code, button.button.node().GetComponent<engine::Image>(), &button.label});
+    }
+    chooser.chosenColor = kButtonColor;
+    chooser.chosenTextColor = kButtonTextColor;
+    chooser.otherColor = kSecondaryButtonColor;
+    chooser.otherTextColor = kScreenTextColor;
+}
+
 void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu) {
     auto& settings = managers.AddComponent<SettingsPanel>();
     const bool saveFileRow = PlayerMovesFiles(root);
@@ -231,6 +270,7 @@ void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu
                    settings, &SettingsPanel::PointerPreviewButton);
     settings.KeepRows(*card.GetComponent<engine::RectTransform>(), kSettingsRowsTopY, kSettingsRowSpacing,
                       settings.rows.front()->node(), settings.rows.back()->node());
+    BuildLanguageRow(card, settings, managers.AddComponent<LanguageChooser>());
     if (saveFileRow) {
         BuildSaveFileButton(card, "DownloadSave", TrIn("button", "Download"), -kSaveFileButtonsX)
             .Bind(settings, &SettingsPanel::DownloadSaveButton);
@@ -274,6 +314,7 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     AchievementsMenu::instance->binParent = menu.binParent;
     BuildRefillPanel(root, managers, menu);
     BuildSettingsPanel(root, managers, menu);
+    BuildLanguagePanel(root, *LanguageChooser::instance);
     BuildNewRankPanel(root);
     menu.lockedMenuMessageAbove = kLockedMenuMessageAbove;
     menu.lockedMenuMessage = {Message(), LockedTabMessage(kRedStarUnlocks.missions), LockedTabMessage(kRedStarUnlocks.ranking)};

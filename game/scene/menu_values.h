@@ -152,7 +152,16 @@ inline constexpr engine::Vec2 kSettingsRowSize{760, 140};
 inline constexpr float kSettingsRowSpacing = 150;
 inline constexpr float kSettingsRowsTopY = -250;  // the first row's centre, from the card's top
 // As tall as it is with every switch; a machine without a vibrator, or without a mouse, leaves a row out.
-inline constexpr engine::Vec2 kSettingsCardSize{kCardSize.x, kCardSize.y + kSettingsRowSpacing};
+inline constexpr engine::Vec2 kSettingsCardSize{kCardSize.x, kCardSize.y + 2 * kSettingsRowSpacing};
+// The language row: its name on the left, the language in use on a plate of its own on the right.
+inline constexpr engine::Vec2 kLanguageLabelPosition{-160, 0};  // its left edge where the switches' names start
+inline constexpr engine::Vec2 kLanguageLabelSize{380, 100};
+inline constexpr engine::Vec2 kLanguageValueSize{290, 104};
+inline constexpr engine::Vec2 kLanguageValuePosition{380 - 20 - 145, 0};  // its right edge 20 inside the row's
+// The chooser: a button per language, a thumb's height each, in a column from under the title.
+inline constexpr float kLanguageFirstY = -260;
+inline constexpr float kLanguageSpacing = 150;
+inline constexpr engine::Vec2 kLanguageButtonSize{600, 130};
 // Where the player moves the save file themselves (a browser), the card grows by a row of two buttons between the
 // switches and Done.
 inline constexpr float kSaveFileRowHeight = 200;

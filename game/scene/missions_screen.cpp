@@ -99,7 +99,7 @@ void BuildCountdown(engine::Node& list, Phrase caption, StarList counted) {
     CreateLabel(list, "CountdownCaption", kTop, {-210, kCountdownY}, {500, 70}, kScreenFontSize * 0.85f, caption)
         .alignment = engine::TextAlign::Right;
     engine::Text& timer =
-        CreateBoldLabel(list, "Countdown", kTop, {210, kCountdownY}, {300, 70}, kScreenFontSize * 0.85f);
+        CreateBoldLabel(list, "Countdown", kTop, {kCountdownX, kCountdownY}, kCountdownSize, kScreenFontSize * 0.85f);
     timer.alignment = engine::TextAlign::Left;
     auto& countdown = timer.node().AddComponent<AchievementsTimer>();
     countdown.timerTxt = &timer;

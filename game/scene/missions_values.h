@@ -49,6 +49,9 @@ inline constexpr float kChestInfoEdge = 6;
 inline constexpr engine::Vec2 kChestInfoTipSize{60, 46};
 // The countdown, under the bar.
 inline constexpr float kCountdownY = -700;
+// Wide enough for a longer language's units ("08 h 29 min").
+inline constexpr float kCountdownX = 270;
+inline constexpr engine::Vec2 kCountdownSize{420, 70};
 // TRANSLATORS: before the time left, as in "New missions in 07h 05mn"; about 20 characters.
 inline constexpr Phrase kDailyCountdownCaption = Tr("New missions in");
 inline constexpr Phrase kWeeklyCountdownCaption = Tr("New week in");
@@ -67,8 +70,9 @@ inline constexpr engine::Vec2 kRewardMarkPosition{-415, 14};
 inline constexpr engine::Vec2 kRewardMarkSize{80, 80};
 inline constexpr float kRewardCountY = -50;
 inline constexpr engine::Vec2 kRewardCountSize{80, 50};  // two digits, clear of the gauge
-inline constexpr engine::Vec2 kCardTitlePosition{-70, 34};
-inline constexpr engine::Vec2 kCardTitleSize{580, 60};
+// Up to the card's top edge, so a longer language's title fits on two smaller lines.
+inline constexpr engine::Vec2 kCardTitlePosition{-70, 39};
+inline constexpr engine::Vec2 kCardTitleSize{580, 70};
 inline constexpr engine::Vec2 kGaugePosition{-85, -32};
 inline constexpr float kGaugeHeight = 44;
 inline constexpr engine::Vec2 kCardButtonPosition{370, 0};

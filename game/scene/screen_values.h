@@ -102,6 +102,7 @@ inline constexpr float kStuckStoneSpacing = 140;
 inline constexpr engine::Vec2 kStuckStoneSize{110, 110};
 inline constexpr float kStuckStoneAlpha = 0.55f;
 inline constexpr float kStuckTextY = 90;
+inline constexpr engine::Vec2 kStuckTextSize{760, 120};  // two lines of a longer language, over the button
 inline constexpr float kStuckCheckY = -80;
 inline constexpr float kStuckExitY = -280;
 // The question before leaving a level that loses its life: the heart that goes, a line, Stay beside Leave. As tall

@@ -65,34 +65,34 @@ inline constexpr std::array<Rule, 11> kRules = {{
     // (about 170 characters); the names in braces are numbers the game plays by.
     {TrIn("rule heading", "Turn a stone"),
      Tr("Black and white are the faces of one stone, blue and orange of another. Tap a stone to "
-                     "turn it over.")},
+        "turn it over.")},
     {TrIn("rule heading", "Blast"),
      Tr("A turned stone joins the touching stones of its new face. A group of {blast} to {largest} blasts; a "
-              "smaller one turns back, and no move is spent.")},
+        "smaller one turns back, and no move is spent.")},
     {TrIn("rule heading", "Chains"),
      Tr("A group of {flip} or more turns over and takes in the touching stones of its new face. It turns "
-               "again each time it takes in {again} or more, then blasts.")},
+        "again each time it takes in {again} or more, then blasts.")},
     {TrIn("rule heading", "Refill"),
      Tr("The stones above a blast fall into the gaps, and new stones drop in from the top.")},
     {TrIn("rule heading", "Goals"),
      Tr("A goal counts the blasted stones of its colours. A goal with a badge counts each blast at least "
-              "that big.")},
+        "that big.")},
     {TrIn("rule heading", "Moves"),
      Tr("Meet every goal before the moves run out. Out of moves, {continueMoves} more can be bought with "
-              "coins.")},
+        "coins.")},
     {TrIn("rule heading", "Yellow stars"),
      Tr("Every further turn of a chain wins one, and so does each move left when the level is won. "
-                     "{bonusPrice} buy a bonus level.")},
+        "{bonusPrice} buy a bonus level.")},
     {TrIn("rule heading", "Red stars"),
      Tr("Won with each level and with every clean blast; they climb the ranks and unlock the boosters.")},
     {TrIn("rule heading", "Boosters"),
      Tr("Flip turns one stone over, Bomb blasts the group of a stone, Reverse turns every stone. None "
-                 "costs a move.")},
+        "costs a move.")},
     {TrIn("rule heading", "Stuck"),
      Tr("When no stone can start a blast, look again or leave the level.")},
     {TrIn("rule heading", "Lives"),
      Tr("Each level takes a life, given back when it is won. One comes back every {lifeMinutes} minutes, up "
-              "to {maxLives}. Leaving a level loses it.")},
+        "to {maxLives}. Leaving a level loses it.")},
 }};
 
 }  // namespace game::scene

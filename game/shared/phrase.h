@@ -34,7 +34,8 @@ struct Message {
     std::vector<std::pair<std::string, Value>> values;
 
     Message() = default;
-    Message(Phrase p) : phrase(p) {}  // NOLINT: a phrase is a message with no values
+    // Implicit: a phrase is a message with no values.
+    Message(Phrase p) : phrase(p) {}
 
     static Message Verbatim(std::string text) {
         Message m;

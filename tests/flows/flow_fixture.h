@@ -21,6 +21,7 @@
 #include "game/profile/play_data_sp.h"
 #include "game/profile/player_data.h"
 #include "game/profile/save_file.h"
+#include "game/shared/language.h"
 #include "tests/support/test_platform.h"
 
 namespace game {
@@ -51,6 +52,9 @@ protected:
         Start();
         device.analytics.events.clear();
     }
+
+    // A text as the game shows it now, in its language.
+    std::string Shown(const Message& message) const { return game->scene().GetSystem<Language>().Render(message); }
 
     // The message on show, or nothing.
     static std::string ShownMessage() {

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/menus/achievements_menu.h"
+#include "game/menus/language_chooser.h"
 #include "game/menus/ranking_menu.h"
+#include "game/shared/languages.h"
 #include "game/tutorial/tuto_manager.h"
 #include "tests/flows/menu_fixture.h"
 #include "tests/support/layout_check.h"
+#include "tests/support/text_pictures.h"
 
 namespace game {
 namespace {
@@ -55,12 +60,35 @@ protected:
 
     static std::vector<std::pair<int, int>> Shapes() { return {{540, 960}, {1080, 1920}, {1080, 2592}, {1920, 1080}}; }
 
+    // English, and every language whose catalogue the build compiled, the long test language among them.
+    static std::vector<std::string> Languages() {
+        std::vector<std::string> codes;
+        for (const LanguageLook& look : kLanguages) {
+            const bool compiled = std::filesystem::exists(std::filesystem::path(TURNSTONE_LOCALE_DIR) /
+                                                          (std::string(look.code) + ".mo"));
+            if (look.code == std::string("en") || compiled) codes.push_back(look.code);
+        }
+        return codes;
+    }
+
+    void ExpectLaidOut() {
+        engine::TextCache* texts = testing_support::TextPictures();
+        for (const std::string& fault : testing_support::LayoutCheck::Faults(game->scene(), texts)) ADD_FAILURE() << fault;
+    }
+
     static const std::vector<Screen>& Screens() {
         static const std::vector<Screen> screens = {
             {"home", [](PlayerData& p) { p.level = 12; }, [](LayoutRuleTest& t) { t.Advance(2); }},
             {"settings", [](PlayerData& p) { p.level = 12; },
              [](LayoutRuleTest& t) {
                  t.Menu().SettingsButton();
+                 t.Advance(0.5f);
+             }},
+            {"language chooser", [](PlayerData& p) { p.level = 12; },
+             [](LayoutRuleTest& t) {
+                 t.Menu().SettingsButton();
+                 t.Advance(0.5f);
+                 LanguageChooser::instance->Open();
                  t.Advance(0.5f);
              }},
             {"refill",
@@ -80,7 +108,7 @@ protected:
              [](LayoutRuleTest& t) {
                  t.Advance(1);
                  t.TapOn(*t.Home().bonusButtonSharedRect);
-                 ASSERT_EQ(ShownMessage(), "Get more yellow stars!");
+                 ASSERT_EQ(ShownMessage(), t.Shown(Tr("Get more yellow stars!")));
              }},
             {"tip",
              [](PlayerData& p) {
@@ -153,7 +181,7 @@ protected:
              [](LayoutRuleTest& t) {
                  t.Play();
                  t.TapBooster(BoosterIndex::Flip);
-                 ASSERT_EQ(ShownMessage(), "Out of boosters!");
+                 ASSERT_EQ(ShownMessage(), t.Shown(Tr("Out of boosters!")));
              }},
             {"pause", Boosters,
              [](LayoutRuleTest& t) {
@@ -235,17 +263,47 @@ protected:
     }
 };
 
-TEST_F(LayoutRuleTest, EveryTextStandsInsideItsPanelAndApartAndNoButtonShowsCutOnEveryShape) {
-    for (const Screen& screen : Screens()) {
-        for (const auto& [width, height] : Shapes()) {
-            SCOPED_TRACE(screen.name + " at " + std::to_string(width) + "x" + std::to_string(height));
-            StartWith(screen.profile);
-            game->FitScreen(width, height);
-            screen.reach(*this);
-            for (const std::string& fault : testing_support::LayoutCheck::Faults(game->scene())) ADD_FAILURE() << fault;
-            for (const std::string& fault : testing_support::LayoutCheck::CutButtons(game->scene())) {
-                ADD_FAILURE() << fault;
+TEST_F(LayoutRuleTest, EveryTextStandsInsideItsPanelAndApartAndNoButtonShowsCutOnEveryShapeInEveryLanguage) {
+    ASSERT_NE(testing_support::TextPictures(), nullptr) << "the DejaVu fonts";
+    for (const std::string& code : Languages()) {
+        // Each language's pass starts from a new profile, as the first did: a screen's profile builds on the last.
+        std::filesystem::remove(device.savePath());
+        language = code;
+        for (const Screen& screen : Screens()) {
+            for (const auto& [width, height] : Shapes()) {
+                SCOPED_TRACE(screen.name + " at " + std::to_string(width) + "x" + std::to_string(height) + " in " + code);
+                StartWith(screen.profile);
+                game->FitScreen(width, height);
+                screen.reach(*this);
+                ExpectLaidOut();
+                for (const std::string& fault : testing_support::LayoutCheck::CutButtons(game->scene())) {
+                    ADD_FAILURE() << fault;
+                }
             }
+        }
+    }
+}
+
+// Under the long test language every text shown comes from its catalogue: no English word is left on any screen,
+// but the languages' own names in the chooser and the ranks' numerals.
+TEST_F(LayoutRuleTest, NoShownTextEscapesTheCatalogue) {
+    language = "qps";
+    const auto exempt = [](const std::string& text) {
+        if (text.find_first_not_of("IVX") == std::string::npos) return true;
+        return std::any_of(kLanguages.begin(), kLanguages.end(), [&](const LanguageLook& l) { return text == l.ownName; });
+    };
+    for (const Screen& screen : Screens()) {
+        SCOPED_TRACE(screen.name);
+        StartWith(screen.profile);
+        screen.reach(*this);
+        std::vector<engine::Text*> texts;
+        game->scene().root().GetComponentsInChildren(texts, false);
+        for (const engine::Text* text : texts) {
+            if (!text->node().activeInHierarchy() || exempt(text->text)) continue;
+            const bool english = std::any_of(text->text.begin(), text->text.end(), [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            });
+            EXPECT_FALSE(english) << "\"" << text->text << "\" (" << text->node().name << ")";
         }
     }
 }
@@ -266,7 +324,7 @@ TEST_F(LayoutRuleTest, TheBoosterWordsStandClearOfTheFlipGaugeAndTheCommentOnEve
         ui.ShowCommentBomb();
         const engine::Rect comment = Drawn(*ui.commentGO);
         TapBooster(BoosterIndex::Bomb);
-        ASSERT_EQ(ShownMessage(), "Out of boosters!");
+        ASSERT_EQ(ShownMessage(), Shown(Tr("Out of boosters!")));
         const engine::Rect message = MessageManager::instance->parentRect->DrawnRect();
         EXPECT_FALSE(Overlap(message, comment)) << "the message and the comment";
         TapBooster(BoosterIndex::Flip);
@@ -283,27 +341,28 @@ TEST_F(LayoutRuleTest, TheBoosterWordsStandClearOfTheFlipGaugeAndTheCommentOnEve
 }
 
 // The lesson read through as a player would, each of its panels checked once it has been read.
-TEST_F(LayoutRuleTest, EveryPanelOfTheLessonKeepsItsTextsInsideAndApartOnEveryShape) {
-    for (const auto& [width, height] : Shapes()) {
-        StartWith([](PlayerData& p) { p.level = 1; });
-        game->FitScreen(width, height);
-        int panel = 0;
-        for (float t = 0; Level().tutoRunning; t += kFrame) {
-            ASSERT_LT(t, kLessonLimit) << "the lesson never ended";
-            if (TutoManager::instance->panelCatchTouch->activeInHierarchy()) {
-                SCOPED_TRACE("lesson panel " + std::to_string(++panel) + " at " + std::to_string(width) + "x" +
-                             std::to_string(height));
-                for (const std::string& fault : testing_support::LayoutCheck::Faults(game->scene())) {
-                    ADD_FAILURE() << fault;
+TEST_F(LayoutRuleTest, EveryPanelOfTheLessonKeepsItsTextsInsideAndApartOnEveryShapeInEveryLanguage) {
+    for (const std::string& code : Languages()) {
+        language = code;
+        for (const auto& [width, height] : Shapes()) {
+            StartWith([](PlayerData& p) { p.level = 1; });
+            game->FitScreen(width, height);
+            int panel = 0;
+            for (float t = 0; Level().tutoRunning; t += kFrame) {
+                ASSERT_LT(t, kLessonLimit) << "the lesson never ended";
+                if (TutoManager::instance->panelCatchTouch->activeInHierarchy()) {
+                    SCOPED_TRACE("lesson panel " + std::to_string(++panel) + " at " + std::to_string(width) + "x" +
+                                 std::to_string(height) + " in " + code);
+                    ExpectLaidOut();
+                    TapOn(*TutoManager::instance->panelCatchTouch);
+                } else if (Board().actionEnabled) {
+                    TapCell(Board().forcedMoveTile);
+                } else {
+                    game->Frame(kFrame);
                 }
-                TapOn(*TutoManager::instance->panelCatchTouch);
-            } else if (Board().actionEnabled) {
-                TapCell(Board().forcedMoveTile);
-            } else {
-                game->Frame(kFrame);
             }
+            EXPECT_GE(panel, 3) << "the lesson's panels were read";
         }
-        EXPECT_GE(panel, 3) << "the lesson's panels were read";
     }
 }
 

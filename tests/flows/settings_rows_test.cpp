@@ -75,8 +75,11 @@ TEST_F(SettingsRowsTest, EachMachineShowsTheRowsItCanUseWithoutAGap) {
         SettingsPanel& home = *SettingsPanel::instance;
         TapOn(*home.panelGO->parent()->Find("SettingsButton"));
         ASSERT_TRUE(home.panelGO->activeSelf());
-        EXPECT_EQ(ShownRows(home), c.rows);
-        const float missing = static_cast<float>(home.rows.size() - c.rows.size());
+        // The home settings end with the language, which every machine shows.
+        std::vector<std::string> homeRows = c.rows;
+        homeRows.push_back("Language");
+        EXPECT_EQ(ShownRows(home), homeRows);
+        const float missing = static_cast<float>(home.rows.size() - homeRows.size());
         EXPECT_FLOAT_EQ(home.plate->sizeDelta.y, home.fullPlateHeight - missing * home.rowSpacing);
         const float gap = GapUnderRows(home, *home.panelGO->Find("Card/Done"));
         EXPECT_GT(gap, 0);
@@ -91,7 +94,8 @@ TEST_F(SettingsRowsTest, EachMachineShowsTheRowsItCanUseWithoutAGap) {
         SettingsInGamePanel& level = *Ui().settingsPanel;
         ASSERT_TRUE(level.node().activeSelf());
         EXPECT_EQ(ShownRows(level), c.rows);
-        EXPECT_FLOAT_EQ(level.plate->sizeDelta.y, level.fullPlateHeight - missing * level.rowSpacing);
+        const float missingInLevel = static_cast<float>(level.rows.size() - c.rows.size());
+        EXPECT_FLOAT_EQ(level.plate->sizeDelta.y, level.fullPlateHeight - missingInLevel * level.rowSpacing);
         const float under = GapUnderRows(level, *level.node().Find("Plate/RulesButton"));
         EXPECT_GT(under, 0);
         if (levelGap >= 0) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/render/text_cache.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -19,13 +21,14 @@ namespace testing_support {
 // The layout rule of a screen, read from the scene's boxes as drawn: every text shown lies inside the picture it
 // stands on (its nearest ancestor with an image, else the screen), and no two texts shown overlap. A text scrolled
 // out of its view or hidden under a later full-screen cover (a panel's dim, the fade) is not shown. Each fault is
-// one line naming the texts.
+// one line naming the texts. Given the game's text pictures, each text's lines must also fit its box, at its own
+// size or made smaller as the painter makes them, no smaller than engine::kMinTextScale of it.
 class LayoutCheck {
 public:
-    static std::vector<std::string> Faults(engine::Scene& scene) {
+    static std::vector<std::string> Faults(engine::Scene& scene, engine::TextCache* texts = nullptr) {
         LayoutCheck check(scene);
         for (const engine::Canvas* canvas : engine::CanvasesInDrawOrder(scene)) check.Walk(canvas->node(), {});
-        return check.Judge();
+        return check.Judge(texts);
     }
 
     // No button shows cut by a plate drawn over it: each lies wholly under, or wholly clear of, every opaque picture
@@ -65,6 +68,7 @@ private:
     struct Shown {
         const engine::Text* text;
         engine::Rect box;
+        engine::Vec2 size;  // of its own box, unclipped
         engine::Rect panel;
         std::string panelName;
         std::size_t order;
@@ -119,8 +123,8 @@ private:
             const engine::Rect panelBox = panel != nullptr && panel != &node
                                               ? panel->GetComponent<engine::RectTransform>()->DrawnRect()
                                               : screen_;
-            shown_.push_back({text, Clip(box, view), panelBox, panel != nullptr ? Name(*panel) : "the screen",
-                              order_});
+            shown_.push_back({text, Clip(box, view), {box.width, box.height}, panelBox,
+                              panel != nullptr ? Name(*panel) : "the screen", order_});
         }
         ++order_;
         if (node.GetComponent<engine::ScrollRect>() != nullptr) view = Clip(box, view);
@@ -139,7 +143,14 @@ private:
         return false;
     }
 
-    std::vector<std::string> Judge() const {
+    // The lines of the text fit its box, at a size of at least kMinTextScale of its own (canvas units as pixels).
+    static bool Fits(const Shown& s, engine::TextCache& texts) {
+        const engine::TextKey key{s.text->text, static_cast<int>(std::lround(s.text->fontSize)), s.text->bold,
+                                  static_cast<int>(std::lround(s.size.x)), s.text->alignment};
+        return engine::FitText(texts, key, static_cast<int>(std::lround(s.size.y + kSlack))).fits;
+    }
+
+    std::vector<std::string> Judge(engine::TextCache* texts) const {
         std::vector<std::string> faults;
         std::vector<const Shown*> open;
         for (const Shown& s : shown_) {
@@ -149,6 +160,9 @@ private:
             const Shown& a = *open[i];
             if (!Inside(a.box, a.panel)) {
                 faults.push_back("\"" + a.text->text + "\" (" + Name(a.text->node()) + ") leaves " + a.panelName);
+            }
+            if (texts != nullptr && !Fits(a, *texts)) {
+                faults.push_back("\"" + a.text->text + "\" (" + Name(a.text->node()) + ") does not fit its box");
             }
             for (std::size_t j = i + 1; j < open.size(); ++j) {
                 const Shown& b = *open[j];

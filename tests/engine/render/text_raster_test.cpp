@@ -45,6 +45,26 @@ TEST_F(TextRasterTest, MakesTheBoxTheDesktopMakes) {
     }
 }
 
+// The letters the five languages add to English, and the narrow space French groups thousands with, are in the
+// fonts both draw with: each draws as itself, not as the box a missing glyph draws.
+TEST_F(TextRasterTest, DrawsTheAccentedLettersOfEveryLanguage) {
+    const TextKey missing{"\U0010FFFD", 40, false, 0, TextAlign::Center};
+    for (TextRaster* raster : {static_cast<TextRaster*>(sdl.get()), static_cast<TextRaster*>(stb.get())}) {
+        const PixelImage box = raster->Render(missing);
+        for (const char* letter : {"ç", "ß", "ñ", "à", "õ", "é", "ü", "ê", "ã", "Ç", "É", "Ü", "ò", "ì", "¡", "¿"}) {
+            for (const bool bold : {false, true}) {
+                const PixelImage drawn = raster->Render({letter, 40, bold, 0, TextAlign::Center});
+                EXPECT_GT(drawn.width, 0) << letter;
+                EXPECT_NE(drawn.pixels, box.pixels) << letter << " draws as a missing glyph";
+            }
+        }
+        const PixelImage spaced = raster->Render({"1\u202f990", 40, false, 0, TextAlign::Center});
+        const PixelImage plain = raster->Render({"1990", 40, false, 0, TextAlign::Center});
+        EXPECT_GT(spaced.width, plain.width);
+        EXPECT_NE(spaced.pixels, raster->Render({"1\U0010FFFD990", 40, false, 0, TextAlign::Center}).pixels);
+    }
+}
+
 // Over a long paragraph at every size a screen uses and several wraps, nearly every box is the desktop's: a
 // word that ends on the wrap's last pixel may break otherwise, as FreeType's hinted glyphs reach a pixel less.
 TEST_F(TextRasterTest, WrapsAParagraphWhereTheDesktopDoes) {
