@@ -17,6 +17,7 @@
 #include "engine/platform/platform.h"
 #include "game/rules/content_check.h"
 #include "game/shared/app_identity.h"
+#include "game/shared/language.h"
 
 namespace app {
 namespace {
@@ -50,6 +51,10 @@ int Run(const Options& options, const char* argv0) {
         return 1;
     }
 
+    const std::filesystem::path locale =
+        engine::Assets::FindContentRoot(LocaleCandidates(ExecutablePath(argv0))).value_or(std::filesystem::path{});
+    const std::string system = engine::SystemLanguage([](const char* name) { return std::getenv(name); });
+
     // An offscreen run is a test or a picture: it must not spend the player's lives unless told where to save.
     const bool offscreen = options.headless || options.screenshot;
     const std::filesystem::path files =
@@ -68,8 +73,11 @@ int Run(const Options& options, const char* argv0) {
         } else {
             engine::FolderLockAttempt attempt = engine::LockFolder(files);
             if (attempt.heldElsewhere) {
-                const std::string message = "Turnstone is already running on the save folder " + files.string() +
-                                            ".\nClose that game first, or start this one with another --save-dir.";
+                // TRANSLATORS: a message box when the game is started twice; {folder} is the save folder's path.
+                const game::Message text(game::Tr("Turnstone is already running on the save folder {folder}.\nClose that game "
+                                                  "first, or start this one with another --save-dir."));
+                const std::string message =
+                    game::RenderBeforeStart(game::Message(text).With("folder", files.string()), locale, {system});
                 std::fprintf(stderr, "turnstone: %s\n", message.c_str());
                 if (!offscreen) ShowDesktopMessage(message);
                 return 1;
@@ -91,9 +99,6 @@ int Run(const Options& options, const char* argv0) {
     }
     engine::Platform platform = engine::DesktopPlatform(files, *analytics);
 
-    const std::filesystem::path locale =
-        engine::Assets::FindContentRoot(LocaleCandidates(ExecutablePath(argv0))).value_or(std::filesystem::path{});
-    const std::string system = engine::SystemLanguage([](const char* name) { return std::getenv(name); });
     const game::GameConfig config{.seed = options.seed,
                                   .contentRoot = *contentRoot,
                                   .platform = &platform,

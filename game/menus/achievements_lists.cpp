@@ -30,8 +30,8 @@ void Place(const std::vector<ObjectiveCard>& cards, const std::vector<std::size_
 void DrawGauge(const ObjectiveCard& card, std::int64_t value, std::int64_t target) {
     const std::int64_t shown = std::clamp<std::int64_t>(value, 0, target);
     // TRANSLATORS: a mission's progress on its gauge, as in "3/10".
-    SetText(*card.gaugeTxt,
-            Message(TrIn("mission progress", "{done}/{target}")).With("done", shown).With("target", target));
+    Message progress(TrIn("mission progress", "{done}/{target}"));
+    SetText(*card.gaugeTxt, progress.With("done", shown).With("target", target));
     card.gaugeFill->sizeDelta.x =
         target > 0 ? static_cast<float>(shown) / static_cast<float>(target) * AchievementsMenu::kGaugeWidth : 0;
 }

@@ -48,4 +48,15 @@ private:
 // The first of `wanted` (language codes, most wanted first) that the game speaks and offers; English otherwise.
 std::string ChooseLanguage(const std::vector<std::string>& wanted);
 
+// The catalogue of `look` in `folder` (CODE.mo), none for English, or why it cannot be read.
+struct LoadedCatalogue {
+    std::optional<engine::Catalogue> catalogue;
+    std::string problem;  // empty when loaded, or for English
+};
+LoadedCatalogue LoadCatalogue(const std::filesystem::path& folder, const LanguageLook& look);
+
+// `message` in the first of `wanted` the game speaks, for what is shown before the game starts.
+std::string RenderBeforeStart(const Message& message, const std::filesystem::path& folder,
+                              const std::vector<std::string>& wanted);
+
 }  // namespace game

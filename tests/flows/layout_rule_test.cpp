@@ -284,6 +284,30 @@ TEST_F(LayoutRuleTest, EveryTextStandsInsideItsPanelAndApartAndNoButtonShowsCutO
     }
 }
 
+// The longest texts of every language, the rules, each inside its box and apart as the page scrolls down.
+TEST_F(LayoutRuleTest, TheRulesKeepTheirTextsInsideAndApartAllTheWayDownInEveryLanguage) {
+    for (const std::string& code : Languages()) {
+        language = code;
+        for (const auto& [width, height] : Shapes()) {
+            SCOPED_TRACE("rules at " + std::to_string(width) + "x" + std::to_string(height) + " in " + code);
+            StartWith(Boosters);
+            game->FitScreen(width, height);
+            Play();
+            TapOn(*Ui().settingsButtonGO);
+            Advance(0.5f);
+            Ui().settingsPanel->OpenRules();
+            Advance(0.5f);
+            auto* scroll = Ui().settingsPanel->rulesGO->Find("Plate/View")->GetComponent<engine::ScrollRect>();
+            ASSERT_NE(scroll, nullptr);
+            const float view = scroll->node().GetComponent<engine::RectTransform>()->sizeDelta.y;
+            for (float down = 0; down < scroll->content->sizeDelta.y; down += view * 0.5f) {
+                scroll->content->anchoredPosition.y = down;
+                ExpectLaidOut();
+            }
+        }
+    }
+}
+
 // Under the long test language every text shown comes from its catalogue: no English word is left on any screen,
 // but the languages' own names in the chooser and the ranks' numerals.
 TEST_F(LayoutRuleTest, NoShownTextEscapesTheCatalogue) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,6 +124,20 @@ TEST(MoFileTest, AMalformedCatalogueIsRefusedWithItsReason) {
         const MoResult mo = ReadMoFile(c.bytes);
         EXPECT_FALSE(mo.catalogue.has_value()) << c.name;
         EXPECT_NE(mo.error.find(c.reason), std::string::npos) << c.name << ": " << mo.error;
+    }
+}
+
+// Damage anywhere, of any kind, is read or refused with a reason; under the sanitizers, never read past the bytes.
+TEST(MoFileTest, ADamagedCatalogueIsReadOrRefusedNeverOverrun) {
+    const Bytes good = French();
+    std::mt19937 random(27);
+    for (int run = 0; run < 3000; ++run) {
+        Bytes bytes = good;
+        const int changes = 1 + static_cast<int>(random() % 4);
+        for (int c = 0; c < changes; ++c) bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+        if (run % 3 == 0) bytes.resize(random() % bytes.size());
+        const MoResult mo = ReadMoFile(bytes);
+        EXPECT_NE(mo.catalogue.has_value(), !mo.error.empty()) << "run " << run;
     }
 }
 
