@@ -6,8 +6,8 @@
 # shaking pawn. Runs under Xvfb when there is no display.
 # First, the four figures beside Debian's puzzle games (sgt-puzzles' Flip and GNOME's Swell Foop, installed
 # when missing), in one run on one display: start to the first frame drawn (X Damage, bench/tools/first_frame.cpp),
-# proportional memory 3 s after start, CPU of one move in a 540 x 960 window, and wake-ups a second while
-# nothing is due; each with the ratio to the peer.
+# proportional memory 3 s after start, CPU of one move in a 540 x 960 window (Swell Foop's median over the clicks
+# that moved its blocks), and wake-ups a second while nothing is due; each with the ratio to the peer.
 # Usage: bench/desktop_figures.sh [BUILD_DIR] [--peers-only]   (needs xvfb for a display-less machine)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -86,8 +86,7 @@ echo "wake-ups a second with nothing due: Turnstone $(wakes "$game" --save-dir "
   "Swell Foop $(wakes "$foop")"
 
 # A move in a 540 x 960 window: Turnstone's level 2 on a fixed seed, tapped at 3 s, its CPU until 7.5 s; Swell
-# Foop's window made that size, clicked at a few places 4.5 s apart, its largest CPU after a click (a click on a
-# lone ball moves nothing).
+# Foop's window made that size, its board clicked at a few cells 4.5 s apart, the CPU of each click until the next.
 "$top/scripts/make_profile.sh" "$save/move2" level=2 lives=5 >/dev/null
 echo '{"x":0,"y":0,"width":540,"height":960}' >"$save/move2/window.json"
 : >"$save/move.t"
@@ -106,23 +105,31 @@ for _ in 1 2 3; do
   window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -1)
   xdotool windowsize "$window" 540 960
   sleep 2
-  best=0
-  for at in "270 480" "150 400" "390 560" "200 600"; do
+  # A new player's first start shows a welcome page first: Return takes its button, with the pointer over the
+  # window, which has the focus where no window manager gives it.
+  xdotool mousemove --window "$window" 270 300 key Return
+  sleep 1.5
+  # Cells of the bottom rows, where the columns close up after each move. The pointer rests on the cell first, so
+  # the group's highlight is not counted as the move.
+  for at in "50 678" "138 678" "226 678" "50 678" "138 678" "50 590" "226 678" "50 678"; do
+    xdotool mousemove --window "$window" $at
+    sleep 1
     before=$(cpu_ns "$pid")
-    xdotool mousemove --window "$window" $at click 1
-    sleep 4.5
-    used=$(( ($(cpu_ns "$pid") - before) / 1000000 ))
-    [ "$used" -gt "$best" ] && best=$used
+    xdotool click 1
+    sleep 3.5
+    echo $(( ($(cpu_ns "$pid") - before) / 1000000 )) >>"$save/move.foop"
   done
-  echo "$best" >>"$save/move.foop"
   kill "$pid"; wait "$pid" 2>/dev/null || true
 done
-move_t=$(median <"$save/move.t"); move_foop=$(median <"$save/move.foop")
-if [ "$move_foop" -lt 20 ]; then
-  # Without a window manager Swell Foop may take no synthetic click: then there is no move to compare with.
-  echo "CPU of one move, 540 x 960 window: Turnstone ${move_t} ms; Swell Foop made no move (${move_foop} ms)"
+move_t=$(median <"$save/move.t")
+# A click on a lone block moves nothing and costs next to no CPU: only the clicks that moved count.
+awk '$1 >= 20' "$save/move.foop" >"$save/moved.foop"
+if [ ! -s "$save/moved.foop" ]; then
+  echo "CPU of one move, 540 x 960 window: Turnstone ${move_t} ms; Swell Foop made no move"
 else
-  echo "CPU of one move, 540 x 960 window: Turnstone ${move_t} ms; Swell Foop ${move_foop} ms;" \
+  move_foop=$(median <"$save/moved.foop")
+  echo "CPU of one move, 540 x 960 window: Turnstone ${move_t} ms; Swell Foop ${move_foop} ms (median of" \
+    "$(wc -l <"$save/moved.foop") moves, $(sort -n "$save/moved.foop" | head -1) to $(sort -n "$save/moved.foop" | tail -1) ms);" \
     "ratio $(ratio "$move_t" "$move_foop")"
 fi
 [ "${2:-}" = "--peers-only" ] && exit 0

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "game/profile/save_file.h"
+#include "game/scene/symbol_values.h"
 #include "game/shared/app_identity.h"
 
 namespace {
@@ -27,11 +28,11 @@ using engine::Vec3;
 constexpr Color kFaces[4] = {Rgb(0x2b2b33), Rgb(0xf2efe6), Rgb(0x3d7dd8), Rgb(0xf08c2e)};
 
 // A full board as the game shows it: 36 pawns (some mid-turn and lifted), a halo behind each, two bursts in
-// flight, the title and a bar of buttons and icons.
+// flight, the title and a bar of buttons and icons; each face with its symbol when asked.
 struct BoardScene {
     engine::Scene scene;
 
-    BoardScene() {
+    explicit BoardScene(bool symbols = false) {
         scene.screenSize = {game::kCanvasWidth, game::kCanvasHeight};
         engine::Node& eye = scene.root().CreateChild("camera");
         eye.localPosition = {0, 0, -10};
@@ -41,6 +42,10 @@ struct BoardScene {
 
         std::vector<engine::MaterialRef> materials;
         for (const Color c : kFaces) materials.push_back(std::make_shared<engine::Material>("face", c));
+        if (symbols) {
+            const auto marks = game::scene::FaceMarks();
+            for (std::size_t i = 0; i < materials.size(); ++i) materials[i]->mark = marks[i];
+        }
         for (int row = 0; row < 6; ++row) {
             for (int col = 0; col < 6; ++col) {
                 const int i = row * 6 + col;
@@ -124,9 +129,10 @@ std::unique_ptr<engine::OffscreenRenderer> MakeRenderer(benchmark::State& state,
     return renderer;
 }
 
-// One whole frame of the board scene at the given pixel size, once every picture and text is made.
+// One whole frame of the board scene at the given pixel size, with the faces' symbols or without, once every
+// picture and text is made.
 void BM_RenderBoard(benchmark::State& state) {
-    BoardScene board;
+    BoardScene board(state.range(2) != 0);
     auto renderer = MakeRenderer(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!renderer) return;
     renderer->Draw(board.scene);
@@ -137,7 +143,12 @@ void BM_RenderBoard(benchmark::State& state) {
         renderer->Draw(board.scene);
     }
 }
-BENCHMARK(BM_RenderBoard)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBoard)
+    ->Args({1080, 1920, 0})
+    ->Args({540, 960, 0})
+    ->Args({1080, 1920, 1})
+    ->Args({540, 960, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // A frame in which one pawn turns a little, as the hint shakes it, at the 540 x 960 window: the scene's own
 // frame, then the damaged region only.

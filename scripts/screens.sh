@@ -60,6 +60,12 @@ shift_tap() {
     echo "${point%,*},$((${point#*,} + $2))@$time"
 }
 
+# settings DIR JSON: the save folder DIR with JSON as its settings.json; prints the folder.
+settings() {
+    printf '%s\n' "$2" >"$1/settings.json"
+    echo "$1"
+}
+
 # content NAME RECORD: the shipped content with level 6 playing the level record RECORD (JSON); prints the folder.
 content() {
     cp -r "$top/content" "$work/content-$1"
@@ -113,10 +119,15 @@ shot tutorial-blue-and-orange "$(profile lesson3 level=1)" --at 14.4 $lesson $mo
 shot tutorial-chains "$(profile lesson4 level=1)" --at 20.9 $lesson $moves
 shot info-screen-level-4 "$(profile info4 level=4 lives=5)" --at 2.0 $(taps c:540,980@0.2)
 shot level-settings-panel "$(profile levelsettings level=6 lives=5)" --at 3.5 $(taps c:540,980@0.2 540,95@3.0)
-shot level-rules-page "$(profile rules level=6 lives=5)" --at 3.8 $(taps c:540,980@0.2 540,95@3.0 c:335,740@3.4)
+shot level-rules-page "$(profile rules level=6 lives=5)" --at 3.8 $(taps c:540,980@0.2 540,95@3.0 c:120,1454@3.4)
 # Leaving from the pause panel asks first; a mouse resting on (1,3) lights its stone and the group it would turn.
-shot level-leave-question "$(profile leave level=6 lives=5)" --at 3.9 $(taps c:540,980@0.2 540,95@3.0 c:540,575@3.4)
+shot level-leave-question "$(profile leave level=6 lives=5)" --at 3.9 $(taps c:540,980@0.2 540,95@3.0 c:335,528@3.4)
 shot level-pointer-preview "$(profile preview $boosters)" --content-dir "$(content preview)" --at 2.6 --tap $play --point c:611,1259@2.3
+# Symbols on the stones: a move's tokens flying to their counters, each with its stone's symbol; then paused.
+symbols='{"symbols":true}'
+shot level-symbols "$(settings "$(profile symbols $boosters)" "$symbols")" --content-dir "$(content symbols '{"goals":[3,5],"goalSubUnits":[0,0],"nbByGoal":[20,30],"difficulty":0,"nbMoves":20}')" --at 3.5 $(taps $play $move)
+shot level-symbols-paused "$(settings "$(profile symbolspause $boosters)" "$symbols")" --at 3.5 $(taps $play 540,95@3.0)
+shot settings-panel-symbols-less-motion "$(settings "$(profile settingson level=12 lives=5)" '{"symbols":true,"lessMotion":true}')" --tap t:965,1800@0.8 --at 1.2
 # The title mid-wave: level 2 plays the pawn wave, here on its way back.
 shot home_title_wave "$(profile title level=2 lives=5 yellowStars=20 coins=640)" --at 4.9
 # The missions tab, its reference times at today's midnight and two days before it, so no day change runs.

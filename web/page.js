@@ -104,6 +104,8 @@
       arguments: argumentsOf(location.search),
       turnstoneSaveDir: kSaveDir,
       turnstoneStore: store,
+      // The game's "Less motion" starts on when the system asks for it, until the player chooses.
+      turnstoneReducedMotion: window.matchMedia('(prefers-reduced-motion: reduce)').matches,
       preRun: [function () {
         addRunDependency('turnstone-save');
         store.load(() => removeRunDependency('turnstone-save'));

@@ -22,6 +22,10 @@ EM_JS(int, StorageRefused, (), {
     return store && store.state === 'kept' ? 0 : 1;
 });
 
+EM_JS(int, ReducedMotionAsked, (), {
+    return Module.turnstoneReducedMotion ? 1 : 0;
+});
+
 EM_JS(void, PersistNow, (), {
     if (Module.turnstoneStore) Module.turnstoneStore.persist();
 });
@@ -139,6 +143,7 @@ void WebServices::Attach(engine::Platform& platform) {
     platform.filesStore = &store;
     platform.fileTransfer = &transfer;
     platform.audio = &audio;
+    platform.reducedMotion = ReducedMotionAsked() != 0;
 }
 
 }  // namespace app::web

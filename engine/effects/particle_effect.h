@@ -31,6 +31,8 @@ public:
     float gravity = 6.0f;  // world units per second squared, downward
     Color startColor{1, 1, 1, 1};  // read at activation
     std::string sprite = "circle";
+    // Off, the burst plays unseen: the same draws from the random source, the same end, nothing drawn.
+    bool shown = true;
 
     const std::vector<Particle>& particles() const { return particles_; }
     bool playing() const { return !particles_.empty(); }

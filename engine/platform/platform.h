@@ -25,6 +25,9 @@ struct Platform {
     Vibrator* vibrator = nullptr;
     FilesStore* filesStore = nullptr;
     FileTransfer* fileTransfer = nullptr;
+    // The system asks for less motion (a browser's prefers-reduced-motion): the game's default until the player
+    // chooses.
+    bool reducedMotion = false;
 };
 
 // This machine: not mobile, its own description, a bridge that finds nothing.

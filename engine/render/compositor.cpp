@@ -172,6 +172,22 @@ PixelImage Resample(const PixelImage& source, int width, int height, int sourceB
     return out;
 }
 
+bool IsTinted(Tint tint) { return tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255; }
+
+PixelImage Tinted(const PixelImage& image, Tint tint) {
+    const std::uint32_t r = Times(tint.r, tint.a), g = Times(tint.g, tint.a), b = Times(tint.b, tint.a), a = tint.a;
+    PixelImage out{image.width, image.height, std::vector<std::uint32_t>(image.pixels.size())};
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const std::uint32_t p = image.pixels[i];
+        const auto times = [](std::uint32_t c, std::uint32_t m) -> std::uint32_t {
+            return Times(static_cast<std::uint16_t>(c), static_cast<std::uint16_t>(m));
+        };
+        out.pixels[i] = times(p >> 24, a) << 24 | times(p >> 16 & 0xff, r) << 16 | times(p >> 8 & 0xff, g) << 8 |
+                        times(p & 0xff, b);
+    }
+    return out;
+}
+
 void Composite(const PixelTarget& target, int x, int y, const PixelImage& image, Tint tint) {
     if (tint.a == 0) return;
     const int left = std::max(x, target.clip.x), right = std::min(x + image.width, target.clip.x + target.clip.width);
@@ -183,7 +199,7 @@ void Composite(const PixelTarget& target, int x, int y, const PixelImage& image,
     mul[kG] = Times(tint.g, tint.a);
     mul[kB] = Times(tint.b, tint.a);
     mul[kA] = tint.a;
-    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    const bool tinted = IsTinted(tint);
     for (int row = top; row < bottom; ++row) {
         const auto* src = reinterpret_cast<const std::uint8_t*>(
             image.pixels.data() + static_cast<std::size_t>((row - y) * image.width + (left - x)));

@@ -34,6 +34,10 @@ std::vector<std::uint32_t> Straight(const PixelImage& image);
 // of the result and only the middle stretches, so rounded corners keep their shape.
 PixelImage Resample(const PixelImage& source, int width, int height, int sourceBorder = 0, int destBorder = 0);
 
+// The image multiplied by the tint as Composite multiplies it, so composited untinted it lands as the image would
+// with the tint.
+PixelImage Tinted(const PixelImage& image, Tint tint);
+bool IsTinted(Tint tint);
 // Draws the image with its top-left corner at (x, y), multiplied by the tint, over what the target holds.
 void Composite(const PixelTarget& target, int x, int y, const PixelImage& image, Tint tint);
 // Fills the rect with the colour, over what the target holds unless it is opaque.

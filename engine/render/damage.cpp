@@ -8,38 +8,90 @@
 namespace engine {
 namespace {
 
-// Redrawing a rect costs a pass over the scene's drawables: beyond this many, close ones are joined.
-constexpr std::size_t kMaxRects = 8;
-
 long long Area(const PixelRect& r) { return static_cast<long long>(r.width) * r.height; }
 
-// Two rects whose bounding rect is no larger than both together become it (drawing overlaps twice is right,
-// only slower), then the pair whose join adds the least until few are left.
-void Merge(std::vector<PixelRect>& rects) {
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < rects.size() && !joined; ++i) {
-            for (std::size_t j = i + 1; j < rects.size() && !joined; ++j) {
-                if (Area(Union(rects[i], rects[j])) > Area(rects[i]) + Area(rects[j])) continue;
-                rects[i] = Union(rects[i], rects[j]);
-                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                joined = true;
+// Which tiles of the screen are to be redrawn, a byte each, row by row.
+struct Tiles {
+    PixelRect screen;
+    int columns = 0, rows = 0;
+    std::vector<std::uint8_t> marked;
+    long long count = 0;
+    int firstRow = 0, endRow = 0, firstColumn = 0, endColumn = 0;  // around what is marked
+    PixelRect around;  // the marked pixels' bounds: no rect reaches past them
+
+    explicit Tiles(const PixelRect& s)
+        : screen(s),
+          columns((s.width + kDamageTile - 1) / kDamageTile),
+          rows((s.height + kDamageTile - 1) / kDamageTile),
+          marked(static_cast<std::size_t>(std::max(columns * rows, 0))) {}
+
+    void Mark(const PixelRect& r) {
+        const PixelRect kept = Intersection(r, screen);
+        if (Empty(kept)) return;
+        around = Union(around, kept);
+        const int left = (kept.x - screen.x) / kDamageTile, right = (kept.x + kept.width - 1 - screen.x) / kDamageTile;
+        const int top = (kept.y - screen.y) / kDamageTile, bottom = (kept.y + kept.height - 1 - screen.y) / kDamageTile;
+        if (count == 0) firstRow = top, endRow = bottom + 1, firstColumn = left, endColumn = right + 1;
+        firstRow = std::min(firstRow, top), endRow = std::max(endRow, bottom + 1);
+        firstColumn = std::min(firstColumn, left), endColumn = std::max(endColumn, right + 1);
+        for (int row = top; row <= bottom; ++row) {
+            std::uint8_t* line = marked.data() + static_cast<std::ptrdiff_t>(row) * columns;
+            for (int column = left; column <= right; ++column) {
+                count += line[column] == 0;
+                line[column] = 1;
             }
-        }
-        if (!joined && rects.size() > kMaxRects) {
-            std::size_t bestI = 0, bestJ = 1;
-            long long bestCost = -1;
-            for (std::size_t i = 0; i < rects.size(); ++i) {
-                for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                    const long long cost = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
-                    if (bestCost < 0 || cost < bestCost) bestCost = cost, bestI = i, bestJ = j;
-                }
-            }
-            rects[bestI] = Union(rects[bestI], rects[bestJ]);
-            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
-            joined = true;
         }
     }
+
+    // Runs of marked tiles in each row; rows whose runs match the row above make one band with it.
+    std::vector<PixelRect> Rects() const {
+        std::vector<PixelRect> rects;
+        std::size_t band = 0;  // where the band above begins in `rects`
+        for (int row = firstRow; row < endRow; ++row) {
+            const std::uint8_t* line = marked.data() + static_cast<std::ptrdiff_t>(row) * columns;
+            const int y = screen.y + row * kDamageTile;
+            const std::size_t begin = rects.size();
+            for (int column = firstColumn; column < endColumn;) {
+                if (line[column] == 0) {
+                    ++column;
+                    continue;
+                }
+                const int from = column;
+                while (column < endColumn && line[column] != 0) ++column;
+                const int x = screen.x + from * kDamageTile;
+                rects.push_back(Intersection({x, y, column * kDamageTile + screen.x - x, kDamageTile}, around));
+            }
+            const std::size_t count = rects.size() - begin;
+            const bool same = band < begin && begin - band == count && rects[band].y + rects[band].height == y &&
+                              std::equal(rects.begin() + static_cast<std::ptrdiff_t>(band),
+                                         rects.begin() + static_cast<std::ptrdiff_t>(begin),
+                                         rects.begin() + static_cast<std::ptrdiff_t>(begin),
+                                         [](const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.width == b.width; });
+            if (same) {
+                for (std::size_t i = band; i < begin; ++i) rects[i].height += rects[begin + (i - band)].height;
+                rects.resize(begin);
+            } else {
+                band = begin;
+            }
+        }
+        return rects;
+    }
+};
+
+void MarkParts(Tiles& tiles, const DrawList& list, const DrawRecord& record) {
+    if (record.parts == 0) {
+        tiles.Mark(record.bounds);
+        return;
+    }
+    for (std::uint32_t i = 0; i < record.parts; ++i) tiles.Mark(list.parts[record.firstPart + i]);
+}
+
+bool SameParts(const DrawList& a, const DrawRecord& ra, const DrawList& b, const DrawRecord& rb) {
+    if (ra.parts != rb.parts) return false;
+    for (std::uint32_t i = 0; i < ra.parts; ++i) {
+        if (!(a.parts[ra.firstPart + i] == b.parts[rb.firstPart + i])) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -65,44 +117,39 @@ PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-std::vector<PixelRect> Damage(const std::vector<DrawRecord>& before, const std::vector<DrawRecord>& after,
-                              const PixelRect& screen, float fullShare) {
-    std::vector<PixelRect> rects;
-    const auto add = [&](const PixelRect& r) {
-        const PixelRect kept = Intersection(r, screen);
-        if (!Empty(kept)) rects.push_back(kept);
-    };
+std::vector<PixelRect> Damage(const DrawList& before, const DrawList& after, const PixelRect& screen, float fullShare) {
+    Tiles tiles(screen);
     const auto compare = [&](const DrawRecord& was, const DrawRecord& now) {
-        if (was.digest != now.digest || !(was.bounds == now.bounds)) {
-            add(was.bounds);
-            add(now.bounds);
+        if (was.digest != now.digest || !(was.bounds == now.bounds) || !SameParts(before, was, after, now)) {
+            MarkParts(tiles, before, was);
+            MarkParts(tiles, after, now);
         }
     };
     // Most frames walk the same drawables in the same order: those are paired in place, the rest by owner.
+    const std::vector<DrawRecord>& old = before.records;
+    const std::vector<DrawRecord>& now = after.records;
     std::size_t same = 0;
-    while (same < before.size() && same < after.size() && before[same].owner == after[same].owner) {
-        compare(before[same], after[same]);
+    while (same < old.size() && same < now.size() && old[same].owner == now[same].owner) {
+        compare(old[same], now[same]);
         ++same;
     }
-    std::unordered_map<const void*, const DrawRecord*> old;
-    old.reserve(before.size() - same);
-    for (std::size_t i = same; i < before.size(); ++i) old.emplace(before[i].owner, &before[i]);
-    for (std::size_t i = same; i < after.size(); ++i) {
-        const DrawRecord& now = after[i];
-        const auto found = old.find(now.owner);
-        if (found == old.end()) {
-            add(now.bounds);
+    std::unordered_map<const void*, const DrawRecord*> unpaired;
+    unpaired.reserve(old.size() - same);
+    for (std::size_t i = same; i < old.size(); ++i) unpaired.emplace(old[i].owner, &old[i]);
+    for (std::size_t i = same; i < now.size(); ++i) {
+        const auto found = unpaired.find(now[i].owner);
+        if (found == unpaired.end()) {
+            MarkParts(tiles, after, now[i]);
             continue;
         }
-        compare(*found->second, now);
-        old.erase(found);
+        compare(*found->second, now[i]);
+        unpaired.erase(found);
     }
-    for (const auto& [owner, was] : old) add(was->bounds);
-    Merge(rects);
-    long long covered = 0;
-    for (const PixelRect& r : rects) covered += Area(r);
+    for (const auto& [owner, was] : unpaired) MarkParts(tiles, before, *was);
+    if (tiles.count == 0) return {};
+    const long long covered = tiles.count * kDamageTile * kDamageTile;
     if (static_cast<double>(covered) > fullShare * static_cast<double>(Area(screen))) return {screen};
-    return rects;
+    return tiles.Rects();
 }
 
 }  // namespace engine

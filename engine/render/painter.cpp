@@ -127,25 +127,28 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     area_ = Intersection(letterbox_.Area(), {0, 0, frame_.width, frame_.height});
     const PixelRect whole{0, 0, frame_.width, frame_.height};
     recording_ = true;
-    records_.clear();
+    records_.records.clear();
+    records_.parts.clear();
     keys_.clear();
     previous_ = nullptr;
     DrawScene(scene, whole);
     recording_ = false;
-    std::vector<PixelRect> damage =
-        whole_ ? std::vector<PixelRect>{whole} : Damage(last_, records_, whole, kWholeRedrawShare);
-    for (const PixelRect& rect : damage) {
+    redrawn_ = whole_ ? std::vector<PixelRect>{whole} : Damage(last_, records_, whole, kWholeRedrawShare);
+    if (!redrawn_.empty()) {
+        PixelRect around;
+        for (const PixelRect& rect : redrawn_) around = Union(around, rect);
         item_ = 0;
-        DrawScene(scene, rect);
+        DrawScene(scene, around);
     }
-    last_.swap(records_);
+    last_.records.swap(records_.records);
+    last_.parts.swap(records_.parts);
     lastKeys_.swap(keys_);
     whole_ = false;
     if (drawnPictures_) {
         for (auto& [name, picture] : pictures_) picture.drawn = {};
         drawnPictures_ = false;
     }
-    return damage;
+    return redrawn_;
 }
 
 void Painter::DrawScene(Scene& scene, const PixelRect& bound) {
@@ -176,30 +179,95 @@ void Painter::DrawScene(Scene& scene, const PixelRect& bound) {
 
 bool Painter::BeginItem(const void* owner) {
     if (recording_) {
-        records_.push_back({owner, {}, Mix(Bits(previous_), 0)});
+        records_.records.push_back(
+            {owner, {}, Mix(Bits(previous_), 0), static_cast<std::uint32_t>(records_.parts.size()), 0});
         keys_.push_back(0);
         previous_ = owner;
         return true;
     }
-    return item_ < records_.size() && !Empty(Intersection(records_[item_++].bounds, bound_));
+    return item_ < records_.records.size() && Redrawn(records_.records[item_++].bounds);
 }
 
 bool Painter::Replayed(std::uint64_t key) {
-    const std::size_t index = records_.size() - 1;
+    const std::size_t index = records_.records.size() - 1;
     keys_.back() = key;
-    if (key == 0 || whole_ || index >= last_.size() || lastKeys_[index] != key) return false;
-    if (last_[index].owner != records_.back().owner) return false;
-    records_.back() = last_[index];
+    if (key == 0 || whole_ || index >= last_.records.size() || lastKeys_[index] != key) return false;
+    const DrawRecord& was = last_.records[index];
+    DrawRecord& now = records_.records.back();
+    if (was.owner != now.owner) return false;
+    const auto first = last_.parts.begin() + was.firstPart;
+    records_.parts.insert(records_.parts.end(), first, first + was.parts);
+    now = {was.owner, was.bounds, was.digest, now.firstPart, was.parts};
     return true;
 }
 
 bool Painter::Noted(const PixelRect& bounds, std::uint64_t digest) {
     if (!recording_) return false;
-    DrawRecord& record = records_.back();
-    record.bounds = Union(record.bounds, Intersection(bounds, drawClip_));
+    NotePart(bounds);
+    NoteDigest(bounds, digest);
+    return true;
+}
+
+void Painter::NoteDigest(const PixelRect& bounds, std::uint64_t digest) {
+    DrawRecord& record = records_.records.back();
     // Where it lands and what clips it decide its pixels as much as what it draws.
     record.digest = Mix(Mix(Mix(record.digest, digest), Bits(bounds)), Bits(drawClip_));
-    return true;
+}
+
+// A part that adds nothing to the last one's area once joined to it is joined, so a disc's rim and face are one.
+void Painter::NotePart(const PixelRect& bounds) {
+    const PixelRect kept = Intersection(bounds, drawClip_);
+    if (Empty(kept)) return;
+    DrawRecord& record = records_.records.back();
+    record.bounds = Union(record.bounds, kept);
+    if (record.parts > 0) {
+        PixelRect& last = records_.parts.back();
+        const PixelRect joined = Union(last, kept);
+        const auto area = [](const PixelRect& r) { return static_cast<long long>(r.width) * r.height; };
+        if (area(joined) <= area(last) + area(kept)) {
+            last = joined;
+            return;
+        }
+    }
+    records_.parts.push_back(kept);
+    ++record.parts;
+}
+
+bool Painter::Redrawn(const PixelRect& bounds) const {
+    bool touched = false;
+    EachClip(bounds, [&](const PixelRect&) { touched = true; });
+    return touched;
+}
+
+template <class Drawing>
+void Painter::EachClip(const PixelRect& bounds, const Drawing& draw) const {
+    const PixelRect within = Intersection(bounds, drawClip_);
+    if (Empty(within)) return;
+    // In bands top to bottom: those ending above the bounds are passed over at once.
+    const auto first = std::partition_point(redrawn_.begin(), redrawn_.end(),
+                                            [&](const PixelRect& r) { return r.y + r.height <= within.y; });
+    const auto end = std::find_if(first, redrawn_.end(),
+                                  [&](const PixelRect& r) { return r.y >= within.y + within.height; });
+    // Rects that together cover all of the bounds they touch are drawn into as one: a small primitive often
+    // straddles the rects of its own tiles.
+    PixelRect box;
+    long long covered = 0;
+    int touched = 0;
+    for (auto it = first; it != end; ++it) {
+        const PixelRect part = Intersection(*it, within);
+        if (Empty(part)) continue;
+        box = Union(box, part);
+        covered += static_cast<long long>(part.width) * part.height;
+        ++touched;
+    }
+    if (touched == 0) return;
+    if (touched == 1 || covered == static_cast<long long>(box.width) * box.height) {
+        draw(box);
+        return;
+    }
+    for (auto it = first; it != end; ++it) {
+        if (!Empty(Intersection(*it, within))) draw(Intersection(*it, drawClip_));
+    }
 }
 
 // The world's drawables, each with its node's matrix worked out on the way down; a canvas's tree is the UI pass's.
@@ -240,7 +308,8 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
         right = std::max(right, points[i].x);
         digest = Mix(digest, PairBits(points[i].x, points[i].y));
     }
-    if (Noted(Around(left, top, right, bottom), digest)) return;
+    const PixelRect around = Around(left, top, right, bottom);
+    if (Noted(around, digest) || !Redrawn(around)) return;
     // Sampled on rows a 1/steps of a pixel apart: one per pixel row (its centre), or four for smooth edges.
     const int steps = smooth ? kSubRows : 1;
     const auto step = 1.0f / static_cast<float>(steps);
@@ -271,9 +340,10 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
         }
     }
     Flush();
-    const PixelTarget target = Target();
     const Tint tint = color;
-    for (int row = firstRow; row < endRow; ++row) {
+    EachClip(around, [&](const PixelRect& clip) {
+    const PixelTarget target = Target(clip);
+    for (int row = std::max(firstRow, clip.y); row < std::min(endRow, clip.y + clip.height); ++row) {
         const std::size_t k0 = static_cast<std::size_t>((row - firstRow) * steps);
         if (!smooth) {
             if (rights[k0] <= lefts[k0]) continue;
@@ -310,11 +380,12 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
             }
             CoverRow(target, from, row, tint, covered, to - from);
         };
-        const int edgeFrom = std::max(static_cast<int>(std::floor(outerLeft)), drawClip_.x - 1);
-        const int edgeTo = std::min(static_cast<int>(std::ceil(outerRight)), drawClip_.x + drawClip_.width + 1);
+        const int edgeFrom = std::max(static_cast<int>(std::floor(outerLeft)), clip.x - 1);
+        const int edgeTo = std::min(static_cast<int>(std::ceil(outerRight)), clip.x + clip.width + 1);
         cover(edgeFrom, std::min(solidFrom, edgeTo));
         cover(std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom), edgeTo);
     }
+    });
 }
 
 // Straight into the frame: SDL's own fill streams past the cache, several times slower for rows like these.
@@ -322,15 +393,11 @@ void Painter::FillRect(const PixelRect& rect, Tint color) {
     if (rect.width <= 0 || rect.height <= 0 || color.a == 0) return;
     if (Noted(rect, ColorBits(color))) return;
     Flush();
-    Fill(Target(), rect, color);
+    EachClip(rect, [&](const PixelRect& clip) { Fill(Target(clip), rect, color); });
 }
 
 void Painter::Flush() {
     raster_->Flush();
-}
-
-PixelTarget Painter::Target() const {
-    return {frame_.pixels, frame_.stride, drawClip_};
 }
 
 void Painter::FillVerticalGradient(const PixelRect& rect, Color top, Color bottom) {
@@ -358,7 +425,8 @@ void Painter::FillVerticalGradient(const PixelRect& rect, Color top, Color botto
 
 void Painter::DrawPixels(const PixelImage& image, int x, int y, Tint tint) {
     Flush();
-    Composite(Target(), x, y, image, tint);
+    EachClip({x, y, image.width, image.height},
+             [&](const PixelRect& clip) { Composite(Target(clip), x, y, image, tint); });
 }
 
 void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, Tint tint) {
@@ -369,18 +437,23 @@ void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, Tint tin
         return;
     }
     if (picture.levels.empty()) return;
-    const PixelRect visible = Intersection(rect, drawClip_);
-    if (visible.width <= 0 || visible.height <= 0) return;
+    if (!Redrawn(rect)) return;
     // Far larger than the screen (a huge zoom): the raster scales straight into the frame instead of a resampled copy.
     const auto pixels = static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
     if (pixels > static_cast<std::size_t>(4 * frame_.width) * static_cast<std::size_t>(frame_.height)) {
         RasterTexture* texture = TextureFor(picture, static_cast<float>(std::max(rect.width, rect.height)));
         if (texture == nullptr) return;
-        raster_->DrawScaled(*texture, rect, tint);
+        RasterInClips(rect, [&] { raster_->DrawScaled(*texture, rect, tint); });
         return;
     }
     LevelAt(picture, LevelToResample(picture.levels, rect.width, rect.height));
-    DrawPixels(sized_.Get(&picture, picture.levels, rect.width, rect.height), rect.x, rect.y, tint);
+    const PixelImage& sized = sized_.Get(&picture, picture.levels, rect.width, rect.height);
+    const PixelImage* tinted = IsTinted(tint) ? sized_.Tinted(&picture, sized, tint) : nullptr;
+    if (tinted != nullptr) {
+        DrawPixels(*tinted, rect.x, rect.y, Tint{});
+    } else {
+        DrawPixels(sized, rect.x, rect.y, tint);
+    }
 }
 
 void Painter::DrawPictureQuad(PictureEntry& picture, const Vec2 (&q)[4], Tint tint) {
@@ -411,21 +484,70 @@ void Painter::DrawPictureQuad(PictureEntry& picture, const Vec2 (&q)[4], Tint ti
 void Painter::DrawGeometry(RasterTexture* texture, const std::vector<RasterVertex>& vertices,
                            const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
-    if (recording_) {
+    const auto around = [&](auto from, auto to) {
         float left = std::numeric_limits<float>::max(), top = left;
         float right = std::numeric_limits<float>::lowest(), bottom = right;
+        for (auto v = from; v != to; ++v) {
+            const Vec2 p = vertices[static_cast<std::size_t>(*v)].position;
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        }
+        return Around(left, top, right, bottom);
+    };
+    const PixelRect bounds = around(indices.begin(), indices.end());
+    if (recording_) {
         std::uint64_t digest = Bits(texture);
         for (const RasterVertex& v : vertices) {
-            left = std::min(left, v.position.x), right = std::max(right, v.position.x);
-            top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
             digest = Mix(Mix(Mix(digest, PairBits(v.position.x, v.position.y)), ColorBits(v.color)),
                          PairBits(v.uv.x, v.uv.y));
         }
         for (const int i : indices) digest = Mix(digest, static_cast<std::uint32_t>(i));
-        Noted(Around(left, top, right, bottom), digest);
+        NoteDigest(bounds, digest);
+        // A long ribbon touches little of its bounds: its parts are its quads.
+        for (std::size_t i = 0; i < indices.size(); i += 6) {
+            NotePart(around(indices.begin() + static_cast<std::ptrdiff_t>(i),
+                            indices.begin() + static_cast<std::ptrdiff_t>(std::min(i + 6, indices.size()))));
+        }
         return;
     }
-    raster_->DrawTriangles(texture, vertices, indices);
+    RasterInClips(bounds, [&] { raster_->DrawTriangles(texture, vertices, indices); });
+}
+
+// Each call into the raster costs far more than its pixels here: it draws once into the rect around the redrawn
+// rects it touches, and what it drew between them is put back as it was.
+template <class Submit>
+void Painter::RasterInClips(const PixelRect& bounds, const Submit& submit) {
+    PixelRect box;
+    int touched = 0;
+    EachClip(bounds, [&](const PixelRect& clip) {
+        box = Union(box, Intersection(clip, bounds));
+        ++touched;
+    });
+    if (touched == 0) return;
+    if (touched > 1) {
+        Flush();
+        kept_.resize(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height));
+        CopyRect(box, box, true);
+    }
+    raster_->SetClip(box);
+    submit();
+    raster_->SetClip(drawClip_);
+    if (touched == 1) return;
+    Flush();
+    EachClip(bounds, [&](const PixelRect& clip) { CopyRect(Intersection(clip, box), box, true); });
+    CopyRect(box, box, false);
+}
+
+void Painter::CopyRect(const PixelRect& rect, const PixelRect& box, bool intoKept) {
+    for (int row = rect.y; row < rect.y + rect.height; ++row) {
+        std::uint32_t* frame = frame_.pixels + static_cast<std::ptrdiff_t>(row) * frame_.stride + rect.x;
+        std::uint32_t* kept = kept_.data() + static_cast<std::ptrdiff_t>(row - box.y) * box.width + (rect.x - box.x);
+        if (intoKept) {
+            std::copy_n(frame, rect.width, kept);
+        } else {
+            std::copy_n(kept, rect.width, frame);
+        }
+    }
 }
 
 }  // namespace engine

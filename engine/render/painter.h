@@ -21,6 +21,7 @@ namespace engine {
 
 class Canvas;
 class Component;
+struct FaceMark;
 class Image;
 class MeshRenderer;
 class Node;
@@ -45,7 +46,7 @@ struct PictureEntry {
 // resampled once to their exact drawn size, since SDL's fills, scaling and colour-modulating blits cost several
 // to ten times as much per pixel (measured by bench/render_bench.cpp). The target keeps the last frame: each
 // frame is first walked without drawing, noting what every drawable would draw, and only the rects where that
-// differs from the last frame are drawn again.
+// differs from the last frame are drawn again, in one walk, each primitive into every one of those rects it touches.
 class Painter {
 public:
     // The frame must outlive the painter; the raster draws into the same pixels.
@@ -71,11 +72,23 @@ private:
     // One walk of the scene, drawing (or noting, while recording) only what lies within `bound`.
     void DrawScene(Scene& scene, const PixelRect& bound);
     void Collect(const Node& node, const Mat4* parentWorld);
-    // A drawable starts: recording, a record of its own; drawing, false when its pixels lie outside the bound.
+    // A drawable starts: recording, a record of its own; drawing, false when its pixels lie outside what is redrawn.
     bool BeginItem(const void* owner);
     // While recording, adds what a primitive would touch to the drawable's record and returns true: the caller
     // then draws nothing.
     bool Noted(const PixelRect& bounds, std::uint64_t digest);
+    // Noted in two steps: what the drawable touches, and what decides its pixels.
+    void NotePart(const PixelRect& bounds);
+    void NoteDigest(const PixelRect& bounds, std::uint64_t digest);
+    // Calls draw(clip) for each rect being redrawn that the bounds touch, the clip that rect within the current clip.
+    template <class Drawing>
+    void EachClip(const PixelRect& bounds, const Drawing& draw) const;
+    bool Redrawn(const PixelRect& bounds) const;
+    // What `submit` has the raster draw within the bounds, landing only in the rects being redrawn.
+    template <class Submit>
+    void RasterInClips(const PixelRect& bounds, const Submit& submit);
+    // Rows of the frame within `box` copied into kept_, laid out as `box`, or back.
+    void CopyRect(const PixelRect& rect, const PixelRect& box, bool intoKept);
     // Recording: the drawable just begun follows wholly from `key` (where it stands in the walk included); when
     // the last frame's drawable at its place had the same key, its record is taken over and true returned, so
     // nothing of it is worked out again. A key of 0 says none was made.
@@ -93,6 +106,7 @@ private:
     void DrawDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     // While recording, notes a disc from its matrix and colours, without working out its outline.
     bool NoteDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
+    void DrawFaceMark(const FaceMark* mark, float radius, float cap, const Projection& camera, const Mat4& world);
     void DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     void DrawBox(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     void DrawSprite(const SpriteRenderer& sprite, const Projection& camera, const Mat4& world);
@@ -128,7 +142,7 @@ private:
     void DrawGeometry(RasterTexture* texture, const std::vector<RasterVertex>& vertices, const std::vector<int>& indices);
     // Runs what the raster has queued, before drawing into the frame directly.
     void Flush();
-    PixelTarget Target() const;
+    PixelTarget Target(const PixelRect& clip) const { return {frame_.pixels, frame_.stride, clip}; }
     // Clips to the rect within the current clip, or back to the current clip alone.
     void SetClip(const PixelRect* rect);
 
@@ -148,15 +162,19 @@ private:
     std::vector<Canvas*> canvases_;
     bool recording_ = false;
     bool whole_ = true;            // the next frame draws every pixel
-    std::vector<DrawRecord> records_, last_;  // this frame's drawables, and the last frame's
+    DrawList records_, last_;      // this frame's drawables, and the last frame's
+    std::vector<PixelRect> redrawn_;  // drawing: the disjoint rects being drawn again, in bands top to bottom
     std::vector<std::uint64_t> keys_, lastKeys_;  // one a record, in step with them
     std::size_t item_ = 0;         // drawing: the record of the drawable being drawn
     const void* previous_ = nullptr;  // recording: the drawable before, since order decides what lies on top
-    PixelRect bound_;
+    PixelRect bound_;              // what the walk may touch: the screen while recording, around the redrawn rects after
     std::uint64_t cameraDigest_ = 0;  // what the camera and the letterbox decide of every world pixel
     std::vector<float> spanLeft_, spanRight_, coverage_;
+    std::vector<std::uint32_t> kept_;  // frame pixels the raster may draw over outside the redrawn rects
     std::vector<RasterVertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Vec3> markPoints_;  // a face mark's piece, in the world and on screen
+    std::vector<Vec2> markPixels_;
 };
 
 Tint ToTint(Color color);

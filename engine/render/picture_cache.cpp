@@ -25,6 +25,39 @@ std::size_t PictureCache::KeyHash::operator()(const Key& k) const {
            (static_cast<std::size_t>(k.height) * 19349663u);
 }
 
+namespace {
+
+// Tinted copies of the resampled pictures: about one full screen's worth, and as many tints noted but not yet kept.
+constexpr std::size_t kTintedPixelBudget = 1u << 19;
+constexpr std::size_t kTintsNoted = 4096;
+
+}  // namespace
+
+std::size_t PictureCache::TintKeyHash::operator()(const TintKey& k) const {
+    return std::hash<const void*>{}(k.owner) ^ (static_cast<std::size_t>(k.width) * 73856093u) ^
+           (static_cast<std::size_t>(k.height) * 19349663u) ^ (static_cast<std::size_t>(k.tint) * 83492791u);
+}
+
+const PixelImage* PictureCache::Tinted(const void* owner, const PixelImage& sized, Tint tint) {
+    const TintKey key{owner, sized.width, sized.height,
+                      std::uint32_t{tint.r} | std::uint32_t{tint.g} << 8 | std::uint32_t{tint.b} << 16 |
+                          std::uint32_t{tint.a} << 24};
+    if (tinted_.size() >= kTintsNoted && tinted_.find(key) == tinted_.end()) {
+        tinted_.clear();
+        tintedPixels_ = 0;
+    }
+    TintedEntry& entry = tinted_[key];
+    if (!entry.image.pixels.empty()) return &entry.image;
+    if (!entry.seen) {
+        entry.seen = true;
+        return nullptr;
+    }
+    if (tintedPixels_ + sized.pixels.size() > kTintedPixelBudget) return nullptr;
+    entry.image = engine::Tinted(sized, tint);
+    tintedPixels_ += entry.image.pixels.size();
+    return &entry.image;
+}
+
 const PixelImage& PictureCache::Get(const void* owner, const std::vector<PictureLevel>& levels, int width, int height) {
     const Key key{owner, width, height};
     if (auto it = index_.find(key); it != index_.end()) {

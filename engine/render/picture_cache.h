@@ -25,6 +25,9 @@ public:
     // `levels` largest first, never empty, the one LevelToResample names with its pixels; `owner` tells pictures
     // apart.
     const PixelImage& Get(const void* owner, const std::vector<PictureLevel>& levels, int width, int height);
+    // The picture Get gave as `sized`, tinted, once it is drawn with that tint a second time; null before, so a
+    // tint that changes every frame (a fade) is applied while compositing and kept nowhere.
+    const PixelImage* Tinted(const void* owner, const PixelImage& sized, Tint tint);
     std::size_t pixels() const { return pixels_; }
 
 private:
@@ -42,6 +45,22 @@ private:
     std::size_t pixels_ = 0;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+
+    struct TintKey {
+        const void* owner;
+        int width, height;
+        std::uint32_t tint;
+        friend bool operator==(const TintKey&, const TintKey&) = default;
+    };
+    struct TintKeyHash {
+        std::size_t operator()(const TintKey& k) const;
+    };
+    struct TintedEntry {
+        bool seen = false;
+        PixelImage image;
+    };
+    std::size_t tintedPixels_ = 0;
+    std::unordered_map<TintKey, TintedEntry, TintKeyHash> tinted_;
 };
 
 // The smallest level at least `pixels` across, or the largest.

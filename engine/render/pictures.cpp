@@ -281,6 +281,26 @@ void DrawCross(Canvas& c) {
     });
 }
 
+// The symbols a stone's faces may carry, each filling the picture: a ring, a square, a triangle and a cross.
+void DrawMarkRing(Canvas& c) {
+    c.Fill([](Vec2 p) { return std::max(Circle(p, {0, 0}, 0.9f), -Circle(p, {0, 0}, 0.52f)); });
+}
+
+void DrawMarkSquare(Canvas& c) {
+    c.Fill([](Vec2 p) { return RoundedBox(p, {0, 0}, {0.68f, 0.68f}, 0); });
+}
+
+void DrawMarkTriangle(Canvas& c) {
+    const std::vector<Vec2> corners{{0, 0.95f}, {-0.87f, -0.65f}, {0.87f, -0.65f}};
+    c.Fill([&](Vec2 p) { return Polygon(p, corners); });
+}
+
+void DrawMarkCross(Canvas& c) {
+    c.Fill([](Vec2 p) {
+        return std::min(RoundedBox(p, {0, 0}, {0.95f, 0.25f}, 0), RoundedBox(p, {0, 0}, {0.25f, 0.95f}, 0));
+    });
+}
+
 void DrawEmblem(Canvas& c) {
     // A shield: a flat top, straight sides, and curved flanks meeting at a point.
     std::vector<Vec2> right;
@@ -403,6 +423,14 @@ std::vector<Vec2> ArcHead(float radius, float a, float sense) {
     return {at + out * 0.24f, at + along * 0.3f, at - out * 0.24f};
 }
 
+// A question mark: the hook round from its upper left, down to a short stem, and the dot under it.
+void DrawQuestion(Canvas& c) {
+    std::vector<Vec2> stroke;
+    for (const Vec2 p : ArcPoints(0.38f, 165, -70)) stroke.push_back(p + Vec2{0, 0.36f});
+    stroke.push_back({0, -0.3f});
+    c.Fill([&](Vec2 p) { return std::min(Polyline(p, stroke, 0.14f), Circle(p, {0, -0.72f}, 0.15f)); });
+}
+
 // A stone half turned: its two faces side by side, and the arrow of the turn over it.
 void DrawFlip(Canvas& c) {
     c.Fill([](Vec2 p) { return Circle(p, {0, -0.12f}, 0.56f); });
@@ -471,6 +499,8 @@ const std::vector<Drawing>& Drawings() {
         {"booster_flip", DrawFlip, 0}, {"booster_bomb", DrawBomb, 0}, {"booster_reverse", DrawReverse, 0},
         {"hand", DrawHand, 0},
         {"chest_open", DrawChestOpen, 0}, {"pointer", DrawPointer, 0},
+        {"mark_ring", DrawMarkRing, 0}, {"mark_square", DrawMarkSquare, 0}, {"mark_triangle", DrawMarkTriangle, 0},
+        {"mark_cross", DrawMarkCross, 0}, {"question", DrawQuestion, 0},
     };
     return drawings;
 }

@@ -157,7 +157,7 @@ void Painter::DrawText(const Text& text, float alpha) {
     if (w <= 0 || h <= 0) return;
     std::uint64_t key = Mix(std::hash<std::string>{}(text.text), static_cast<std::uint32_t>(fitted.pixelSize));
     key = Mix(Mix(Mix(key, text.bold), static_cast<std::uint64_t>(text.alignment)), static_cast<std::uint32_t>(wrap));
-    if (Noted({x0, y0, w, h}, Mix(key, ColorBits(tint)))) return;
+    if (Noted({x0, y0, w, h}, Mix(key, ColorBits(tint))) || !Redrawn({x0, y0, w, h})) return;
     if (w == picture->width && h == picture->height) {
         DrawPixels(*picture, x0, y0, tint);
     } else {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -48,10 +49,26 @@ std::size_t ConvexHull(Vec2* points, std::size_t count, Vec2* out) {
 
 Color Shaded(Color c, float shade) { return {c.r * shade, c.g * shade, c.b * shade, c.a}; }
 
+const Material* SlotMaterial(const MeshRenderer& mesh, std::size_t slot) {
+    if (mesh.sharedMaterials.empty()) return nullptr;
+    return mesh.sharedMaterials[std::min(slot, mesh.sharedMaterials.size() - 1)].get();
+}
+
 Color SlotColor(const MeshRenderer& mesh, std::size_t slot, std::string_view property = "_Color") {
-    if (mesh.sharedMaterials.empty()) return {};
-    const auto& material = mesh.sharedMaterials[std::min(slot, mesh.sharedMaterials.size() - 1)];
+    const Material* material = SlotMaterial(mesh, slot);
     return material ? material->GetColor(property) : Color{};
+}
+
+const FaceMark* SlotMark(const MeshRenderer& mesh, std::size_t slot) {
+    const Material* material = SlotMaterial(mesh, slot);
+    return material ? material->mark.get() : nullptr;
+}
+
+// What a disc's faces look like: their colours and marks. A mark never changes once made, so where it lives names it.
+std::uint64_t DiscLook(const MeshRenderer& mesh) {
+    const std::uint64_t colors = ColorBits(ToTint(SlotColor(mesh, 0))) << 32 | ColorBits(ToTint(SlotColor(mesh, 1)));
+    return Mix(Mix(colors, reinterpret_cast<std::uintptr_t>(SlotMark(mesh, 0))),
+               reinterpret_cast<std::uintptr_t>(SlotMark(mesh, 1)));
 }
 
 }  // namespace
@@ -116,13 +133,12 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
 }
 
 std::uint64_t Painter::ItemKey(const WorldItem& item) const {
-    const std::uint64_t placed = MixMatrix(Mix(records_.back().digest, cameraDigest_), item.world);
+    const std::uint64_t placed = MixMatrix(Mix(records_.records.back().digest, cameraDigest_), item.world);
     switch (item.component->kind()) {
         case ComponentKind::Mesh: {
             const auto& mesh = static_cast<const MeshRenderer&>(*item.component);
             if (mesh.shape != MeshShape::Disc) return 0;
-            return Mix(Mix(placed, PairBits(mesh.radius, mesh.thickness)),
-                       ColorBits(ToTint(SlotColor(mesh, 0))) << 32 | ColorBits(ToTint(SlotColor(mesh, 1))));
+            return Mix(Mix(placed, PairBits(mesh.radius, mesh.thickness)), DiscLook(mesh));
         }
         case ComponentKind::Sprite: {
             const auto& sprite = static_cast<const SpriteRenderer&>(*item.component);
@@ -153,7 +169,7 @@ bool Painter::NoteDisc(const MeshRenderer& mesh, const Projection& camera, const
     if (!recording_) return false;
     // What a disc draws follows from its matrix, size and colours under this camera; the box around it bounds it.
     std::uint64_t digest = MixMatrix(Mix(cameraDigest_, PairBits(mesh.radius, mesh.thickness)), world);
-    digest = Mix(digest, ColorBits(ToTint(SlotColor(mesh, 0))) << 32 | ColorBits(ToTint(SlotColor(mesh, 1))));
+    digest = Mix(digest, DiscLook(mesh));
     const float r = mesh.radius, h = mesh.thickness * 0.5f;
     std::array<Vec3, 8> corners;
     for (int k = 0; k < 8; ++k) {
@@ -211,8 +227,28 @@ void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera, const
             if (Winding(side, 4) > 0) FillConvex(side, 4, rim, false);
         }
     }
-    if (topFaces) FillConvex(top, kDiscSegments, ToTint(SlotColor(mesh, 0)));
-    if (bottomFaces) FillConvex(bottom, kDiscSegments, ToTint(SlotColor(mesh, 1)));
+    if (topFaces) {
+        FillConvex(top, kDiscSegments, ToTint(SlotColor(mesh, 0)));
+        DrawFaceMark(SlotMark(mesh, 0), mesh.radius, half, camera, world);
+    }
+    if (bottomFaces) {
+        FillConvex(bottom, kDiscSegments, ToTint(SlotColor(mesh, 1)));
+        DrawFaceMark(SlotMark(mesh, 1), mesh.radius, -half, camera, world);
+    }
+}
+
+// The mark lies on the cap at height `cap`, its up along +z on the +y cap and along -z on the -y cap, so that either
+// face, turned toward the camera about x, shows its mark upright.
+void Painter::DrawFaceMark(const FaceMark* mark, float radius, float cap, const Projection& camera, const Mat4& world) {
+    if (mark == nullptr) return;
+    const float down = cap > 0 ? radius : -radius;
+    for (const FaceMark::Piece& piece : mark->pieces) {
+        markPoints_.clear();
+        for (const Vec2 p : piece.points) markPoints_.push_back(world.TransformPoint({p.x * radius, cap, p.y * down}));
+        markPixels_.resize(markPoints_.size());
+        if (!Project(camera, markPoints_.data(), markPoints_.size(), markPixels_.data())) return;
+        FillConvex(markPixels_.data(), markPixels_.size(), ToTint(piece.color));
+    }
 }
 
 void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
@@ -295,6 +331,7 @@ void Painter::DrawSprite(const SpriteRenderer& sprite, const Projection& camera,
 }
 
 void Painter::DrawParticles(const ParticleEffect& effect, const Projection& camera) {
+    if (!effect.shown) return;
     PictureEntry& picture = PictureFor(effect.sprite);
     const float pixelsAtDepthOne = camera.focal * letterbox_.scale;
     for (const Particle& particle : effect.particles()) {

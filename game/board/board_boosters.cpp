@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/effects/particle_effect.h"
 #include "game/board/board_manager.h"
 #include "game/board/pawn.h"
 #include "game/haptics/local_haptic_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/stats_manager.h"
+#include "game/profile/desktop_settings.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
@@ -60,7 +62,9 @@ engine::Sequence BoardManager::AnimateSolutionBomb(CellPos touchPos, MoveGroup g
     LocalHapticManager::instance->Explosion();
     for (const CellPos cell : group.bulkTiles) {
         BlastCell(cell);
-        bombPS[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)]->SetActive(true);
+        engine::Node& bomb = *bombPS[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
+        bomb.GetComponent<engine::ParticleEffect>()->shown = !LessMotion();
+        bomb.SetActive(true);
     }
     bombed.Raise();
     co_await engine::Wait(timings.afterBlast);
@@ -75,7 +79,7 @@ engine::Sequence BoardManager::AnimateSolutionBomb(CellPos touchPos, MoveGroup g
 }
 
 void BoardManager::BoosterSelectionModeOn() {
-    hintCor.Reset();
+    HideHint();
     for (auto& row : pawnsTrans) {
         for (engine::Node* pawn : row) pawn->GetComponent<Pawn>()->ShakeSlow();
     }

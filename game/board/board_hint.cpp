@@ -1,6 +1,11 @@
+#include <utility>
+
+#include "engine/animation/animator.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "game/board/board_manager.h"
 #include "game/board/pawn.h"
 #include "game/level/level_manager.h"
+#include "game/profile/desktop_settings.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
@@ -37,14 +42,27 @@ void BoardManager::ShowHint() {
 
 engine::Sequence BoardManager::WaitAndShowHint() {
     co_await engine::Wait(timings.hintDelay);
-    if (PlayDataSP::instance->data().hintOn && LevelManager::instance->gameRunning) {
+    if (PlayDataSP::instance->data().hintOn && LevelManager::instance->gameRunning) MarkHint();
+}
+
+// The hint stone shivers; with less motion it stands still and its halo glows and fades instead.
+void BoardManager::MarkHint() {
+    if (!LessMotion()) {
         PawnAt(hintTile).GetComponent<Pawn>()->ShakeHint();
+        return;
     }
+    const auto r = static_cast<std::size_t>(hintTile.x), c = static_cast<std::size_t>(hintTile.y);
+    hintGlowGO = halosGO[r][c];
+    hintGlowGO->SetActive(true);
+    hintGlowGO->GetComponent<engine::SpriteRenderer>()->color =
+        haloColors[static_cast<std::size_t>(rules.boardState[r][c].Color())];
+    hintGlowGO->GetComponent<engine::Animator>()->Play("halo_hint");
 }
 
 void BoardManager::HideHint() {
     hintCor.Reset();
     StopShakingEverywhere();
+    if (hintGlowGO != nullptr) std::exchange(hintGlowGO, nullptr)->SetActive(false);
 }
 
 void BoardManager::StopShakingEverywhere() {
@@ -55,7 +73,7 @@ void BoardManager::StopShakingEverywhere() {
 
 void BoardManager::HintStatusChange() {
     HideHint();
-    if (PlayDataSP::instance->data().hintOn && PossibleMove()) PawnAt(hintTile).GetComponent<Pawn>()->ShakeHint();
+    if (PlayDataSP::instance->data().hintOn && PossibleMove()) MarkHint();
 }
 
 }  // namespace game

@@ -90,6 +90,7 @@ void BoardManager::ClearBoard() {
     for (auto* cells : {&pawnsTrans, &halosGO, &explosionsPS, &bombPS}) cells->clear();
     tokens.clear();
     tokensGroup = {};
+    hintGlowGO = nullptr;
     newlyAssignedPawnTrans.clear();
     actionEnabled = false;
 }

@@ -54,6 +54,7 @@ public:
     engine::Vec3 origin;
     std::vector<std::vector<engine::Node*>> pawnsTrans;
     std::vector<std::vector<engine::Node*>> halosGO;
+    engine::Node* hintGlowGO = nullptr;  // the halo that marks the hint with less motion, while it shows
     std::vector<std::vector<engine::Node*>> explosionsPS;
     std::vector<std::vector<engine::Node*>> bombPS;
     std::vector<std::vector<std::array<TokenMover*, kTokensPerCell>>> tokens;
@@ -124,6 +125,7 @@ private:
     std::vector<engine::Subscription> subscriptions_;
 
     void SetConstants();
+    void MarkHint();
     const LevelKindTraits& Traits() const;
     void SetGeneralProperties();
     void GenerateBoard();

@@ -11,6 +11,7 @@
 #include "game/board/ui_world_point.h"
 #include "game/haptics/local_haptic_manager.h"
 #include "game/level/level_manager.h"
+#include "game/profile/desktop_settings.h"
 
 namespace game {
 namespace {
@@ -132,16 +133,18 @@ void BoardManager::LightCell(CellPos cell, int color) {
     engine::Node& halo = *halosGO[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
     halo.SetActive(true);
     halo.GetComponent<engine::SpriteRenderer>()->color = haloColors[static_cast<std::size_t>(color)];
-    halo.GetComponent<engine::Animator>()->Play("halo_pop");
+    halo.GetComponent<engine::Animator>()->Play(LessMotion() ? "halo_pop_faded" : "halo_pop");
     PawnAt(cell).GetComponent<Pawn>()->Shake();
 }
 
 void BoardManager::BlastCell(CellPos cell) {
     const auto r = static_cast<std::size_t>(cell.x), c = static_cast<std::size_t>(cell.y);
     pawnsTrans[r][c]->SetActive(false);
-    halosGO[r][c]->GetComponent<engine::Animator>()->CrossFade("halo_out", timings.haloOutFade);
-    explosionsPS[r][c]->GetComponent<engine::ParticleEffect>()->startColor =
-        explosionPSColors[static_cast<std::size_t>(rules.boardState[r][c].Color())];
+    halosGO[r][c]->GetComponent<engine::Animator>()->CrossFade(LessMotion() ? "halo_out_faded" : "halo_out",
+                                                              timings.haloOutFade);
+    auto& burst = *explosionsPS[r][c]->GetComponent<engine::ParticleEffect>();
+    burst.startColor = explosionPSColors[static_cast<std::size_t>(rules.boardState[r][c].Color())];
+    burst.shown = !LessMotion();
     explosionsPS[r][c]->SetActive(true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
+#include "game/profile/desktop_settings.h"
 
 namespace game {
 namespace {
@@ -51,9 +52,16 @@ engine::Sequence Pawn::FlipAndBack() {
     co_await Turn(initial - 180, initial);
 }
 
-void Pawn::Shake() { anim->Play("pawn_shake", 0, 0); }
+// With less motion the stone stays still: the halo alone says it joins the group, the booster's message alone that a
+// target is awaited. The slow sway's phase is drawn all the same, so the game's random draws stay as they were.
+void Pawn::Shake() {
+    if (!LessMotion()) anim->Play("pawn_shake", 0, 0);
+}
 
-void Pawn::ShakeSlow() { anim->Play("pawn_shakeslow", 0, scene().random.Value()); }
+void Pawn::ShakeSlow() {
+    const float phase = scene().random.Value();
+    if (!LessMotion()) anim->Play("pawn_shakeslow", 0, phase);
+}
 
 void Pawn::ShakeHint() { anim->Play("pawn_shakehint", 0, 0); }
 

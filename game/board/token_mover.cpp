@@ -8,6 +8,7 @@
 #include "engine/effects/trail.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "game/board/flight_step.h"
+#include "game/profile/desktop_settings.h"
 
 namespace game {
 void TokenMover::Awake() {
@@ -17,6 +18,8 @@ void TokenMover::Awake() {
     haloRenderer = halo ? halo->GetComponent<engine::SpriteRenderer>() : nullptr;
     engine::Node* trailNode = node().Find("Trail");
     trail = trailNode ? trailNode->GetComponent<engine::Trail>() : nullptr;
+    engine::Node* symbol = node().Find("Symbol");
+    symbolRenderer = symbol ? symbol->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
 void TokenMover::Init(int colorIndex, engine::Vec3 endPos, CallBack callBack, int goalInd, int incrementByUnit) {
@@ -40,6 +43,11 @@ void TokenMover::Init(int colorIndex, engine::Vec3 endPos, CallBack callBack, in
         sR->color = spriteColor[colour];
     }
     if (haloRenderer) haloRenderer->color = haloColor[colour];
+    if (symbolRenderer) {
+        symbolRenderer->node().SetActive(SymbolsOn());
+        symbolRenderer->sprite = symbolSprites[colour];
+        symbolRenderer->color = symbolColor[colour];
+    }
     // The trail fades out of the glow's colour, so it reads as the token's own wake.
     if (trail) {
         trail->startColor = haloColor[colour];

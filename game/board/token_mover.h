@@ -25,6 +25,7 @@ public:
     engine::SpriteRenderer* sR = nullptr;
     engine::SpriteRenderer* haloRenderer = nullptr;  // on the child "Halo"
     engine::Trail* trail = nullptr;                  // on the child "Trail"
+    engine::SpriteRenderer* symbolRenderer = nullptr;  // on the child "Symbol": the stone's symbol, when shown
 
     engine::Vec3 startPosition;  // world; the board sets it before Init
     engine::Vec3 middlePosition;
@@ -44,6 +45,8 @@ public:
     std::array<std::string, 4> sprites;        // picture names by PawnColor
     std::array<engine::Color, 4> spriteColor;  // our pictures are white shapes: the stone's colour is a tint
     std::array<engine::Color, 4> haloColor;
+    std::array<std::string, 4> symbolSprites;  // by PawnColor, the pictures of the faces' symbols
+    std::array<engine::Color, 4> symbolColor;
 
     CallBack instanceCallBack;
     int increment = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/haptics/local_haptic_manager.h"
+#include "game/interface/animation_manager.h"
 #include "game/level/level_manager.h"
 #include "game/profile/play_data_sp.h"
 #include "game/shared/saturating.h"
@@ -70,7 +71,7 @@ engine::Sequence FinalPanel::Animate() {
     std::int32_t shown = reward.base;
     SetText(*redStarRewardTxt, Message::Number(shown));
     co_await engine::Wait(kRewardShownWait);
-    levelCompletedAnim->Play("level_completed_bump", 0, 0);
+    PlayBump(*levelCompletedAnim, "level_completed_bump");
     LocalHapticManager::instance->LevelCompletedBump();
     co_await engine::Wait(kBannerWait);
     for (const RedStarFactor& factor : reward.factors) {
@@ -93,7 +94,7 @@ engine::Sequence FinalPanel::Multiply(engine::Node& mark, std::int32_t shown) {
     mark.SetActive(true);
     co_await engine::Wait(kMarkWait);
     LocalHapticManager::instance->FinalStamp();
-    redStarRewardAnim->Play("bonusstar_bump", 0, 0);
+    PlayBump(*redStarRewardAnim, "bonusstar_bump");
     co_await engine::Wait(kMarkWait);
     SetText(*redStarRewardTxt, Message::Number(shown));
     co_await engine::Wait(kMultipliedWait);
@@ -113,14 +114,14 @@ engine::Node& FinalPanel::MarkOf(RedStarMark mark) const {
 bool FinalPanel::DrawCount(std::int32_t count) {
     if (initialLocalRedStars >= kLadderTop) {
         chestCount = DrawFinalBlock(ladder, count, ChestsOpened());
-        ladder.finalCounterStarAnim->Play("bonusstar_bump", 0, 0);
+        PlayBump(*ladder.finalCounterStarAnim, "bonusstar_bump");
         if (chestCount > originalChestCount) newRewardUnlocked->SetActive(true);
         return true;
     }
     if (count > kLadderTop) return false;
     if (RewardStep(count) > originalStep) newRewardUnlocked->SetActive(true);
     DrawLadder(count);
-    ladder.starCounterAnim->Play("bonusstar_bump", 0, 0);
+    PlayBump(*ladder.starCounterAnim, "bonusstar_bump");
     return true;
 }
 

@@ -139,11 +139,7 @@ void InGameUI::BonusSurvivalStuck() { StartSequence(AnimateBonusStuck()); }
 
 engine::Sequence InGameUI::AnimateBonusEnd(bool particles, float wait) {
     // The celebration, felt as well as seen, only for a level played to its top.
-    if (particles) {
-        winParticles->SetActive(false);
-        winParticles->SetActive(true);
-        HapticManager::instance->Success();
-    }
+    if (particles) BurstWinParticles();
     co_await engine::Wait(wait);
     BonusReward();
 }

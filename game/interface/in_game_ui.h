@@ -153,6 +153,7 @@ private:
     engine::Sequence OpenLevel();
     engine::Sequence WaitAndAnimateWin();
     void CelebrateWin();
+    void BurstWinParticles();
     void EndWin();
     engine::Sequence TurnOffComment();
     engine::Sequence AnimateBonusEnd(bool particles, float wait);

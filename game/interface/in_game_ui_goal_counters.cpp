@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "game/haptics/haptic_manager.h"
+#include "game/interface/animation_manager.h"
 #include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
 #include "game/interface/message_manager.h"
@@ -18,7 +19,7 @@ void InGameUI::UpdateGoalCounter(int index) {
     const auto i = static_cast<std::size_t>(index);
     goalCounters.ShowLeft(i, LevelManager::instance->nbByGoal[i]);
     HapticManager::instance->Soft();
-    goalCounterAnim[i]->Play("bonusstar_bump", 0, 0);
+    PlayBump(*goalCounterAnim[i], "bonusstar_bump");
 }
 
 void InGameUI::GoalInfo(int index) {

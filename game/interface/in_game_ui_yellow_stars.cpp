@@ -3,13 +3,16 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
+#include "engine/effects/particle_effect.h"
 #include "game/board/ui_world_point.h"
 #include "game/haptics/haptic_manager.h"
+#include "game/interface/animation_manager.h"
 #include "game/interface/final_panel.h"
 #include "game/interface/in_game_ui.h"
 #include "game/interface/item_mover.h"
 #include "game/level/level_manager.h"
 #include "game/level/stats_manager.h"
+#include "game/profile/desktop_settings.h"
 #include "game/shared/shown_text.h"
 
 namespace game {
@@ -47,7 +50,7 @@ void InGameUI::YellowStarAcquired(int increment) {
 
 void InGameUI::UpdateYellowStarCounter() {
     SetText(*yellowStarCounterTxt, Message::Number(LevelManager::instance->newYellowStars));
-    yellowStarSymbolAnim->Play("bonusstar_bump", 0, 0);
+    PlayBump(*yellowStarSymbolAnim, "bonusstar_bump");
 }
 
 // Every move left becomes a star flying from the moves counter, which counts down as they leave.
@@ -71,6 +74,12 @@ engine::Sequence InGameUI::WaitAndAnimateWin() {
 // The particles, felt and heard as they burst.
 void InGameUI::CelebrateWin() {
     winCelebrated_ = true;
+    BurstWinParticles();
+}
+
+// With less motion the burst plays unseen, felt and heard all the same.
+void InGameUI::BurstWinParticles() {
+    winParticles->GetComponent<engine::ParticleEffect>()->shown = !LessMotion();
     winParticles->SetActive(false);
     winParticles->SetActive(true);
     HapticManager::instance->Success();

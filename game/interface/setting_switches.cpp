@@ -30,14 +30,17 @@ void SettingSwitches::ShowSwitches(const PlayerData& profile) const {
         onGO->SetActive(on);
         offGO->SetActive(!on);
     };
-    const bool device = SoundDevice();
+    const bool sound = SoundDevice();
     show(profile.hapticsOn, hapticOnGO, hapticOffGO);
-    show(profile.soundOn && device, soundOnGO, soundOffGO);
+    show(profile.soundOn && sound, soundOnGO, soundOffGO);
     show(profile.hintOn, hintOnGO, hintOffGO);
     show(profile.flipIndicatorOn, lEDsOnGO, lEDsOffGO);
-    show(DesktopSettings::instance->pointerPreviewOn(), pointerPreviewOnGO, pointerPreviewOffGO);
+    const DesktopSettings& device = *DesktopSettings::instance;
+    show(device.On(DeviceSetting::PointerPreview), pointerPreviewOnGO, pointerPreviewOffGO);
+    show(device.On(DeviceSetting::Symbols), symbolsOnGO, symbolsOffGO);
+    show(device.On(DeviceSetting::LessMotion), lessMotionOnGO, lessMotionOffGO);
     if (auto* label = soundOnGO->parent()->Find("Label")->GetComponent<engine::Text>()) {
-        SetText(*label, device ? TrIn("setting", "Sound") : TrIn("setting", "No sound device"));
+        SetText(*label, sound ? TrIn("setting", "Sound") : TrIn("setting", "No sound device"));
     }
 }
 
@@ -71,8 +74,8 @@ void FlipSound() {
     }
 }
 
-void FlipPointerPreview() {
-    DesktopSettings::instance->TogglePointerPreview();
+void FlipDeviceSetting(DeviceSetting setting) {
+    DesktopSettings::instance->Toggle(setting);
     LocalHapticManager::instance->ButtonPressed();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
+#include "game/profile/desktop_settings.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
@@ -23,6 +24,10 @@ struct SettingSwitches {
     engine::Node* lEDsOffGO = nullptr;
     engine::Node* pointerPreviewOnGO = nullptr;
     engine::Node* pointerPreviewOffGO = nullptr;
+    engine::Node* symbolsOnGO = nullptr;
+    engine::Node* symbolsOffGO = nullptr;
+    engine::Node* lessMotionOnGO = nullptr;
+    engine::Node* lessMotionOffGO = nullptr;
     // The rows, top first, anchored to the top of the plate, which is as tall as it is with them all.
     std::vector<engine::RectTransform*> rows;
     engine::Node* hapticRow = nullptr;
@@ -48,7 +53,7 @@ struct SettingSwitches {
 void FlipSetting(Setting setting);
 // The sound switch flips as the others do, except that without a sound device it cannot be switched on.
 void FlipSound();
-// The pointer's preview flipped and kept, the press answered.
-void FlipPointerPreview();
+// One of the device's switches flipped and kept, the press answered.
+void FlipDeviceSetting(DeviceSetting setting);
 
 }  // namespace game

@@ -37,7 +37,19 @@ void SettingsInGamePanel::LEDsButton() {
 }
 
 void SettingsInGamePanel::PointerPreviewButton() {
-    FlipPointerPreview();
+    FlipDeviceSetting(DeviceSetting::PointerPreview);
+    SetPanel();
+}
+
+// The board's stones follow the switch by themselves; the goals above the board are shown again.
+void SettingsInGamePanel::SymbolsButton() {
+    FlipDeviceSetting(DeviceSetting::Symbols);
+    SetPanel();
+    InGameUI::instance->goalCounters.ShowSymbols();
+}
+
+void SettingsInGamePanel::LessMotionButton() {
+    FlipDeviceSetting(DeviceSetting::LessMotion);
     SetPanel();
 }
 

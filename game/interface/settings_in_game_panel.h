@@ -6,9 +6,9 @@
 
 namespace game {
 
-// The level's settings, opened over the paused level: haptics, sound, the hint, the flip indicator and the
-// pointer's preview switched on and off (each an on and an off look of its flag, saved as it is switched), the rules
-// to read, back to the level as it was, or out of it by the standard exit.
+// The level's settings, opened over the paused level: haptics, sound, the hint, the flip indicator, the pointer's
+// preview, symbols on the stones and less motion switched on and off (each an on and an off look of its flag, saved
+// as it is switched), the rules to read, back to the level as it was, or out of it by the standard exit.
 class SettingsInGamePanel : public LevelPanel, public SettingSwitches {
 public:
     engine::Node* rulesGO = nullptr;
@@ -19,6 +19,8 @@ public:
     void HintButton();
     void LEDsButton();
     void PointerPreviewButton();
+    void SymbolsButton();
+    void LessMotionButton();
     void OpenRules();
     void CloseRules();
     void Close();

@@ -94,7 +94,7 @@ engine::Sequence HomeMenu::DeliverYellowStars() {
 void HomeMenu::YellowStarAcquired(int increment) {
     yellowStars += increment;
     HapticManager::instance->Soft();
-    bonusStarAnim->Play("bonusstar_bump");
+    PlayBump(*bonusStarAnim, "bonusstar_bump");
     UpdateBonusButton();
 }
 

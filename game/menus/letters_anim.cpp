@@ -1,8 +1,11 @@
 #include "game/menus/letters_anim.h"
 
+#include <utility>
+
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "game/board/pawn.h"
+#include "game/profile/desktop_settings.h"
 #include "game/profile/play_data_sp.h"
 
 namespace game {
@@ -18,10 +21,19 @@ void LettersAnim::Init() {
     }
 }
 
+void LettersAnim::Start() {
+    if (DesktopSettings::instance == nullptr) return;
+    settingChanged_ = DesktopSettings::instance->changed.Subscribe([this](DeviceSetting setting) {
+        if (setting == DeviceSetting::LessMotion && LessMotion()) Init();
+    });
+}
+
+// The variant is drawn with less motion too, so the game's random draws stay as they were.
 void LettersAnim::StartAnim() {
     if (!node().activeInHierarchy()) return;
     const int anim = TitleAnimForLevel(PlayDataSP::instance->data().level);
-    StartSequence(Play(MakeTitleVariant(anim, groups, variantTimings, wFSRound, scene().random)));
+    TitleVariant variant = MakeTitleVariant(anim, groups, variantTimings, wFSRound, scene().random);
+    if (!LessMotion()) StartSequence(Play(std::move(variant)));
 }
 
 engine::Sequence LettersAnim::Play(TitleVariant variant) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/single_instance.h"
 #include "game/menus/title_layout.h"
 #include "game/menus/title_variants.h"
@@ -12,7 +13,8 @@ namespace game {
 class Pawn;
 
 // The home tab's title spelled in pawns, and its flip animations. It sits on the title's interface node; the
-// pawns live in the world, under `lettersTrans`, which the node's world anchor places and shows.
+// pawns live in the world, under `lettersTrans`, which the node's world anchor places and shows. With less motion
+// the title stands still, and switching it on sets the title back at rest.
 class LettersAnim : public engine::SingleInstance<LettersAnim> {
 public:
     std::vector<Pawn*> pawns;
@@ -22,6 +24,7 @@ public:
     engine::Node* lettersTrans = nullptr;
 
     void Awake() override;
+    void Start() override;
 
     void Init();
     void StartAnim();
@@ -32,6 +35,7 @@ private:
     engine::Sequence Play(TitleVariant variant);
 
     int playing_ = 0;
+    engine::Subscription settingChanged_;
 };
 
 }  // namespace game

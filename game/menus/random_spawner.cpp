@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/node.h"
+#include "game/profile/desktop_settings.h"
 
 namespace game {
 namespace {
@@ -21,10 +23,22 @@ engine::Vec2 InUnitDisc(engine::Random& random) {
 
 }  // namespace
 
-void RandomSpawner::Start() { StartSequence(Shower()); }
+void RandomSpawner::Start() {
+    if (DesktopSettings::instance != nullptr) {
+        settingChanged_ = DesktopSettings::instance->changed.Subscribe([this](DeviceSetting setting) {
+            if (setting == DeviceSetting::LessMotion && LessMotion()) Clear();
+        });
+    }
+    if (!LessMotion()) StartSequence(Shower());
+}
 
 void RandomSpawner::Update(float) {
-    if (scene().input.GetKeyDown(showerKey)) StartSequence(Shower());
+    if (scene().input.GetKeyDown(showerKey) && !LessMotion()) StartSequence(Shower());
+}
+
+void RandomSpawner::Clear() {
+    StopAllSequences();
+    if (parent != nullptr) std::exchange(parent, nullptr)->Destroy();
 }
 
 engine::Sequence RandomSpawner::Shower() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
 
@@ -9,7 +10,8 @@ namespace game {
 
 // Drops a shower of loose pawns from above its node: once when first active, and again at each press of its key.
 // A press during a shower starts another beside it; both then fill the newest container. Its draws come from a
-// generator of its own, so decoration never changes what the game's seeded draws give a level.
+// generator of its own, so decoration never changes what the game's seeded draws give a level. With less motion
+// no shower falls, and switching it on clears the one falling.
 class RandomSpawner : public engine::Component {
 public:
     std::vector<engine::Template> pawnTemplates;  // the first two are used
@@ -24,6 +26,9 @@ public:
 
 private:
     engine::Sequence Shower();
+    void Clear();
+
+    engine::Subscription settingChanged_;
 };
 
 }  // namespace game

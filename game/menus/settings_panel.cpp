@@ -38,7 +38,17 @@ void SettingsPanel::LEDsButton() {
 }
 
 void SettingsPanel::PointerPreviewButton() {
-    FlipPointerPreview();
+    FlipDeviceSetting(DeviceSetting::PointerPreview);
+    Refresh();
+}
+
+void SettingsPanel::SymbolsButton() {
+    FlipDeviceSetting(DeviceSetting::Symbols);
+    Refresh();
+}
+
+void SettingsPanel::LessMotionButton() {
+    FlipDeviceSetting(DeviceSetting::LessMotion);
     Refresh();
 }
 

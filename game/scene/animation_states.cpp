@@ -77,6 +77,23 @@ std::shared_ptr<const engine::AnimatorController> HaloStates() {
             {{AnimatedProperty::Scale, Through({{0, 1}, {1, 1.35f}})},
              {AnimatedProperty::Alpha, Through({{0, 1}, {1, 0}})}},
             {}});
+        // With less motion a lit stone's halo only fades in, and a blasted one's only fades out, at their size.
+        c->states.push_back(AnimatorState{
+            "halo_pop_faded", 0.25f, false,
+            {{AnimatedProperty::Scale, AnimationCurve::Constant(1)},
+             {AnimatedProperty::Alpha, Through({{0, 0}, {0.4f, 1}, {1, 1}})}},
+            {}});
+        c->states.push_back(AnimatorState{
+            "halo_out_faded", 0.3f, false,
+            {{AnimatedProperty::Scale, AnimationCurve::Constant(1)}, {AnimatedProperty::Alpha, Through({{0, 1}, {1, 0}})}},
+            {}});
+        // The hint with less motion: the halo of the stone to tap glows and fades, at the pace of the hint's shiver,
+        // wider than a lit stone's so that its ring reads round the stone.
+        c->states.push_back(AnimatorState{
+            "halo_hint", 1.5f, true,
+            {{AnimatedProperty::Scale, AnimationCurve::Constant(1.3f)},
+             {AnimatedProperty::Alpha, Through({{0, 0}, {0.3f, 0.9f}, {0.6f, 0.9f}, {1, 0}})}},
+            {}});
         return c;
     }();
     return states;

@@ -9,7 +9,7 @@ namespace game::scene {
 
 // "pawn_shake", "pawn_shakeslow", "pawn_shakehint", "pawn_idle".
 std::shared_ptr<const engine::AnimatorController> PawnStates();
-// "halo_pop", "halo_out".
+// "halo_pop", "halo_out", each also "_faded" for less motion, and "halo_hint".
 std::shared_ptr<const engine::AnimatorController> HaloStates();
 // "bonusstar_bump": a counter swelling once as something lands on it; "level_completed_bump": a won level's banner.
 std::shared_ptr<const engine::AnimatorController> BumpStates();

@@ -13,6 +13,7 @@
 #include "game/interface/settings_in_game_panel.h"
 #include "game/interface/stuck_panel.h"
 #include "game/rules/goal_info.h"
+#include "game/scene/symbol_values.h"
 #include "game/rules/prices.h"
 #include "game/scene/animation_states.h"
 #include "game/scene/item_templates.h"
@@ -54,6 +55,8 @@ engine::Node& BuildGoalSlot(engine::Node& parent, GoalCounterSlots& slots, std::
     slots.goalCounterImg[i] = &CreateImage(slot, "Picture", kCentre, {kGoalPictureX, 0}, kGoalPictureSize, "circle", {});
     slots.goalCounterHalfImg[i] =
         &CreateImage(slot, "Half", kCentre, {kGoalPictureX, 0}, kGoalPictureSize, "circle_right", {});
+    slots.goalCounterSymbolImg[i] = &CreateImage(slot, "Symbol", kCentre, {kGoalPictureX, 0}, {}, "mark_ring", {});
+    slots.goalCounterHalfSymbolImg[i] = &CreateImage(slot, "HalfSymbol", kCentre, {kGoalPictureX, 0}, {}, "mark_ring", {});
     slots.goalCounterTxt[i] = &CreateLabel(slot, "Count", kCentre, {kGoalCountX, 0}, kGoalCountSize, kScreenFontSize);
     slots.goalCounterTxt[i]->bold = true;
     slots.goalCounterTxt[i]->alignment = engine::TextAlign::Left;
@@ -73,8 +76,16 @@ void BuildGoalRow(engine::Node& parent, GoalCounterSlots& slots, float y) {
     slots.slotSpacing = kGoalSlotSpacing;
     for (std::size_t goal = 0; goal < slots.goalSprite.size(); ++goal) {
         const GoalLook& look = kGoalLooks[goal];
-        slots.goalSprite[goal] = {look.picture, look.color, look.half, look.halfColor};
+        const auto symbol = [](int color) {
+            return color < 0 ? FaceSymbol{"", {}} : kFaceSymbols[static_cast<std::size_t>(color)];
+        };
+        const FaceSymbol first = symbol(look.symbol), second = symbol(look.halfSymbol);
+        slots.goalSprite[goal] = {look.picture, look.color,   look.half,      look.halfColor,
+                                  first.picture, first.color, second.picture, second.color};
     }
+    slots.symbolSize = kGoalPictureSize.x * kGoalSymbolShare;
+    slots.pairSymbolSize = kGoalPictureSize.x * kGoalPairSymbolShare;
+    slots.pairSymbolX = kGoalPairSymbolX;
 }
 
 void BuildTopPanel(engine::Node& root, InGameUI& ui) {

@@ -229,14 +229,15 @@ void BuildLanguageRow(engine::Node& card, SettingsPanel& panel, LanguageChooser&
                                            kScreenFontSize);
 }
 
-// One button per language offered, in a column under the title, each named in its own words.
-void BuildLanguagePanel(engine::Node& root, LanguageChooser& chooser) {
+// One button per language offered, in a column under the title, each named in its own words; the card stands
+// where the settings' card stands, as big, so that nothing of the settings shows round it.
+void BuildLanguagePanel(engine::Node& root, LanguageChooser& chooser, const engine::RectTransform& settingsCard) {
     std::vector<const LanguageLook*> offered;
     for (const LanguageLook& look : kLanguages) {
         if (look.offered) offered.push_back(&look);
     }
-    const engine::Vec2 size{kCardSize.x, kLanguageFirstY * -1 + kLanguageSpacing * static_cast<float>(offered.size())};
-    engine::Node& card = CreatePanel(root, "LanguagePanel", kLanguagePanelTitle, size, chooser.panelGO);
+    engine::Node& card = CreatePanel(root, "LanguagePanel", kLanguagePanelTitle, settingsCard.sizeDelta, chooser.panelGO);
+    card.GetComponent<engine::RectTransform>()->anchoredPosition = settingsCard.anchoredPosition;
     CreateCloseButton(card).Bind(chooser, &LanguageChooser::Close);
     for (std::size_t i = 0; i < offered.size(); ++i) {
         const std::string code = offered[i]->code;
@@ -257,6 +258,7 @@ void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu
     const bool saveFileRow = PlayerMovesFiles(root);
     const engine::Vec2 cardSize = kSettingsCardSize + engine::Vec2{0, saveFileRow ? kSaveFileRowHeight : 0};
     engine::Node& card = CreatePanel(root, "SettingsPanel", TrIn("panel title", "Settings"), cardSize, settings.panelGO);
+    card.GetComponent<engine::RectTransform>()->anchoredPosition.y = kSettingsCardY;
     menu.settingsPanel = settings.panelGO;
     CreateCloseButton(card).Bind(settings, &SettingsPanel::Close);
     BuildToggleRow(card, "Haptics", TrIn("setting", "Vibration"), settings.hapticOnGO, settings.hapticOffGO, settings,
@@ -268,8 +270,13 @@ void BuildSettingsPanel(engine::Node& root, engine::Node& managers, MainUI& menu
                    &SettingsPanel::LEDsButton);
     BuildToggleRow(card, "PointerPreview", TrIn("setting", "Group preview"), settings.pointerPreviewOnGO, settings.pointerPreviewOffGO,
                    settings, &SettingsPanel::PointerPreviewButton);
+    engine::Node& preview = settings.rows.back()->node();
+    BuildToggleRow(card, "Symbols", TrIn("setting", "Symbols on stones"), settings.symbolsOnGO, settings.symbolsOffGO, settings,
+                   &SettingsPanel::SymbolsButton);
+    BuildToggleRow(card, "LessMotion", TrIn("setting", "Less motion"), settings.lessMotionOnGO, settings.lessMotionOffGO, settings,
+                   &SettingsPanel::LessMotionButton);
     settings.KeepRows(*card.GetComponent<engine::RectTransform>(), kSettingsRowsTopY, kSettingsRowSpacing,
-                      settings.rows.front()->node(), settings.rows.back()->node());
+                      settings.rows.front()->node(), preview);
     BuildLanguageRow(card, settings, managers.AddComponent<LanguageChooser>());
     if (saveFileRow) {
         BuildSaveFileButton(card, "DownloadSave", TrIn("button", "Download"), -kSaveFileButtonsX)
@@ -314,7 +321,8 @@ engine::Node& BuildMainMenu(engine::Node& managers, engine::Node& canvas, engine
     AchievementsMenu::instance->binParent = menu.binParent;
     BuildRefillPanel(root, managers, menu);
     BuildSettingsPanel(root, managers, menu);
-    BuildLanguagePanel(root, *LanguageChooser::instance);
+    BuildLanguagePanel(root, *LanguageChooser::instance,
+                       *SettingsPanel::instance->panelGO->Find("Card")->GetComponent<engine::RectTransform>());
     BuildNewRankPanel(root);
     menu.lockedMenuMessageAbove = kLockedMenuMessageAbove;
     menu.lockedMenuMessage = {Message(), LockedTabMessage(kRedStarUnlocks.missions), LockedTabMessage(kRedStarUnlocks.ranking)};

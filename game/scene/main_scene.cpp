@@ -15,6 +15,7 @@
 #include "game/haptics/sound_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/stats_manager.h"
+#include "game/board/face_symbols.h"
 #include "game/profile/desktop_settings.h"
 #include "game/profile/play_data_sp.h"
 #include "game/scene/board_plate.h"
@@ -27,6 +28,7 @@
 #include "game/scene/scene_values.h"
 #include "game/scene/sound_values.h"
 #include "game/scene/title_screen.h"
+#include "game/scene/symbol_values.h"
 #include "game/scene/token_templates.h"
 
 namespace game::scene {
@@ -106,6 +108,9 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     board.keys = kDevelopmentKeyMap;
     board.globalYOffset = kGlobalYOffset;
     BuildPlane(scene, board.colorScheme.planeMat, board.rules.nbColumns);
+    auto& symbols = managers.AddComponent<FaceSymbols>();
+    symbols.colorScheme = &board.colorScheme;
+    symbols.marks = FaceMarks();
 
     auto& preview = scene.root().CreateChild("PointerPreview").AddComponent<PointerPreview>();
     preview.glowTemplate = BuildPreviewGlow;

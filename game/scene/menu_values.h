@@ -148,11 +148,18 @@ inline constexpr engine::Vec2 kCloseButtonSize{120, 120};
 inline constexpr engine::Vec2 kCloseButtonPosition{-70, -70};  // from the card's upper right
 inline constexpr engine::Vec2 kPrimaryButtonSize{520, 150};
 inline constexpr float kPrimaryButtonY = 120;  // from the card's bottom
-inline constexpr engine::Vec2 kSettingsRowSize{760, 140};
-inline constexpr float kSettingsRowSpacing = 150;
-inline constexpr float kSettingsRowsTopY = -250;  // the first row's centre, from the card's top
+// Rows a thumb's height with a hairline between them, so that every switch a machine uses, one more, and a browser's
+// row of save-file buttons stand on the card between the counters and the tab bar.
+inline constexpr engine::Vec2 kSettingsRowSize{760, 120};
+inline constexpr float kSettingsRowSpacing = 122;
+inline constexpr float kSettingsRowsTopY = -215;  // the first row's centre, from the card's top
+inline constexpr float kSettingsUnderRows = 270;  // from the last row's centre to the card's bottom: Done
+inline constexpr int kSettingsRows = 8;  // the language's row the last
 // As tall as it is with every switch; a machine without a vibrator, or without a mouse, leaves a row out.
-inline constexpr engine::Vec2 kSettingsCardSize{kCardSize.x, kCardSize.y + 2 * kSettingsRowSpacing};
+inline constexpr engine::Vec2 kSettingsCardSize{
+    kCardSize.x, -kSettingsRowsTopY + (kSettingsRows - 1) * kSettingsRowSpacing + kSettingsUnderRows};
+// Midway between the top bar's counters and the tab bar, however tall the canvas.
+inline constexpr float kSettingsCardY = (kTabBarHeight - (-kTopBarY + kSettingsButtonSize.y * 0.5f)) * 0.5f;
 // The language row: its name on the left, the language in use on a plate of its own on the right.
 inline constexpr engine::Vec2 kLanguageLabelPosition{-160, 0};  // its left edge where the switches' names start
 inline constexpr engine::Vec2 kLanguageLabelSize{380, 100};
@@ -164,10 +171,10 @@ inline constexpr float kLanguageSpacing = 150;
 inline constexpr engine::Vec2 kLanguageButtonSize{600, 130};
 // Where the player moves the save file themselves (a browser), the card grows by a row of two buttons between the
 // switches and Done.
-inline constexpr float kSaveFileRowHeight = 200;
+inline constexpr float kSaveFileRowHeight = 160;
 inline constexpr engine::Vec2 kSaveFileButtonSize{370, 140};
 inline constexpr float kSaveFileButtonsX = 195;
-inline constexpr float kSaveFileButtonsY = 295;  // from the card's bottom, just over Done
+inline constexpr float kSaveFileButtonsY = 285;  // from the card's bottom, just over Done
 inline constexpr engine::Vec2 kToggleSize{150, 80};
 inline constexpr engine::Vec2 kToggleKnobSize{62, 62};
 

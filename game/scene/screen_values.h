@@ -141,22 +141,33 @@ inline constexpr Color kSubUnitsBadgeColor = Rgb(0xd8453a);
 inline constexpr float kBadgeFontSize = 28;
 
 // A goal's picture: a disc in its colour for one colour, a star for a group goal; a pair's picture is half one
-// colour, half the other, so black or white never reads as blue or orange.
+// colour, half the other, so black or white never reads as blue or orange. With symbols on, each colour's half
+// carries its face's symbol (PawnColor; none for a goal of every colour).
 struct GoalLook {
     const char* picture;
     Color color;
     const char* half = "";
     Color halfColor{};
+    int symbol = -1;
+    int halfSymbol = -1;
 };
 inline constexpr Color kAnyColor = Rgb(0xf2c94c);
 inline constexpr GoalLook kGoalLooks[14] = {
-    {"circle", kPawnColors[0]}, {"circle", kPawnColors[1]}, {"circle", kPawnColors[2]}, {"circle", kPawnColors[3]},
-    {"circle", kPawnColors[0], "circle_right", kPawnColors[1]}, {"circle", kPawnColors[2], "circle_right", kPawnColors[3]},
+    {"circle", kPawnColors[0], "", {}, 0}, {"circle", kPawnColors[1], "", {}, 1},
+    {"circle", kPawnColors[2], "", {}, 2}, {"circle", kPawnColors[3], "", {}, 3},
+    {"circle", kPawnColors[0], "circle_right", kPawnColors[1], 0, 1},
+    {"circle", kPawnColors[2], "circle_right", kPawnColors[3], 2, 3},
     {"emblem", kAnyColor},
-    {"star", kPawnColors[0]}, {"star", kPawnColors[1]}, {"star", kPawnColors[2]}, {"star", kPawnColors[3]},
-    {"star", kPawnColors[0], "star_right", kPawnColors[1]}, {"star", kPawnColors[2], "star_right", kPawnColors[3]},
+    {"star", kPawnColors[0], "", {}, 0}, {"star", kPawnColors[1], "", {}, 1},
+    {"star", kPawnColors[2], "", {}, 2}, {"star", kPawnColors[3], "", {}, 3},
+    {"star", kPawnColors[0], "star_right", kPawnColors[1], 0, 1},
+    {"star", kPawnColors[2], "star_right", kPawnColors[3], 2, 3},
     {"star", kAnyColor},
 };
+// A pair's two symbols stand side by side, each over its own half of the picture.
+inline constexpr float kGoalSymbolShare = 0.5f;  // of the picture across
+inline constexpr float kGoalPairSymbolShare = 0.36f;
+inline constexpr float kGoalPairSymbolX = 22;  // from the picture's centre
 
 // Flip gauge: seven dots under the plate, dim until the chain lights them.
 inline constexpr float kFlipGaugeY = 538;  // from the bottom edge of the shortest screen, just under the board

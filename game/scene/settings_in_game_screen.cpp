@@ -109,17 +109,23 @@ void BuildSettingsInGame(engine::Node& root, InGameUI& ui) {
         .Bind(panel, &SettingsInGamePanel::HintButton);
     SwitchRow(plate, panel, "FlipIndicator", TrIn("setting", "Flip indicator"), panel.lEDsOnGO, panel.lEDsOffGO)
         .Bind(panel, &SettingsInGamePanel::LEDsButton);
-    SwitchRow(plate, panel, "PointerPreview", TrIn("setting", "Group preview"), panel.pointerPreviewOnGO, panel.pointerPreviewOffGO)
-        .Bind(panel, &SettingsInGamePanel::PointerPreviewButton);
+    engine::Button& preview =
+        SwitchRow(plate, panel, "PointerPreview", TrIn("setting", "Group preview"), panel.pointerPreviewOnGO, panel.pointerPreviewOffGO);
+    preview.Bind(panel, &SettingsInGamePanel::PointerPreviewButton);
+    SwitchRow(plate, panel, "Symbols", TrIn("setting", "Symbols on stones"), panel.symbolsOnGO, panel.symbolsOffGO)
+        .Bind(panel, &SettingsInGamePanel::SymbolsButton);
+    SwitchRow(plate, panel, "LessMotion", TrIn("setting", "Less motion"), panel.lessMotionOnGO, panel.lessMotionOffGO)
+        .Bind(panel, &SettingsInGamePanel::LessMotionButton);
     panel.KeepRows(*plate.GetComponent<engine::RectTransform>(), kSwitchRowsTopY, kSwitchRowSpacing,
-                   panel.rows.front()->node(), panel.rows.back()->node());
+                   panel.rows.front()->node(), preview.node());
+    IconButton(plate, "RulesButton", kTopLeft, kLevelRulesPosition, kLevelSettingsCloseSize, kSettingsButtonColor,
+               "question")
+        .Bind(panel, &SettingsInGamePanel::OpenRules);
     // The buttons stand from the plate's bottom, so they close up with the rows as a row is left out.
-    CreateButton(plate, "RulesButton", kBottom, {-kPairButtonX, kResumeButtonY}, kPairButtonSize, TrIn("button", "Rules"))
-        .button.Bind(panel, &SettingsInGamePanel::OpenRules);
     CreateButton(plate, "Resume", kBottom, {kPairButtonX, kResumeButtonY}, kPairButtonSize, TrIn("button", "Resume"))
         .button.Bind(panel, &SettingsInGamePanel::Close);
     LabelledButton exit =
-        CreateButton(plate, "SettingsExitLevel", kBottom, {0, kExitLevelButtonY}, kLevelSettingsButtonSize,
+        CreateButton(plate, "SettingsExitLevel", kBottom, {-kPairButtonX, kResumeButtonY}, kPairButtonSize,
                      TrIn("button", "Exit level"));
     exit.button.node().GetComponent<engine::Image>()->color = kExitLevelColor;
     exit.label.color = kScreenTextColor;

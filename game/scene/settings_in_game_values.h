@@ -12,19 +12,22 @@ namespace game::scene {
 // Where the level's exit stood: under the board, out of the way of the boosters, a thumb's size.
 inline constexpr engine::Vec2 kLevelGearButtonSize{150, 150};
 inline constexpr Color kSettingsButtonColor = Rgb(0x2a3b4f);
+// The switches, from the plate's top, the first one highest: rows a thumb's height, close together.
+inline constexpr float kSwitchRowsTopY = -210;
+inline constexpr float kSwitchRowSpacing = 128;
+inline constexpr int kSwitchRows = 7;
+inline constexpr float kSwitchesUnderRows = 265;  // from the last row's centre to the plate's bottom: the buttons
 // As tall as it is with every switch; a machine without a vibrator, or without a mouse, leaves a row out. With a row
 // left out it stands between the level's top panel and its boosters, so neither shows cut round it.
-inline constexpr engine::Vec2 kLevelSettingsSize{kLevelPanelWidth, 1245};
+inline constexpr engine::Vec2 kLevelSettingsSize{
+    kLevelPanelWidth, -kSwitchRowsTopY + (kSwitchRows - 1) * kSwitchRowSpacing + kSwitchesUnderRows};
 inline constexpr float kLevelSettingsY = 15;  // over the screen's centre: halfway from the top panel to the boosters
 inline constexpr Color kLevelSettingsDim = Color{0, 0, 0, 0.62f};
 inline constexpr Color kLevelSettingsColor = Rgb(0x1f3347);
 inline constexpr float kLevelSettingsTitleY = -100;  // from the plate's top edge
 inline constexpr engine::Vec2 kLevelSettingsCloseSize{120, 120};
 inline constexpr engine::Vec2 kLevelSettingsClosePosition{-80, -80};  // from the plate's upper right
-// The switches, from the plate's top, the first one highest.
-inline constexpr float kSwitchRowsTopY = -215;
-inline constexpr float kSwitchRowSpacing = 135;
-inline constexpr engine::Vec2 kSwitchRowSize{880, 125};  // the plate's width less a margin each side
+inline constexpr engine::Vec2 kSwitchRowSize{880, 120};  // the plate's width less a margin each side
 inline constexpr engine::Vec2 kSwitchLabelSize{620, 100};  // up to near the switch, for the long translations
 inline constexpr float kSwitchInset = 30;  // the label and the switch from the row's ends
 inline constexpr Color kSwitchRowColor = Color{0, 0, 0, 0.35f};
@@ -33,13 +36,12 @@ inline constexpr engine::Vec2 kSwitchKnobSize{62, 62};
 inline constexpr Color kSwitchOnColor = Rgb(0x5fbf5a);
 inline constexpr Color kSwitchOffColor = Rgb(0x55606c);
 inline constexpr Color kSwitchOffKnobColor = Rgb(0xa9b4c0);
-// The buttons under the switches, from the plate's bottom: the rules beside the way back to the level, then the way
-// out of it under both.
-inline constexpr float kResumeButtonY = 320;
-inline constexpr float kPairButtonX = 205;  // the rules on the left, Resume on the right
-inline constexpr engine::Vec2 kPairButtonSize{390, 150};
-inline constexpr float kExitLevelButtonY = 155;
-inline constexpr engine::Vec2 kLevelSettingsButtonSize{800, 150};
+// The rules open from the plate's upper left, across from its close button.
+inline constexpr engine::Vec2 kLevelRulesPosition{80, -80};
+// Under the switches, from the plate's bottom: the way out of the level beside the way back to it.
+inline constexpr float kResumeButtonY = 110;
+inline constexpr float kPairButtonX = 205;  // the exit on the left, Resume on the right
+inline constexpr engine::Vec2 kPairButtonSize{390, 130};
 inline constexpr Color kExitLevelColor = Rgb(0xc9544a);
 
 // The rules page: a plate as big as the panel's, its text in a view that scrolls under the thumb.

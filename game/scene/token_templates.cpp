@@ -6,6 +6,7 @@
 #include "engine/effects/trail.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "game/board/token_mover.h"
+#include "game/scene/symbol_values.h"
 #include "game/scene/token_values.h"
 
 namespace game::scene {
@@ -40,6 +41,13 @@ engine::Node& BuildTokenWith(engine::Node& parent, const TokenLook& look) {
     trailNode.localPosition = {0, 0, kTokenTrailZ};
     trailNode.AddComponent<engine::Trail>().startWidth = look.trailWidth;
 
+    // Just in front of the token, and hidden unless the player has the stones' symbols on.
+    engine::Node& symbol = token.CreateChild("Symbol");
+    symbol.layer = engine::Layers::kOverlay;
+    symbol.localPosition = {0, 0, kTokenSymbolZ};
+    symbol.AddComponent<engine::SpriteRenderer>().size = {look.size * kSymbolShare, look.size * kSymbolShare};
+    symbol.SetActive(false);
+
     auto& mover = token.AddComponent<TokenMover>();
     mover.startSpeed = kTokenStartSpeed;
     mover.acceleration1 = kTokenAcceleration1;
@@ -49,6 +57,10 @@ engine::Node& BuildTokenWith(engine::Node& parent, const TokenLook& look) {
     mover.sprites = look.sprites;
     mover.spriteColor = kTokenColors;
     mover.haloColor = kTokenHaloColors;
+    for (std::size_t i = 0; i < kFaceSymbols.size(); ++i) {
+        mover.symbolSprites[i] = kFaceSymbols[i].picture;
+        mover.symbolColor[i] = kFaceSymbols[i].color;
+    }
     return token;
 }
 

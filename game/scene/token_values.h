@@ -42,6 +42,8 @@ inline constexpr float kGroupTokenTrailWidth = 0.5f;
 // Glow and trail just behind the token (z points away from the camera), so the token draws over them.
 inline constexpr float kTokenHaloZ = 0.02f;
 inline constexpr float kTokenTrailZ = 0.01f;
+// The symbol just in front of the token (toward the camera), so it draws over it.
+inline constexpr float kTokenSymbolZ = -0.01f;
 
 // Pictures by PawnColor: every pawn token is a stone, every group token a star; the colour tells them apart.
 inline const std::array<std::string, 4> kTokenSprites = {"circle", "circle", "circle", "circle"};

@@ -16,6 +16,7 @@ inline constexpr engine::Vec2 kTop{0.5f, 1};
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 inline constexpr engine::Vec2 kBottom{0.5f, 0};
 inline constexpr engine::Vec2 kTopRight{1, 1};
+inline constexpr engine::Vec2 kTopLeft{0, 1};
 
 // A UI node at `position` from the anchor point (fractions of its parent's rect).
 engine::RectTransform& AddRect(engine::Node& node, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);

@@ -53,7 +53,7 @@ TEST_F(LanguageTest, AChoiceRedrawsEveryShownTextAtOnceKeepsThePlayAndIsKeptBesi
     EXPECT_FALSE(LanguageChooser::instance->panelGO->activeSelf());
     EXPECT_TRUE(SettingsPanel::instance->panelGO->activeSelf()) << "the settings stay open under the chooser";
     EXPECT_EQ(Saved(), saved);
-    EXPECT_EQ(SettingsFile(), "{\"language\":\"qps\",\"pointerPreview\":true}\n");
+    EXPECT_EQ(SettingsFile(), "{\"language\":\"qps\"}\n");
 
     Start();
     EXPECT_EQ(LevelTitle(), "[Ļéṽéļ 12~~~~]") << "the next start shows the language chosen";
@@ -63,7 +63,7 @@ TEST_F(LanguageTest, AChoiceRedrawsEveryShownTextAtOnceKeepsThePlayAndIsKeptBesi
     TapOn(*LanguageChooser::instance->panelGO->Find("Card/Language_en"));
     EXPECT_EQ(LevelTitle(), "Level 12");
     EXPECT_EQ(TabLabel(), "Home");
-    EXPECT_EQ(SettingsFile(), "{\"language\":\"en\",\"pointerPreview\":true}\n");
+    EXPECT_EQ(SettingsFile(), "{\"language\":\"en\"}\n");
 }
 
 // The system's language when the player has chosen none; this run's over both. A catalogue that cannot be read

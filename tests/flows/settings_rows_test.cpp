@@ -59,9 +59,9 @@ TEST_F(SettingsRowsTest, EachMachineShowsTheRowsItCanUseWithoutAGap) {
         bool vibrator;
         std::vector<std::string> rows;
     } cases[] = {
-        {"desktop", false, false, {"Sound", "Hint", "FlipIndicator", "PointerPreview"}},
-        {"phone", true, true, {"Haptics", "Sound", "Hint", "FlipIndicator"}},
-        {"phone without a vibrator", true, false, {"Sound", "Hint", "FlipIndicator"}},
+        {"desktop", false, false, {"Sound", "Hint", "FlipIndicator", "PointerPreview", "Symbols", "LessMotion"}},
+        {"phone", true, true, {"Haptics", "Sound", "Hint", "FlipIndicator", "Symbols", "LessMotion"}},
+        {"phone without a vibrator", true, false, {"Sound", "Hint", "FlipIndicator", "Symbols", "LessMotion"}},
     };
     float homeGap = -1;
     float levelGap = -1;
@@ -96,7 +96,7 @@ TEST_F(SettingsRowsTest, EachMachineShowsTheRowsItCanUseWithoutAGap) {
         EXPECT_EQ(ShownRows(level), c.rows);
         const float missingInLevel = static_cast<float>(level.rows.size() - c.rows.size());
         EXPECT_FLOAT_EQ(level.plate->sizeDelta.y, level.fullPlateHeight - missingInLevel * level.rowSpacing);
-        const float under = GapUnderRows(level, *level.node().Find("Plate/RulesButton"));
+        const float under = GapUnderRows(level, *level.node().Find("Plate/Resume"));
         EXPECT_GT(under, 0);
         if (levelGap >= 0) {
             EXPECT_NEAR(under, levelGap, 0.01f);

@@ -19,10 +19,11 @@ const lessonPanels = ['540,300@1.2', '540,300@3.4', '540,300@5.6'];
 const lessonMove = [680, 1190];
 const playButton = [540, 980];
 const settingsButton = [965, 1800];
-const downloadButton = [344, 580];
-const loadButton = [735, 580];
-const doneButton = [540, 405];
-const vibrationRow = [540, 1385];
+const downloadButton = [344, 574];
+const loadButton = [735, 574];
+const doneButton = [540, 409];
+const vibrationRow = [540, 1451];
+const symbolsRow = [540, 841];
 // Level 6 of the shipped content with seed 7: this cell is a move.
 const levelSixMove = [611, 1259];
 
@@ -55,6 +56,7 @@ async function compareWithDesktop(browser, page, name, webArgs, desktopArgs) {
   const difference = await meanDifference(browser, web, desktop);
   figures.push(`mean pixel difference, ${name}: ${difference.toFixed(2)} of 255`);
   check(difference <= kMostDifference, `${name}: the frame differs from the desktop's by ${difference.toFixed(2)}`);
+  return difference;
 }
 
 // A desktop save taken in through the settings' load button; the page starts again on it.
@@ -232,6 +234,54 @@ test('a second tab says the game is open and plays nothing', async () => {
   } finally {
     await browser.close();
   }
+});
+
+// A desktop save folder of those fields with that settings file beside the save.
+async function profileWithSettings(fields, settings) {
+  const files = await profileFolder(top, build, fields);
+  writeFileSync(join(files, 'settings.json'), `${settings}\n`);
+  return files;
+}
+
+// The settings file lives beside the save in IndexedDB: a switch is copied there as it is switched, and the game
+// started again draws the board with it, as the desktop does from the same file.
+test('a switch is kept in the browser\'s storage and plays on after a reload', async () => {
+  const files = await profileFolder(top, build, ['level=6', 'lives=5', 'hintOn=false']);
+  await withPage(async (page, browser) => {
+    await startOn(page, files);
+    await sleep(1);
+    await tap(page, ...settingsButton);
+    await sleep(0.6);
+    await tap(page, ...symbolsRow);
+    await until(page, () => !window.Module.turnstoneStore.syncing, 'the copy did not end');
+    await sleep(0.5);
+    const kept = await savedFile(page, 'settings.json');
+    check(kept && kept.toString() === '{"symbols":true}\n', `kept: ${kept}`);
+    const level = [...seed, '--tap', '540,980@0.2', '--at', '2.0'];
+    await page.goto(gameUrl(server.url, level));
+    await frozen(page);
+    const desktop = await profileWithSettings(['level=6', 'lives=5', 'hintOn=false'], '{"symbols":true}');
+    await compareWithDesktop(browser, page, 'a level with the symbols kept', level, ['--save-dir', desktop, ...level]);
+  });
+});
+
+// A system that asks for reduced motion starts the game with less motion: the home tab's title stands still and no
+// stones fall, as on the desktop with the switch on, and unlike the desktop with it off.
+test('less motion starts on where the system asks for reduced motion', async () => {
+  const fields = ['level=2', 'lives=5'];
+  const title = [...seed, '--at', '4.9'];  // level 2's title mid-wave
+  const still = await profileWithSettings(fields, '{"lessMotion":true}');
+  await withPage(async (page, browser) => {
+    await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+    await startOn(page, await profileFolder(top, build, fields), title);
+    await frozen(page);
+    const near = await compareWithDesktop(browser, page, 'the home tab with reduced motion asked', title,
+      ['--save-dir', still, ...title]);
+    const moving = await desktopFrame(build, ['--save-dir', await profileFolder(top, build, fields), ...title]);
+    const apart = await meanDifference(browser, await canvasPng(page), moving);
+    figures.push(`mean pixel difference, the same home tab with motion: ${apart.toFixed(2)} of 255`);
+    check(apart > 2 * near, `the home tab with motion differs by ${apart.toFixed(2)}, hardly more than ${near.toFixed(2)}`);
+  });
 });
 
 // The desktop's form of a store that keeps nothing: a save folder whose save file is a folder.

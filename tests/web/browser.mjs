@@ -133,8 +133,8 @@ export function canvasPng(page) {
   return page.screenshot({ type: 'png', clip: { x: 0, y: 0, ...kViewport } });
 }
 
-// The save file as the page keeps it: IDBFS's record of it in IndexedDB.
-export async function savedFile(page) {
+// A file of the save folder as the page keeps it (the save file unless named): IDBFS's record of it in IndexedDB.
+export async function savedFile(page, name = kSaveFile) {
   const bytes = await page.evaluate((name) => new Promise((resolve, reject) => {
     const open = indexedDB.open('/save');
     open.onerror = () => reject(open.error);
@@ -145,7 +145,7 @@ export async function savedFile(page) {
       get.onerror = () => reject(get.error);
       get.onsuccess = () => resolve(get.result ? Array.from(get.result.contents) : null);
     };
-  }), kSaveFile);
+  }), name);
   return bytes && Buffer.from(bytes);
 }
 

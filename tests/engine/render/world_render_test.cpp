@@ -166,16 +166,74 @@ TEST_F(WorldRender, ASpriteTurnedInItsPlaneTurnsItsPicture) {
     EXPECT_TRUE(Near(PixelAtWorld({0, 0.75f, 0}), kBackground, 0.03f));
 }
 
-TEST_F(WorldRender, AParticleBurstDrawsTintedDotsAtItsParticles) {
-    Node& node = scene.root().CreateChild("burst");
-    node.SetActive(false);
-    auto& burst = node.AddComponent<ParticleEffect>();
-    burst.startColor = kFace1;
-    burst.sizeMin = burst.sizeMax = 0.3f;
-    node.SetActive(true);  // plays: every particle still at the node
-    ASSERT_FALSE(burst.particles().empty());
+// A burst draws tinted dots at its particles; one played unseen draws nothing, though its particles fly as they would.
+TEST_F(WorldRender, AParticleBurstDrawsTintedDotsAtItsParticlesUnlessUnseen) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "unseen");
+        Node& node = scene.root().CreateChild("burst");
+        node.SetActive(false);
+        auto& burst = node.AddComponent<ParticleEffect>();
+        burst.startColor = kFace1;
+        burst.sizeMin = burst.sizeMax = 0.3f;
+        burst.shown = shown;
+        node.SetActive(true);  // plays: every particle still at the node
+        ASSERT_FALSE(burst.particles().empty());
+        renderer->Draw(scene);
+        EXPECT_TRUE(Near(PixelAtWorld(burst.particles().front().position), shown ? kFace1 : kBackground, 0.03f));
+        node.SetActive(false);
+    }
+}
+
+// Each face's mark lies on that face: it shows with its face, upright whichever face is up, squeezed as the disc
+// turns, and a ring's hole shows the face again.
+TEST_F(WorldRender, AFaceMarkShowsOnItsOwnFaceOnlyAndTurnsWithIt) {
+    constexpr Color kMark0 = Rgb(0xffffff), kMark1 = Rgb(0x101010);
+    // Face 0: a ring of kMark0; face 1: a bar across the top half only, so its way up shows.
+    const auto ring = std::make_shared<const FaceMark>(FaceMark{{
+        {{{-0.9f, -0.9f}, {0.9f, -0.9f}, {0.9f, 0.9f}, {-0.9f, 0.9f}}, kMark0},
+        {{{-0.3f, -0.3f}, {0.3f, -0.3f}, {0.3f, 0.3f}, {-0.3f, 0.3f}}, kFace0},
+    }});
+    const auto bar = std::make_shared<const FaceMark>(FaceMark{{{{{-0.6f, 0.2f}, {0.6f, 0.2f}, {0.6f, 0.7f}, {-0.6f, 0.7f}}, kMark1}}});
+    const struct {
+        const char* name;
+        float turn;    // degrees about x; -90 shows face 0
+        float offset;  // world units above and below the centre, as seen
+        Color centre;
+        Color above;
+        Color below;
+    } cases[] = {
+        {"face 0", -90, 0.22f, kFace0, kMark0, kMark0},
+        {"face 1", 90, 0.22f, kFace1, kMark1, kFace1},
+        {"face 1 a full turn on", -270, 0.22f, kFace1, kMark1, kFace1},
+        {"face 0 half turned", -30, 0.15f, kFace0, kMark0, kMark0},  // the ring squeezed to half its height
+    };
+    Node& disc = AddDisc({0, 0, 0}, {0, 0, 0}, kFace0, kFace1);
+    auto& mesh = *disc.GetComponent<MeshRenderer>();
+    mesh.sharedMaterials[0]->mark = ring;
+    mesh.sharedMaterials[1]->mark = bar;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        disc.localEulerAngles = {c.turn, 0, 0};
+        renderer->Draw(scene);
+        EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), c.centre));
+        EXPECT_TRUE(Near(PixelAtWorld({0, c.offset, 0}), c.above));
+        EXPECT_TRUE(Near(PixelAtWorld({0, -c.offset, 0}), c.below));
+    }
+}
+
+// The frame after a mark is put on a face, or taken off, draws the disc again though it has not moved.
+TEST_F(WorldRender, AMarkPutOnOrTakenOffIsDrawnAtTheNextFrame) {
+    Node& disc = AddDisc({0, 0, 0}, {-90, 0, 0}, kFace0, kFace1);
+    const MaterialRef face = disc.GetComponent<MeshRenderer>()->sharedMaterials[0];
     renderer->Draw(scene);
-    EXPECT_TRUE(Near(PixelAtWorld(burst.particles().front().position), kFace1, 0.03f));
+    ASSERT_TRUE(Near(PixelAtWorld({0, 0, 0}), kFace0));
+    face->mark = std::make_shared<const FaceMark>(
+        FaceMark{{{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, kFace2}}});
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), kFace2));
+    face->mark = nullptr;
+    renderer->Draw(scene);
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), kFace0));
 }
 
 TEST_F(WorldRender, ATrailIsARibbonAlongItsPoints) {

@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "bench/bench_game.h"
+#include "engine/render/offscreen_renderer.h"
+#include "game/profile/new_profile.h"
+#include "game/profile/player_data.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr std::int64_t kNow = 639'334'638'000'000'000;  // a Monday afternoon, local
+// What bench/desktop_figures.sh plays in its window: level 2 on seed 1, played at 0.5 s, a large orange group
+// tapped at 3 s, its show over by 7.5 s.
+constexpr float kPlayAt = 0.5f, kMoveAt = 3.0f, kShowEnd = 7.5f;
+constexpr engine::Vec2 kPlay{540, 980}, kGroup{468, 1120};
+
+game::PlayerData LevelTwo() {
+    game::PlayerData profile = game::NewProfile(kNow);
+    profile.level = 2;
+    return profile;
+}
+
+// One move's show in a 540 x 960 window, every frame stepped and drawn as the window draws it (presenting aside):
+// an iteration is the whole show, from the tap to its end. Paced, the frames stand a 60th of a second apart, as in
+// a window, so each starts with the caches as the rest of the machine left them.
+template <bool kPaced>
+void MoveShow(benchmark::State& state) {
+    double pixels = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::BenchGame play("turnstone-move-bench", LevelTwo(), 1, kNow);
+        play.game->FitScreen(540, 960);
+        std::string error;
+        auto renderer = engine::OffscreenRenderer::Create(540, 960, error);
+        if (!renderer) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        engine::Scene& scene = play.game->scene();
+        int frame = 0;
+        const auto step = [&] {
+            const float end = static_cast<float>(++frame) * kFrame;
+            if (end >= kPlayAt && end - kFrame < kPlayAt) scene.input.Tap(kPlay);
+            if (end >= kMoveAt && end - kFrame < kMoveAt) scene.input.Tap(kGroup);
+            play.game->Frame(kFrame);
+            return renderer->Draw(scene);
+        };
+        while (static_cast<float>(frame + 1) * kFrame < kMoveAt) step();
+        state.ResumeTiming();
+        while (static_cast<float>(frame) * kFrame < kShowEnd) {
+            for (const engine::PixelRect& r : step()) pixels += static_cast<double>(r.width) * r.height;
+            ++frames;
+            if constexpr (kPaced) {
+                state.PauseTiming();
+                std::this_thread::sleep_for(std::chrono::milliseconds(15));
+                state.ResumeTiming();
+            }
+        }
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["pixels_a_frame"] = pixels / frames;
+}
+BENCHMARK(MoveShow<false>)->Name("BM_MoveShow")->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(MoveShow<true>)->Name("BM_MoveShowPaced")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
