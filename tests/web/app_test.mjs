@@ -19,11 +19,11 @@ const lessonPanels = ['540,300@1.2', '540,300@3.4', '540,300@5.6'];
 const lessonMove = [680, 1190];
 const playButton = [540, 980];
 const settingsButton = [965, 1800];
-const downloadButton = [344, 574];
-const loadButton = [735, 574];
-const doneButton = [540, 409];
-const vibrationRow = [540, 1451];
-const symbolsRow = [540, 841];
+const downloadButton = [344, 513];
+const loadButton = [735, 513];
+const doneButton = [540, 348];
+const vibrationRow = [540, 1512];
+const symbolsRow = [540, 902];
 // Level 6 of the shipped content with seed 7: this cell is a move.
 const levelSixMove = [611, 1259];
 
