@@ -9,6 +9,7 @@
 #include "game/menus/language_chooser.h"
 #include "game/profile/desktop_settings.h"
 #include "game/shared/language.h"
+#include "tests/flows/keyboard_fixture.h"
 #include "tests/flows/menu_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_platform.h"
@@ -64,6 +65,25 @@ TEST_F(LanguageTest, AChoiceRedrawsEveryShownTextAtOnceKeepsThePlayAndIsKeptBesi
     EXPECT_EQ(LevelTitle(), "Level 12");
     EXPECT_EQ(TabLabel(), "Home");
     EXPECT_EQ(SettingsFile(), "{\"language\":\"en\"}\n");
+}
+
+// By keys alone: Tab reaches the language row and, in the chooser over the settings, each language; Escape closes
+// the chooser and leaves the settings open.
+TEST_F(KeyboardFlowTest, TheLanguageIsChosenByKeysAsByTaps) {
+    StartWith([](PlayerData& p) { p.level = 12; });
+    PressButton(*SettingsPanel::instance->panelGO->parent()->Find("SettingsButton"));
+    ASSERT_TRUE(SettingsPanel::instance->panelGO->activeSelf());
+    PressButton(*SettingsPanel::instance->panelGO->Find("Card/Language"));
+    LanguageChooser& chooser = *LanguageChooser::instance;
+    ASSERT_TRUE(chooser.panelGO->activeSelf());
+    for (const LanguageChooser::Choice& choice : chooser.choices) TabTo(choice.plate->node());
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(chooser.panelGO->activeSelf());
+    EXPECT_TRUE(SettingsPanel::instance->panelGO->activeSelf());
+    PressButton(*SettingsPanel::instance->panelGO->Find("Card/Language"));
+    PressButton(*chooser.panelGO->Find("Card/Language_en"));
+    EXPECT_FALSE(chooser.panelGO->activeSelf());
+    EXPECT_EQ(game->scene().GetSystem<Language>().code(), "en");
 }
 
 // The system's language when the player has chosen none; this run's over both. A catalogue that cannot be read
