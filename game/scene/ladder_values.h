@@ -79,7 +79,7 @@ inline constexpr engine::Vec2 kFinalStarSize{230, 230};
 inline constexpr std::array<float, 3> kFinalMarksY{38, -58, -154};
 inline constexpr float kFinalRanksY = 299;  // from the card's bottom edge, as the next button
 inline constexpr float kFinalNextY = 133;
-inline constexpr engine::Vec2 kMarkSize{440, 84};
+inline constexpr engine::Vec2 kMarkSize{520, 84};  // room for the longer translations of a mark
 inline constexpr engine::Vec2 kFinalButtonSize{460, 150};
 inline constexpr Color kFirstTryColor = Rgb(0x2f9e6b);
 inline constexpr Color kNewRewardColor = Rgb(0xf0a53a);

@@ -23,7 +23,7 @@ inline constexpr std::array<Phrase, 3> kTopButtonLabels{TrIn("missions list", "D
                                                         TrIn("missions list", "All time")};
 inline constexpr std::array<Color, 2> kTopButtonTopColor{Rgb(0x3a5068), Rgb(0x5fbf5a)};
 inline constexpr std::array<Color, 2> kTopButtonBottomColor{Rgb(0x223346), Rgb(0x2f7a3a)};
-inline constexpr engine::Vec2 kTopButtonLabelSize{300, 56};  // under the warning at the corner
+inline constexpr engine::Vec2 kTopButtonLabelSize{310, 56};  // under the warning at the corner
 inline constexpr engine::Vec2 kTopButtonWarningPosition{145, 62};
 inline constexpr float kTopButtonPopScale = 1.06f;
 inline constexpr float kTopButtonPopDuration = 0.25f;

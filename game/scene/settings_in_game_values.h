@@ -28,7 +28,7 @@ inline constexpr float kLevelSettingsTitleY = -100;  // from the plate's top edg
 inline constexpr engine::Vec2 kLevelSettingsCloseSize{120, 120};
 inline constexpr engine::Vec2 kLevelSettingsClosePosition{-80, -80};  // from the plate's upper right
 inline constexpr engine::Vec2 kSwitchRowSize{880, 120};  // the plate's width less a margin each side
-inline constexpr engine::Vec2 kSwitchLabelSize{500, 100};
+inline constexpr engine::Vec2 kSwitchLabelSize{620, 100};  // up to near the switch, for the long translations
 inline constexpr float kSwitchInset = 30;  // the label and the switch from the row's ends
 inline constexpr Color kSwitchRowColor = Color{0, 0, 0, 0.35f};
 inline constexpr engine::Vec2 kSwitchSize{150, 80};
