@@ -88,7 +88,8 @@ std::string Usage() {
            "                          (default 1080x1920)\n"
            "  --tap X,Y@SECONDS       tap at canvas point X,Y (1080 x 1920 units from the lower-left corner)\n"
            "                          at that game time; may repeat\n"
-           "  --key NAME@SECONDS      press a key at that game time: Escape, Space or a letter; may repeat\n"
+           "  --key NAME@SECONDS      press a key at that game time: Escape, Space, Left, Right, Up, Down, Tab,\n"
+           "                          ShiftTab, Enter, 1, 2, 3 or a letter; may repeat\n"
            "  --point X,Y@SECONDS     rest the mouse at canvas point X,Y from that game time; may repeat\n"
            "  --headless              run without a window or drawing\n"
            "  --frames N              stop after N frames\n"
@@ -164,7 +165,8 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
             const auto v = value();
             ScriptedKey key{};
             if (!v || !ParseKey(*v, key)) {
-                return fail("--key needs NAME@SECONDS, NAME Escape, Space or a letter, for example Escape@1.5");
+                return fail("--key needs NAME@SECONDS, NAME a key such as Escape, Enter, Left or a letter (see --help), "
+                            "for example Escape@1.5");
             }
             o.keys.push_back(key);
         } else if (flag == "--autoplay") {

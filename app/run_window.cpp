@@ -65,8 +65,8 @@ bool Dispatch(const SDL_Event& e, engine::WindowRenderer& renderer, game::Game& 
             break;
         case SDL_FINGERDOWN: input.Hover(std::nullopt); break;
         case SDL_KEYDOWN: {
-            const std::optional<engine::Key> key = KeyOf(e.key.keysym.sym);
-            if (e.key.repeat == 0 && key) input.PressKey(*key);
+            const std::optional<engine::Key> key = KeyOf(e.key.keysym.sym, e.key.keysym.mod);
+            if (key && (e.key.repeat == 0 || engine::RepeatsWhenHeld(*key))) input.PressKey(*key);
             break;
         }
         default: break;

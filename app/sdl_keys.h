@@ -8,7 +8,7 @@
 
 namespace app {
 
-// The engine's key for an SDL key code; none for a key the engine does not name.
-std::optional<engine::Key> KeyOf(SDL_Keycode code);
+// The engine's key for an SDL key code and the modifiers held with it; none for a key the engine does not name.
+std::optional<engine::Key> KeyOf(SDL_Keycode code, Uint16 modifiers = KMOD_NONE);
 
 }  // namespace app

@@ -126,6 +126,12 @@ symbols='{"symbols":true}'
 shot level-symbols "$(settings "$(profile symbols $boosters)" "$symbols")" --content-dir "$(content symbols '{"goals":[3,5],"goalSubUnits":[0,0],"nbByGoal":[20,30],"difficulty":0,"nbMoves":20}')" --at 3.5 $(taps $play $move)
 shot level-symbols-paused "$(settings "$(profile symbolspause $boosters)" "$symbols")" --at 3.5 $(taps $play 540,95@3.0)
 shot settings-panel-symbols-less-motion "$(settings "$(profile settingson level=12 lives=5)" '{"symbols":true,"lessMotion":true}')" --tap t:965,1800@0.8 --at 1.2
+# By keys: the arrows' cursor over the board, the focus ring that Tab moves over the home tab and the pause panel,
+# and the lesson played by Enter, its cursor on the prescribed cell.
+shot level-keyboard-cursor "$(profile cursor $boosters)" --content-dir "$(content cursor)" --at 3.0 --tap $play --key Left@2.6 --key Left@2.7 --key Up@2.8
+shot home-focus-ring "$(profile focus level=12 lives=5)" --at 1.2 --key Tab@0.8 --key Tab@0.9 --key Tab@1.0
+shot level-settings-focus "$(profile settingsfocus level=6 lives=5)" --at 3.9 $(taps c:540,980@0.2 540,95@3.0) --key Tab@3.5 --key Tab@3.6
+shot tutorial-keyboard-cursor "$(profile lessonkeys level=1)" --at 7.3 --key Enter@1.2 --key Enter@3.4 --key Enter@5.6 --key Up@7.0
 # The title mid-wave: level 2 plays the pawn wave, here on its way back.
 shot home_title_wave "$(profile title level=2 lives=5 yellowStars=20 coins=640)" --at 4.9
 # The missions tab, its reference times at today's midnight and two days before it, so no day change runs.

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
+#include "app/browser_keys.h"
 #include "app/tap_script.h"
 #include "engine/render/web/web_renderer.h"
 
@@ -168,9 +168,13 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
     return EM_TRUE;
 }
 
+// A key the game takes is the game's alone: Tab moves no focus out of the page, the arrows and Space scroll nothing.
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
-    if (e->repeat || std::strcmp(e->key, "Escape") != 0 || !Playing()) return EM_FALSE;
-    g->game.scene().input.PressKey(engine::Key::Escape);
+    const std::optional<engine::Key> key =
+        KeyOfBrowser(e->key, {.shift = e->shiftKey != 0, .control = e->ctrlKey != 0, .alt = e->altKey != 0,
+                              .meta = e->metaKey != 0});
+    if (!key || !Playing()) return EM_FALSE;
+    if (!e->repeat || engine::RepeatsWhenHeld(*key)) g->game.scene().input.PressKey(*key);
     return EM_TRUE;
 }
 

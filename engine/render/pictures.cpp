@@ -142,6 +142,13 @@ void DrawRounded(Canvas& c) {
     c.Fill([](Vec2 p) { return RoundedBox(p, {0, 0}, {1, 1}, 0.5f); });
 }
 
+// The keys' mark round a button or a cell: a bright band between two dark rims, so it reads on any colour.
+void DrawFocusRing(Canvas& c) {
+    const auto band = [](Vec2 p) { return RoundedBox(p, {0, 0}, {0.9f, 0.9f}, 0.34f) + 0.05f; };
+    c.Fill([&](Vec2 p) { return std::abs(band(p)) - 0.1f; }, kDeep);
+    c.Fill([&](Vec2 p) { return std::abs(band(p)) - 0.055f; });
+}
+
 void DrawCircle(Canvas& c) {
     const float r = 1 - c.PixelWidth() * 0.5f;
     c.Fill([r](Vec2 p) { return Circle(p, {0, 0}, r); });
@@ -501,6 +508,7 @@ const std::vector<Drawing>& Drawings() {
         {"chest_open", DrawChestOpen, 0}, {"pointer", DrawPointer, 0},
         {"mark_ring", DrawMarkRing, 0}, {"mark_square", DrawMarkSquare, 0}, {"mark_triangle", DrawMarkTriangle, 0},
         {"mark_cross", DrawMarkCross, 0}, {"question", DrawQuestion, 0},
+        {"focus_ring", DrawFocusRing, 0.3f},
     };
     return drawings;
 }

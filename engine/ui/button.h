@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Clicked when the pointer is pressed and released over the node's drawn rect (see UiEvents for who wins).
+// Clicked when the pointer is pressed and released over the node's drawn rect (see UiEvents for who wins), or by
+// the keys (see KeyboardFocus).
 class Button : public Component {
 public:
     std::function<void()> onClick;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene.h"
+#include "engine/ui/keyboard_focus.h"
 #include "engine/ui/ui_events.h"
 
 namespace engine {
@@ -19,7 +20,10 @@ void CollectCanvases(Node& node, std::vector<Canvas*>& out) {
 
 }  // namespace
 
-void Canvas::Awake() { scene().GetSystem<UiEvents>(); }
+void Canvas::Awake() {
+    scene().GetSystem<UiEvents>();
+    scene().GetSystem<KeyboardFocus>();
+}
 
 std::vector<Canvas*> CanvasesInDrawOrder(Scene& scene) {
     std::vector<Canvas*> canvases;

@@ -15,7 +15,7 @@ public:
     ComponentKind kind() const override { return kKind; }
     int sortingOrder = 0;
 
-    void Awake() override;  // brings up the pointer dispatch (UiEvents)
+    void Awake() override;  // brings up the pointer's and the keys' dispatch (UiEvents, KeyboardFocus)
 };
 
 // The active, enabled canvases from bottom to top: by sortingOrder, ties in tree order. A canvas inside another

@@ -82,6 +82,24 @@ void ScrollRect::SetHorizontalNormalizedPosition(float value) {
     velocity_.x = 0;
 }
 
+void ScrollRect::ScrollIntoView(const Rect& drawn) {
+    const auto* view = node().GetComponent<RectTransform>();
+    if (content == nullptr || view == nullptr) return;
+    const Rect v = view->DrawnRect();
+    // Along one axis: the shift that brings [low, low + size] inside [viewLow, viewLow + viewSize], low end first.
+    const auto into = [](float low, float size, float viewLow, float viewSize) {
+        if (low + size > viewLow + viewSize) return viewLow + viewSize - (low + size);
+        return low < viewLow ? viewLow - low : 0.0f;
+    };
+    const Vec2 scale = ContentParentScale(*content);
+    const float dx = horizontal ? into(drawn.x, drawn.width, v.x, v.width) : 0;
+    const float dy = vertical ? into(drawn.y, drawn.height, v.y, v.height) : 0;
+    content->anchoredPosition = content->anchoredPosition +
+                                Vec2{scale.x != 0 ? dx / scale.x : 0, scale.y != 0 ? dy / scale.y : 0};
+    velocity_ = {};
+    Clamp();
+}
+
 Vec2 ScrollRect::Clamp() {
     const auto* view = node().GetComponent<RectTransform>();
     if (content == nullptr || view == nullptr) return {};

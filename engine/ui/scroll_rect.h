@@ -26,6 +26,10 @@ public:
     float horizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float value);
 
+    // Moves the content so that a rect of it, as drawn, stands inside the view on the enabled axes (as far as the
+    // content's ends allow): the keys' focus goes to a button scrolled out of view.
+    void ScrollIntoView(const Rect& drawn);
+
     Vec2 velocity() const { return velocity_; }  // of the content, in its parent's units per second
 
     void LateUpdate(float dt) override;

@@ -59,6 +59,11 @@ Hit HitTest(Scene& scene, Vec2 at) {
 
 }  // namespace
 
+UiHit UiAt(Scene& scene, Vec2 at) {
+    const Hit hit = HitTest(scene, at);
+    return {hit.any, hit.button, hit.scroll};
+}
+
 void UiEvents::EarlyUpdate(float dt) {
     Input& input = scene_.input;
     if (input.pointerDown && Press(input.pointerPosition)) input.TakePress();

@@ -9,6 +9,15 @@ class Button;
 class Scene;
 class ScrollRect;
 
+// What a press at this screen point would land on: whether UI takes it, the button it would press and the scroll
+// rect a drag from there would move, if any.
+struct UiHit {
+    bool taken = false;
+    Button* button = nullptr;
+    ScrollRect* scroll = nullptr;
+};
+UiHit UiAt(Scene& scene, Vec2 at);
+
 // Routes the pointer to the UI before components update: presses and clicks to buttons, drags to scroll rects.
 // A press over any UI that takes the pointer is the UI's alone: components updating after it see no press, so a tap
 // on a panel or a button never also reaches the world behind it, even when press and release share one frame.

@@ -198,19 +198,27 @@ void BoardManager::Update(float) {
         RebuildPawns([this] { GenerateBoard(); });
         return;
     }
-    const LevelManager& level = *LevelManager::instance;
-    if (!actionEnabled || !level.gameRunning || level.nbMoves <= 0 || !s.input.pointerDown) return;
+    if (!TakesTaps() || !s.input.pointerDown) return;
     const engine::Camera* camera = engine::Camera::Main(s);
     if (camera == nullptr) return;
     engine::RaycastHit hit{};
     if (!engine::Raycast(s, camera->ScreenPointToRay(s.input.pointerPosition), hit, kRayLength, touchTileLayer)) {
         return;
     }
-    const TouchTile* tile = hit.node->GetComponent<TouchTile>();
-    if (tile == nullptr || (level.tutoRunning && tile->pos != forcedMoveTile)) return;
+    if (const TouchTile* tile = hit.node->GetComponent<TouchTile>()) TakeTap(tile->pos);
+}
+
+bool BoardManager::TakesTaps() const {
+    const LevelManager& level = *LevelManager::instance;
+    return !pawnsTrans.empty() && actionEnabled && level.gameRunning && level.nbMoves > 0;
+}
+
+bool BoardManager::TakeTap(CellPos cell) {
+    if (!TakesTaps() || (LevelManager::instance->tutoRunning && cell != forcedMoveTile)) return false;
     actionEnabled = false;
     HideHint();
-    Tap(tile->pos);
+    Tap(cell);
+    return true;
 }
 
 // A selected booster takes the tap instead of a move.

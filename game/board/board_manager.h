@@ -94,6 +94,11 @@ public:
     void ForceActionEnabled() { actionEnabled = true; }
     bool isActionEnabled() const { return actionEnabled; }
 
+    // Whether a tap on a cell would be taken now: the board waits for one, in a running level with moves left.
+    bool TakesTaps() const;
+    // Every tap on a cell comes in here, a touch's as the keys': while the lesson runs only its prescribed cell
+    // takes one. True when the board took it.
+    bool TakeTap(CellPos cell);
     // A tap with no booster: settles the move at once, then shows it or its refusal.
     void Solve(CellPos touchPos);
     engine::Sequence WaitAndEnableAction(float delay);

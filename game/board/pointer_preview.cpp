@@ -4,6 +4,7 @@
 #include "engine/graphics/graphic.h"
 #include "engine/physics/raycast.h"
 #include "engine/world/camera.h"
+#include "game/board/board_cursor.h"
 #include "game/board/board_manager.h"
 #include "game/board/touch_tile.h"
 #include "game/level/level_manager.h"
@@ -25,15 +26,14 @@ void PointerPreview::Update(float) {
 std::optional<CellPos> PointerPreview::PointedCell() const {
     engine::Scene& s = scene();
     const std::optional<engine::Vec2> hover = s.input.HoverBehindUi();
+    const bool keyed = cursor != nullptr && cursor->shown();
     const BoardManager* board = BoardManager::instance;
     const LevelManager& level = *LevelManager::instance;
-    if (!hover || board == nullptr || board->pawnsTrans.empty() || !DesktopSettings::instance->pointerPreviewOn()) {
+    if ((!hover && !keyed) || board == nullptr || !DesktopSettings::instance->pointerPreviewOn() ||
+        !board->TakesTaps() || level.tutoRunning || level.boosterActivated != kNoBooster) {
         return std::nullopt;
     }
-    if (!board->actionEnabled || !level.gameRunning || level.nbMoves <= 0 || level.tutoRunning ||
-        level.boosterActivated != kNoBooster) {
-        return std::nullopt;
-    }
+    if (keyed) return cursor->cell();
     const engine::Camera* camera = engine::Camera::Main(s);
     engine::RaycastHit hit{};
     if (camera == nullptr || !engine::Raycast(s, camera->ScreenPointToRay(*hover), hit, kRayLength, board->touchTileLayer)) {

@@ -14,7 +14,9 @@ namespace game {
 // the click, as puzzle games preview a group: only while the board would take that click, never on touch, never
 // while the lesson prescribes its moves, never with a booster waiting for its stone, and not once switched off. A
 // refused tap lights its stone alone. The light changes only when the pointer comes to another stone or the board
-// opens again, so a pointer at rest costs nothing.
+// opens again, so a pointer at rest costs nothing. While the keys' cursor shows, it lights the cursor's cell instead.
+class BoardCursor;
+
 class PointerPreview : public engine::Component {
 public:
     // Set in the scene: one soft light, made as many times as a group needs, in front of the stones.
@@ -22,6 +24,7 @@ public:
     engine::Color stoneColor;  // the stone under the pointer
     engine::Color groupColor;  // the rest of the group it would turn
     float glowZ = 0;
+    const BoardCursor* cursor = nullptr;  // the keys' cursor, whose cell goes before the mouse's while it shows
 
     void Update(float dt) override;
 

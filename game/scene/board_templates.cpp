@@ -71,6 +71,16 @@ engine::Node& BuildPreviewGlow(engine::Node& parent) {
     return glow;
 }
 
+engine::Node& BuildCursorMark(engine::Node& parent) {
+    engine::Node& mark = parent.CreateChild("CursorMark");
+    auto& sprite = mark.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "focus_ring";
+    sprite.size = {kCursorSize, kCursorSize};
+    sprite.color = kKeyMarkColor;
+    mark.SetActive(false);
+    return mark;
+}
+
 engine::Node& BuildExplosion(engine::Node& parent) {
     engine::Node& node = parent.CreateChild("Explosion");
     node.SetActive(false);

@@ -13,6 +13,7 @@ engine::MeshRenderer& AddPawnMesh(engine::Node& pawn);
 engine::Node& BuildTouchTile(engine::Node& parent);
 engine::Node& BuildHalo(engine::Node& parent);
 engine::Node& BuildPreviewGlow(engine::Node& parent);
+engine::Node& BuildCursorMark(engine::Node& parent);
 engine::Node& BuildExplosion(engine::Node& parent);
 engine::Node& BuildBomb(engine::Node& parent);
 

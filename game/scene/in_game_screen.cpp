@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/board/board_manager.h"
+#include "game/interface/booster_keys.h"
 #include "game/interface/continue_panel.h"
 #include "game/interface/leave_confirm_panel.h"
 #include "game/interface/settings_in_game_panel.h"
@@ -307,6 +308,7 @@ engine::Node& BuildInGame(engine::Node& canvas, InGameUI& ui) {
     BuildFlipGauge(root, ui);
     BuildComment(root, ui);
     BuildBoosterBar(root, ui);
+    root.AddComponent<BoosterKeys>();
     BuildSettingsButton(root, ui);
     ui.winParticles = &BuildWinParticles(canvas.scene().root());
     // Over the level's controls from the win on: a tap anywhere skips to the end panel.

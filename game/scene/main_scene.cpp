@@ -5,9 +5,11 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_ring.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
 #include "game/board/board_config_generator.h"
+#include "game/board/board_cursor.h"
 #include "game/board/board_manager.h"
 #include "game/board/pointer_preview.h"
 #include "game/haptics/haptic_manager.h"
@@ -30,6 +32,7 @@
 #include "game/scene/title_screen.h"
 #include "game/scene/symbol_values.h"
 #include "game/scene/token_templates.h"
+#include "game/scene/ui_builders.h"
 
 namespace game::scene {
 namespace {
@@ -112,11 +115,16 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     symbols.colorScheme = &board.colorScheme;
     symbols.marks = FaceMarks();
 
+    auto& cursor = scene.root().CreateChild("BoardCursor").AddComponent<BoardCursor>();
+    cursor.markTemplate = BuildCursorMark;
+    cursor.markZ = kCursorZ;
     auto& preview = scene.root().CreateChild("PointerPreview").AddComponent<PointerPreview>();
+    preview.cursor = &cursor;
     preview.glowTemplate = BuildPreviewGlow;
     preview.stoneColor = kPreviewStoneColor;
     preview.groupColor = kPreviewGroupColor;
     preview.glowZ = kPreviewGlowZ;
+
 
     auto& generator = managers.AddComponent<BoardConfigGenerator>();
     // Off: a developer designing layouts switches it on here.
@@ -124,6 +132,18 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     generator.keys = kDevelopmentKeyMap;
     generator.reloadBoardConfig = [&board](const auto& config) { board.ReloadBoardConfig(config); };
     generator.newBoardConfig = [&board] { board.NewBoardConfigFromGenerator(); };
+}
+
+// Over everything drawn: the ring round the button the keys have focused.
+void BuildFocusRing(engine::Scene& scene) {
+    engine::Node& canvas = BuildCanvas(scene);
+    canvas.name = "FocusRingCanvas";
+    canvas.GetComponent<engine::Canvas>()->sortingOrder = kFocusRingOrder;
+    auto& follower = canvas.AddComponent<engine::FocusRing>();
+    engine::Node& ring = CreateImage(canvas, "FocusRing", {0, 0}, {0, 0}, {0, 0}, "focus_ring", kKeyMarkColor).node();
+    ring.SetActive(false);
+    follower.ringGO = &ring;
+    follower.margin = kFocusRingMargin;
 }
 
 }  // namespace
@@ -152,6 +172,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildBoard(scene, managers);
     engine::Node& canvas = BuildCanvas(scene);
     BuildFlow(managers, canvas, BuildTitle(canvas, managers));
+    BuildFocusRing(scene);
 }
 
 }  // namespace game::scene

@@ -91,6 +91,15 @@ inline constexpr float kPreviewGlowZ = -0.12f;
 inline constexpr Color kPreviewStoneColor = Color{1.0f, 0.93f, 0.55f, 0.95f};
 inline constexpr Color kPreviewGroupColor = Color{1.0f, 0.93f, 0.55f, 0.55f};
 
+// The keys' marks, the board's cursor and the focus ring round a button: one bright ring with dark rims in a yellow
+// no face has, so it reads on every face, on the plate and on every panel. The cursor stands in front of the
+// lesson's mask, so it shows on a covered cell too, behind the lesson's hand.
+inline constexpr Color kKeyMarkColor = Rgb(0xffd84a);
+inline constexpr float kCursorSize = 1.16f;  // the ring frames the stone in the gap round it, clear of its neighbours
+inline constexpr float kCursorZ = -1.25f;
+inline constexpr float kFocusRingMargin = 14;  // canvas units round the button
+inline constexpr int kFocusRingOrder = 20;     // over every other canvas, the fade's included
+
 // Title: under the menu's top bar.
 inline constexpr float kTitleY = -350;  // anchored from the top edge
 inline constexpr Color kTitleColor = Rgb(0xf2efe6);

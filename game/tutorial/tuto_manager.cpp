@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene.h"
-#include "engine/world/camera.h"
+#include "game/board/board_cover.h"
 #include "game/board/board_manager.h"
 #include "game/interface/in_game_ui.h"
 #include "game/level/level_manager.h"
@@ -45,20 +45,6 @@ constexpr int kRulesPhase = -1;
 constexpr int kBoardPhase = 0;
 constexpr int kHandOverPhase = static_cast<int>(TutoManager::kLessonMoves) + 1;
 constexpr int kTopPanelUpPhase = kHandOverPhase + 1;
-
-// Where a node at depth z covers the board point exactly, and how much smaller it must be drawn to: on the
-// camera's ray through the point, nearer to the camera.
-struct Cover {
-    engine::Vec3 position;
-    float scale;
-};
-Cover InFrontOf(engine::Scene& scene, engine::Vec3 boardPoint, float z) {
-    const engine::Camera* camera = engine::Camera::Main(scene);
-    if (camera == nullptr) return {{boardPoint.x, boardPoint.y, z}, 1};
-    const engine::Vec3 eye = camera->node().WorldPosition();
-    const float scale = (z - eye.z) / (boardPoint.z - eye.z);
-    return {eye + (boardPoint - eye) * scale, scale};
-}
 
 }  // namespace
 

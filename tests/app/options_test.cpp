@@ -90,6 +90,11 @@ TEST(Options, ReadsKeyPressesByNameAndMouseRests) {
     } good[] = {
         {"Escape@1.5", engine::Key::Escape, 1.5}, {"Space@0", engine::Key::Space, 0},
         {"a@2", engine::Key::A, 2},               {"Z@0.25", engine::Key::Z, 0.25},
+        {"Left@3", engine::Key::Left, 3},         {"Right@3", engine::Key::Right, 3},
+        {"Up@3", engine::Key::Up, 3},             {"Down@3", engine::Key::Down, 3},
+        {"Tab@4", engine::Key::Tab, 4},           {"ShiftTab@4", engine::Key::ShiftTab, 4},
+        {"Enter@5", engine::Key::Enter, 5},       {"1@6", engine::Key::Digit1, 6},
+        {"2@6", engine::Key::Digit2, 6},          {"3@6", engine::Key::Digit3, 6},
     };
     for (const auto& c : good) {
         SCOPED_TRACE(c.text);
@@ -101,7 +106,8 @@ TEST(Options, ReadsKeyPressesByNameAndMouseRests) {
     }
     EXPECT_EQ(Parse({"--key", "Escape@1", "--key", "Space@2"}).options.keys.size(), 2u);
     EXPECT_EQ(Parse({"--point", "1,2@0", "--point", "3,4@1"}).options.points.size(), 2u);
-    for (const std::string_view bad : {"Esc@1", "Escape", "AB@1", "@1", "1@1", "Escape@-1", "Escape@nan", "Ä@1"}) {
+    for (const std::string_view bad : {"Esc@1", "Escape", "AB@1", "@1", "4@1", "0@1", "left@1", "Shift@1", "Return@1",
+                                   "Escape@-1", "Escape@nan", "Ä@1"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(Parse({"--key", bad}).error.rfind("--key needs NAME@SECONDS", 0), 0u);
     }

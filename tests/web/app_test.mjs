@@ -174,6 +174,36 @@ test('a level played by touch is saved, and a reload starts on its level and liv
   });
 });
 
+// Tab passes the lives and the settings to the play button; two cells up from the cursor's middle one, (1,3) is a
+// move.
+test('keys alone start a level and make a move, and the page keeps them from the browser', async () => {
+  await withPage(async (page) => {
+    await startOn(page, await profileFolder(top, build, ['level=6', 'lives=5', 'hintOn=false']));
+    await sleep(1);
+    await page.evaluate(() => {
+      window.turnstoneKeysKept = [];
+      window.addEventListener('keydown', (e) => window.turnstoneKeysKept.push(`${e.key}:${e.defaultPrevented}`));
+    });
+    const focusBefore = await page.evaluate(() => document.activeElement.tagName);
+    for (const key of ['Tab', 'Tab', 'Tab', 'Enter']) await page.keyboard.press(key);
+    await sleep(1);
+    await page.keyboard.press('Enter');  // the tip, when one shows, waits for a tap anywhere
+    await sleep(2.5);
+    const started = await savedFields(page);
+    check(started.level === 6 && started.lives === 4, `Tab and Enter did not start the level: lives ${started.lives}`);
+    for (const key of ['ArrowDown', 'ArrowUp', 'ArrowUp']) await page.keyboard.press(key);
+    await settled(page, 0.5);
+    const before = await frames(page);
+    await page.keyboard.press(' ');
+    await until(page, (count) => window.Module.turnstoneFrames > count + 30, 'Space on the cursor moved nothing', before);
+    const kept = await page.evaluate(() => window.turnstoneKeysKept);
+    check(kept.every((k) => k.endsWith(':true')), `keys the browser also acted on: ${kept.join(', ')}`);
+    const focusAfter = await page.evaluate(() => document.activeElement.tagName);
+    const scrolled = await page.evaluate(() => window.scrollX !== 0 || window.scrollY !== 0);
+    check(focusAfter === focusBefore && !scrolled, `the page's focus went to ${focusAfter}, or it scrolled`);
+  });
+});
+
 test('the save file downloads as the desktop reads it, and a desktop save plays on at its level', async () => {
   const start = await profileFolder(top, build, ['level=4', 'lives=5']);
   const files = await profileFolder(top, build, ['level=12', 'lives=3', 'lifeRefTime=now-60', 'coins=1240', 'hintOn=false']);
