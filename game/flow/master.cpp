@@ -46,6 +46,7 @@ void Master::Listen() {
         subscriptions_.push_back(ui->finalPanel->nextRequested.Subscribe([this](ScreenIndex to) { NextButton(to); }));
         subscriptions_.push_back(ui->bonusRewardEarned.Subscribe([](const Reward& reward) {
             PlayDataSP::instance->FinishBonusLevel(reward, StatsManager::instance->ExitLevel());
+            LevelManager::instance->SettleBonusLevel();
             RewardManager::instance->ShowReward(reward, true);
         }));
     }
@@ -119,9 +120,15 @@ void Master::ContinueCoins() {
 }
 
 void Master::ExitLevel() {
-    SendAnalytics(GameFinishedEvent(false, 0, PlayDataSP::instance->data().level));
-    // A bonus level took no life, so it gives none back.
-    PlayDataSP::instance->LeaveLevel(!LevelManager::instance->bonusLevel(), StatsManager::instance->ExitLevel());
+    const LevelManager& level = *LevelManager::instance;
+    if (level.bonusSettled()) {
+        ExitBonusLevel();
+        return;
+    }
+    // A bonus level is no step of the level ladder: it is neither reported as a game nor gives back a life it took.
+    const bool bonus = level.bonusLevel();
+    if (!bonus) SendAnalytics(GameFinishedEvent(false, 0, PlayDataSP::instance->data().level));
+    PlayDataSP::instance->LeaveLevel(!bonus, StatsManager::instance->ExitLevel());
     LevelManager::instance->ExitGame();
     UIManager::instance->SetMainUI(ScreenIndex::Home);
 }
@@ -134,11 +141,12 @@ void Master::ExitBonusLevel() {
 
 // The life was spent as the level started, so closing loses it as leaving does; a won level is kept already. Closing
 // leaves the level as its exit would, so its play counts for the missions and infinite lives give the life back,
-// and then the window closes; where that loses the life, only once the player has chosen to.
+// and then the window closes; where that loses the life, only once the player has chosen to. A bonus level costs no
+// life and cannot be won, so it is always left at once, paid or not.
 bool Master::MayClose() {
     const LevelManager& level = *LevelManager::instance;
-    const bool inLevel = UIManager::instance->inGameUI->activeSelf() && level.GoalRemaining();
-    if (!inLevel || level.bonusLevel()) return true;
+    if (!UIManager::instance->inGameUI->activeSelf()) return true;
+    if (!level.bonusLevel() && !level.GoalRemaining()) return true;
     if (!level.LeavingCostsLife()) {
         ExitLevel();
         return true;

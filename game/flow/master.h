@@ -27,9 +27,9 @@ public:
     void ContinueCoins();
     void ExitLevel();
     void ExitBonusLevel();
-    // Closing the window in the middle of a standard level leaves it as its exit does, asking first where that loses
-    // its life. True when the game may close at once (left already, if it was in a level); otherwise closeConfirmed
-    // is set once the player has chosen to leave, and left.
+    // Closing the window in the middle of a level leaves it as its exit does, asking first where that loses its life.
+    // True when the game may close at once (left already, if it was in a level); otherwise closeConfirmed is set once
+    // the player has chosen to leave, and left.
     bool MayClose();
     bool closeConfirmed = false;
 

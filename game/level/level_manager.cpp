@@ -63,6 +63,7 @@ void LevelManager::StartBonusGame() {
     boosterActivated = kNoBooster;
     nbMoves = traits().bonusMoves;
     largestBlast = 0;
+    bonusSettled_ = false;
     started.Raise();
 }
 

@@ -65,6 +65,10 @@ public:
     std::int32_t BonusLevelScore() const;
     int BonusStepsReached() const;
 
+    // The bonus level has been paid and its play counted for the missions: leaving it now adds nothing more.
+    bool bonusSettled() const { return bonusSettled_; }
+    void SettleBonusLevel() { bonusSettled_ = true; }
+
     // Leaving the level now loses the life it took: a bonus level took none, and infinite lives give it back.
     bool LeavingCostsLife() const;
 
@@ -90,6 +94,8 @@ public:
     void SurvivalLevelFinished();
 
 private:
+    bool bonusSettled_ = false;
+
     void ResetBin();
     void LoadLevelData();
     void CheckWin();
