@@ -6,7 +6,6 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "game/board/board_manager.h"
 #include "game/board/touch_tile.h"
@@ -19,13 +18,6 @@
 namespace game {
 namespace {
 
-bool Matches(const ButtonFinder& finder, const engine::Button& button) {
-    if (button.node().name != finder.nodeName) return false;
-    if (finder.label[0] == '\0') return true;
-    const auto* label = button.node().GetComponentInChildren<engine::Text>();
-    return label != nullptr && label->text == finder.label;
-}
-
 engine::Vec2 Centre(const engine::Rect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
 
 }  // namespace
@@ -36,7 +28,7 @@ std::optional<engine::Vec2> ButtonOnScreen(engine::Scene& scene, ButtonRole role
     for (const ButtonFinder& finder : kButtonFinders) {
         if (finder.role != role) continue;
         for (const engine::Button* button : buttons) {
-            if (!button->interactable || !Matches(finder, *button)) continue;
+            if (!button->interactable || button->node().name != finder.nodeName) continue;
             if (const auto* rect = button->node().GetComponent<engine::RectTransform>()) return Centre(rect->DrawnRect());
         }
     }

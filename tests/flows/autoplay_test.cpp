@@ -66,6 +66,24 @@ TEST_F(AutoplayTest, BuysABonusLevelWhenTheStarsPayForIt) {
     EXPECT_EQ(PlayDataSP::instance->data().level, 3);
 }
 
+// Without lives, the coins buy them on the refill panel, whatever language its button speaks.
+TEST_F(AutoplayTest, RefillsLivesWithCoinsInEveryLanguage) {
+    for (const char* code : {"en", "fr", "de", "qps"}) {
+        SCOPED_TRACE(code);
+        language = code;
+        StartWith([this](PlayerData& p) {
+            p.level = 3;
+            p.lives = 0;
+            p.lifeRefTime = Now();
+            p.coins = kLivesRefillPrice + 10;
+        });
+        Autoplay autoplay(BotPolicy::Greedy, 5);
+        ASSERT_TRUE(PlayUntil(autoplay, [] { return PlayDataSP::instance->data().lives == kMaxLives; }, 10));
+        EXPECT_EQ(PlayDataSP::instance->data().coins, 10);
+        EXPECT_TRUE(PlayUntil(autoplay, [this] { return InLevel(); }, 5)) << "then it plays";
+    }
+}
+
 TEST_F(AutoplayTest, FindsTheButtonsOfTheScreenShown) {
     StartWith([](PlayerData& p) { p.level = 3; });
     EXPECT_TRUE(ButtonOnScreen(game->scene(), ButtonRole::Play));
