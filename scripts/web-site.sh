@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Assembles the web app from a web build: web-site.sh [WEB_BUILD_DIR] (default build-web) writes WEB_BUILD_DIR/site/
-# with the page, the game's script, wasm and data, the manifest, icons drawn by the desktop's turnstone-tool, and a
-# service worker whose cache is named after the build's contents.
+# with the page, its notices in each language of po/ (texts-CODE.json), the game's script, wasm and data, the
+# manifest, icons drawn by the desktop's turnstone-tool, and a service worker whose cache is named after the build's
+# contents.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 web_build=$(realpath -m "${1:-$top/build-web}")
@@ -24,6 +25,12 @@ rm -rf "$site"
 mkdir -p "$site"
 for f in "${game_files[@]}"; do cp "$web_build/$f" "$site/"; done
 for f in "${page_files[@]}"; do cp "$top/web/$f" "$site/"; done
+texts=()
+for po in "$top"/po/*.po; do
+  code=$(basename "$po" .po)
+  python3 "$top/scripts/page_texts.py" "$po" "$site/texts-$code.json"
+  texts+=("texts-$code.json")
+done
 icons=()
 for size in "${icon_sizes[@]}"; do
   "$tool" icon "$size" "$site/icon-$size.png" >/dev/null
@@ -31,8 +38,8 @@ for size in "${icon_sizes[@]}"; do
 done
 
 # The cache's name changes whenever any file it holds does, so a new build always replaces the old cache.
-cached=(./ "${page_files[@]}" "${game_files[@]}" "${icons[@]}")
-build_id=$(cd "$site" && cat "${page_files[@]}" "${game_files[@]}" "${icons[@]}" "$top/web/sw.js" | sha256sum | cut -c1-16)
+cached=(./ "${page_files[@]}" "${texts[@]}" "${game_files[@]}" "${icons[@]}")
+build_id=$(cd "$site" && cat "${cached[@]:1}" "$top/web/sw.js" | sha256sum | cut -c1-16)
 list=$(printf "'%s', " "${cached[@]}")
 sed -e "s/@BUILD@/$build_id/" -e "s|@FILES@|${list%, }|" "$top/web/sw.js" > "$site/sw.js"
 echo "web-site: $site (build $build_id)" >&2

@@ -8,8 +8,60 @@
   const canvas = document.getElementById('canvas');
   const notice = document.getElementById('notice');
 
-  function say(text) {
-    notice.textContent = text;
+  // Marks a notice for the catalogues; say() shows it in the player's language.
+  const pageText = (context, text) => text;
+
+  // The language the player chose in the game's settings, kept beside the save in the folder IndexedDB holds, or
+  // null when there is none (a first visit, storage refused).
+  function chosenLanguage() {
+    return new Promise((resolve) => {
+      if (!window.indexedDB) return resolve(null);
+      const open = indexedDB.open(kSaveDir);
+      // No folder yet: none is made here, the game makes its own.
+      open.onupgradeneeded = () => open.transaction.abort();
+      open.onerror = () => resolve(null);
+      open.onsuccess = () => {
+        const db = open.result;
+        try {
+          const read = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(`${kSaveDir}/settings.json`);
+          read.onsuccess = () => {
+            try {
+              resolve(JSON.parse(new TextDecoder().decode(read.result.contents)).language || null);
+            } catch (error) {
+              resolve(null);
+            }
+          };
+          read.onerror = () => resolve(null);
+        } catch (error) {
+          resolve(null);
+        }
+        db.close();
+      };
+    });
+  }
+
+  // The page's notices in the first language of the player's choice, then the browser's, that the site has them in
+  // (texts-CODE.json, from the game's catalogues); English speaks for itself and stands in for the rest.
+  async function pageTexts() {
+    const tags = [await chosenLanguage(), ...(navigator.languages || [navigator.language])];
+    for (const tag of tags) {
+      if (!tag) continue;
+      const code = tag.toLowerCase().split(/[-_]/)[0];
+      if (code === 'en') break;
+      try {
+        const response = await fetch(`texts-${code}.json`);
+        if (response.ok) return await response.json();
+      } catch (error) {
+        break;  // offline and not cached: English
+      }
+    }
+    return {};
+  }
+
+  let texts = null;
+  async function say(text) {
+    if (!texts) texts = pageTexts().catch(() => ({}));
+    notice.textContent = (await texts)[text] || text;
     notice.hidden = false;
   }
 
@@ -110,7 +162,8 @@
         addRunDependency('turnstone-save');
         store.load(() => removeRunDependency('turnstone-save'));
       }],
-      turnstoneNotStarted: () => say('Turnstone could not start: its files did not load whole. Reload the page to try again.'),
+      turnstoneNotStarted: () => say(pageText('web page',
+        'Turnstone could not start: its files did not load whole. Reload the page to try again.')),
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
     };
@@ -128,7 +181,8 @@
     const script = document.createElement('script');
     script.src = 'turnstone.js';
     script.async = true;
-    script.onerror = () => say('Turnstone could not be loaded. Check the connection and reload the page.');
+    script.onerror = () => say(pageText('web page',
+      'Turnstone could not be loaded. Check the connection and reload the page.'));
     document.body.appendChild(script);
   }
 
@@ -148,8 +202,9 @@
       if (triesLeft > 0) {
         setTimeout(() => startAlone(triesLeft - 1), 250);
       } else {
-        window.turnstoneRefused = true;
-        say('Turnstone is already open in another tab or window. Play it there, or close it and reload this page.');
+        say(pageText('web page',
+          'Turnstone is already open in another tab or window. Play it there, or close it and reload this page.'))
+          .then(() => { window.turnstoneRefused = true; });
       }
       return undefined;
     });

@@ -87,7 +87,10 @@ void InGameUI::Init() {
     stuckPanel->node().SetActive(false);
     yellowStarCounterGO->SetActive(false);
     topPanelRect->node().SetActive(false);
-    SetText(*levelTxt, bonus ? Message(Tr("Bonus level")) : LevelTitle(PlayDataSP::instance->data().level));
+    SetText(*levelTxt,
+            // TRANSLATORS: a bonus level's name in the box over its board, where others show "Level 12"; about 12
+            // characters.
+            bonus ? Message(TrIn("level title", "Bonus level")) : LevelTitle(PlayDataSP::instance->data().level));
     settingsPanel->node().SetActive(false);
     // The header and dots of a one-move level come first, a survival level's second.
     const std::size_t bonusKind = level.traits().bonusScore == BonusScore::PawnsReached ? 0 : 1;

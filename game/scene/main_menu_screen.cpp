@@ -96,7 +96,8 @@ void BuildStarCounter(engine::Node& root, MainUI& menu, HomeMenu& home) {
 
 engine::Node& BuildBonusLook(engine::Node& shared, const std::string& name, Color color) {
     engine::Node& look = CreatePlate(shared, name, kCentre, {0, 0}, kBonusButtonSize, color).node();
-    CreateBoldLabel(look, "Label", kCentre, {70, 38}, {360, 60}, kSmallFontSize, Tr("Bonus level"));
+    // TRANSLATORS: the home tab's button that buys a bonus level; about 16 characters.
+    CreateBoldLabel(look, "Label", kCentre, {70, 38}, {360, 60}, kSmallFontSize, TrIn("button", "Bonus level"));
     return look;
 }
 

@@ -4,7 +4,7 @@ import { cpSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, write
 import { join } from 'node:path';
 import {
   canvasPng, desktopFrame, dump, firstFrame, frames, frozen, gameUrl, launch, meanDifference, phonePage,
-  profileFolder, savedFile, scratch, seedSave, serve, settled, tap, until, desktopStart, kSaveFile,
+  profileFolder, savedFile, scratch, seedSave, serve, settled, storeFile, tap, until, desktopStart, kSaveFile,
 } from './browser.mjs';
 
 const [top, build, site, ...only] = process.argv.slice(2);
@@ -245,22 +245,37 @@ test('the save file downloads as the desktop reads it, and a desktop save plays 
   }
 });
 
-test('a second tab says the game is open and plays nothing', async () => {
+// The refusal is said in the first language the player chose or the browser asks for that the site speaks.
+test('a second tab says the game is open, in the player\'s language, and plays nothing', async () => {
+  const cases = [
+    { name: 'English', languages: ['en-US', 'en'], says: 'already open in another tab' },
+    { name: 'French', languages: ['fr-FR', 'fr'], says: 'déjà ouvert dans un autre onglet' },
+    { name: 'the first one spoken', languages: ['nl-NL', 'de-AT'], says: 'schon in einem anderen Tab' },
+    { name: 'English before French', languages: ['en-GB', 'fr'], says: 'already open in another tab' },
+    { name: 'the one chosen in the settings', languages: ['fr-FR'], settings: '{"language":"it"}', says: 'già aperto' },
+  ];
   const browser = await launch();
   try {
     const first = await phonePage(browser);
     await first.goto(server.url);
     await firstFrame(first);
-    const second = await phonePage(browser);
-    await second.goto(server.url);
-    await until(second, () => window.turnstoneRefused === true, 'the second tab did not refuse');
-    const state = await second.evaluate(() => ({
-      notice: document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent,
-      module: typeof window.Module,
-      script: performance.getEntriesByType('resource').some((entry) => entry.name.endsWith('turnstone.wasm')),
-    }));
-    check(state.notice.includes('already open'), `the second tab says "${state.notice}"`);
-    check(state.module === 'undefined' && !state.script, 'the second tab loaded the game');
+    for (const c of cases) {
+      if (c.settings) await storeFile(first, 'settings.json', Buffer.from(`${c.settings}\n`));
+      const second = await phonePage(browser);
+      await second.evaluateOnNewDocument((languages) => {
+        Object.defineProperty(Navigator.prototype, 'languages', { configurable: true, get: () => languages });
+      }, c.languages);
+      await second.goto(server.url);
+      await until(second, () => window.turnstoneRefused === true, `${c.name}: the second tab did not refuse`);
+      const state = await second.evaluate(() => ({
+        notice: document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent,
+        module: typeof window.Module,
+        script: performance.getEntriesByType('resource').some((entry) => entry.name.endsWith('turnstone.wasm')),
+      }));
+      check(state.notice.includes(c.says), `${c.name}: the second tab says "${state.notice}"`);
+      check(state.module === 'undefined' && !state.script, `${c.name}: the second tab loaded the game`);
+      await second.close();
+    }
   } finally {
     await browser.close();
   }

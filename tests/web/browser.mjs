@@ -214,6 +214,11 @@ export async function meanDifference(browser, pngA, pngB) {
 // one of the site's pictures); the game's next start reads it.
 export async function seedSave(page, base, bytes) {
   await page.goto(`${base}icon-192.png`);
+  await storeFile(page, kSaveFile, bytes);
+}
+
+// A file of the save folder written into the page's IndexedDB as the game's storage keeps it.
+export async function storeFile(page, name, bytes) {
   await page.evaluate((name, contents) => new Promise((resolve, reject) => {
     const open = indexedDB.open('/save', 21);
     open.onupgradeneeded = () => {
@@ -230,7 +235,7 @@ export async function seedSave(page, base, bytes) {
       };
       write.onerror = () => reject(write.error);
     };
-  }), kSaveFile, Array.from(bytes));
+  }), name, Array.from(bytes));
 }
 
 // What the desktop game makes of a save file in `seconds` of a start: the fields it then holds.
