@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Writes po/turnstone.pot, the texts a player reads, from the sources: pot.sh [OUT] (default po/turnstone.pot).
 # Texts are marked with Tr, TrIn, TrCount and TrCountIn (game/shared/phrase.h), the web page's own with pageText
-# (web/page.js); a comment starting TRANSLATORS:
-# just before one goes to the translators with it. Locations name the file alone, so moving a line changes nothing,
-# and a template that differs only by its date is left as it was.
+# (web/page.js); a comment starting TRANSLATORS: just before one goes to the translators with it. Locations name the
+# file alone, so moving a line changes nothing, and a template that differs only by its date is left as it was.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$top/po/turnstone.pot}
