@@ -4,7 +4,7 @@ page_texts.py PO JSON. The page shows them before the game, and its catalogues, 
 import json
 import sys
 
-from po_placeholders import entries
+from po_entries import entries
 
 CONTEXT = "web page"
 

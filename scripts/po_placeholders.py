@@ -7,28 +7,9 @@ translation that loses one, or misspells it, would show the braces instead of th
 import re
 import sys
 
+from po_entries import entries
+
 PLACEHOLDER = re.compile(r"\{[A-Za-z]+\}")
-
-
-def unquote(line):
-    return line[line.index('"') + 1:line.rindex('"')]
-
-
-def entries(lines):
-    entry, key = {}, None
-    for line in lines + [""]:
-        line = line.rstrip("\n")
-        if not line.strip():
-            if entry:
-                yield entry
-            entry, key = {}, None
-        elif line.startswith("#"):
-            continue
-        elif line.startswith('"'):
-            entry[key] += unquote(line)
-        else:
-            key = line.split(" ", 1)[0]
-            entry[key] = unquote(line)
 
 
 def main(path):

@@ -9,6 +9,8 @@ import math
 import re
 import sys
 
+from po_entries import entries
+
 ACCENTED = dict(zip(
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ",
     "àƀçđéƒĝĥîĵķļɱñöƥʠŕšţûṽŵẋýžÀƁÇĐÉƑĜĤÎĴĶĻṀÑÖƤɊŔŠŢÛṼŴẊÝŽ"))
@@ -25,29 +27,8 @@ def pseudo(text):
     return "[" + out + "~" * max(1, math.ceil(len(text) * 0.4) - 2) + "]"
 
 
-def unquote(line):
-    return line[line.index('"') + 1:line.rindex('"')].encode().decode("unicode_escape").encode("latin-1").decode()
-
-
 def quote(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n") + '"'
-
-
-def entries(lines):
-    entry, key = {}, None
-    for line in lines + [""]:
-        line = line.rstrip("\n")
-        if not line.strip():
-            if entry:
-                yield entry
-            entry, key = {}, None
-        elif line.startswith("#"):
-            continue
-        elif line.startswith('"'):
-            entry[key] += unquote(line)
-        else:
-            key = line.split(" ", 1)[0]
-            entry[key] = unquote(line)
 
 
 def main(template, out):
