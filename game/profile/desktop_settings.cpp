@@ -1,5 +1,7 @@
 #include "game/profile/desktop_settings.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/scene.h"
@@ -36,8 +38,9 @@ void DesktopSettings::Awake() {
     const engine::FileBytes file = engine::ReadFileBytes(path_, kMaxFileBytes);
     if (!file.bytes) return;
     const std::string_view text{reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size()};
-    choices_ = ChoicesIn(text);
-    language_ = LanguageIn(text);
+    FileText held = Read(text);
+    choices_ = held.choices;
+    language_ = std::move(held.language);
 }
 
 bool DesktopSettings::On(DeviceSetting setting) const {
@@ -46,23 +49,20 @@ bool DesktopSettings::On(DeviceSetting setting) const {
     return choices_[i].value_or(fallback);
 }
 
-DeviceChoices DesktopSettings::ChoicesIn(std::string_view json) {
-    DeviceChoices choices{};
+DesktopSettings::FileText DesktopSettings::Read(std::string_view json) {
+    FileText held;
     const nlohmann::json settings = nlohmann::json::parse(json, nullptr, false);
-    if (!settings.is_object()) return choices;
+    if (!settings.is_object()) return held;
     for (std::size_t i = 0; i < kDeviceSettingCount; ++i) {
         const auto value = settings.find(kKeys[i]);
-        if (value != settings.end() && value->is_boolean()) choices[i] = value->get<bool>();
+        if (value != settings.end() && value->is_boolean()) held.choices[i] = value->get<bool>();
     }
-    return choices;
-}
-
-std::string DesktopSettings::LanguageIn(std::string_view json) {
-    const nlohmann::json settings = nlohmann::json::parse(json, nullptr, false);
-    if (!settings.is_object()) return {};
-    const auto value = settings.find(kLanguageKey);
-    if (value == settings.end() || !value->is_string() || value->get<std::string>().size() > kMaxLanguageCode) return {};
-    return value->get<std::string>();
+    const auto language = settings.find(kLanguageKey);
+    if (language != settings.end() && language->is_string() &&
+        language->get_ref<const std::string&>().size() <= kMaxLanguageCode) {
+        held.language = language->get<std::string>();
+    }
+    return held;
 }
 
 void DesktopSettings::Toggle(DeviceSetting setting) {

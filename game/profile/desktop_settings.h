@@ -23,9 +23,9 @@ inline constexpr std::size_t kDeviceSettingCount = 3;
 // What the settings file holds: each switch the player has set, none for one never set, which follows its default.
 using DeviceChoices = std::array<std::optional<bool>, kDeviceSettingCount>;
 
-// The device's settings and the language the player chose, read at creation and written as each changes; kept in memory alone when the game has no
-// files directory, and the file's own values only where they are of the right kind. Less motion starts as the
-// system asks until the player sets it.
+// The device's settings and the language the player chose, read at creation and written as each changes; kept in
+// memory alone when the game has no files directory, and the file's own values only where they are of the right
+// kind. Less motion starts as the system asks until the player sets it.
 class DesktopSettings : public engine::SingleInstance<DesktopSettings> {
 public:
     // A switch changed, after the file was written.
@@ -42,10 +42,13 @@ public:
     const std::string& language() const { return language_; }
     void ChooseLanguage(std::string code);
 
-    // The choices a file's text holds; none for anything missing, unreadable or of the wrong kind.
-    static DeviceChoices ChoicesIn(std::string_view json);
-    // The language a file's text holds; empty for anything but a short string.
-    static std::string LanguageIn(std::string_view json);
+    // What a file's text holds: no choice for anything missing, unreadable or of the wrong kind, and no language
+    // for anything but a short string.
+    struct FileText {
+        DeviceChoices choices{};
+        std::string language;
+    };
+    static FileText Read(std::string_view json);
 
 private:
     std::filesystem::path path_;

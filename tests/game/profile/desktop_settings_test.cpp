@@ -28,7 +28,7 @@ TEST(DesktopSettingsTest, AFileGivesEachSwitchItHoldsAsABooleanAndNothingElse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(DesktopSettings::ChoicesIn(c.text), c.choices);
+        EXPECT_EQ(DesktopSettings::Read(c.text).choices, c.choices);
     }
 }
 
@@ -49,7 +49,7 @@ TEST(DesktopSettingsTest, TheLanguageIsReadWhereItIsAShortStringAndOtherwiseLeft
         {"{not json", ""},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(DesktopSettings::LanguageIn(c.json), c.language) << c.json;
+    for (const Case& c : cases) EXPECT_EQ(DesktopSettings::Read(c.json).language, c.language) << c.json;
 }
 
 }  // namespace
