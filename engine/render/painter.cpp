@@ -11,6 +11,8 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/render/pictures.h"
+#include "engine/render/side_by_side.h"
+#include "engine/ui/image.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -64,6 +66,7 @@ Painter::~Painter() { ReleasePictures(); }
 
 void Painter::ReleasePictures() {
     pictures_.clear();
+    picturesAhead_ = true;
     sized_ = PictureCache(kSizedPixelBudget);
 }
 
@@ -72,9 +75,12 @@ void Painter::ReleasePictures() {
 PictureEntry& Painter::PictureFor(std::string_view name) {
     if (!HasPicture(name)) name = "square";
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
+    return AddPicture(name, engine::DrawPicture(name, pictureSize_));
+}
+
+PictureEntry& Painter::AddPicture(std::string_view name, Picture picture) {
     auto& [key, entry] = *pictures_.emplace(std::string(name), PictureEntry{}).first;
     entry.name = key;
-    Picture picture = engine::DrawPicture(name, pictureSize_);
     entry.solid = Solid(picture);  // drawn as plain fills, no pixels needed
     for (int size = picture.size, border = picture.border; !entry.solid; size = (size + 1) / 2, border /= 2) {
         entry.levels.push_back({{size, size, {}}, border});
@@ -125,6 +131,8 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
         pictureSize_ = pictureSize;
     }
     area_ = Intersection(letterbox_.Area(), {0, 0, frame_.width, frame_.height});
+    if (picturesAhead_) DrawPicturesInView(scene);
+    picturesAhead_ = false;
     const PixelRect whole{0, 0, frame_.width, frame_.height};
     recording_ = true;
     records_.records.clear();
@@ -149,6 +157,28 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
         drawnPictures_ = false;
     }
     return redrawn_;
+}
+
+// The first frame, and the first at a new picture size, needs every picture in view at once: they are drawn side
+// by side rather than one by one as the walk meets them.
+void Painter::DrawPicturesInView(Scene& scene) {
+    std::vector<std::string_view> names;
+    const auto gather = [&names](const Node& node, const auto& self) -> void {
+        if (!node.activeInHierarchy() || node.destroyed()) return;
+        for (const auto& owned : node.components()) {
+            const std::string* name = nullptr;
+            if (const auto* image = ComponentAs<const Image>(owned.get())) name = &image->sprite;
+            if (const auto* sprite = ComponentAs<const SpriteRenderer>(owned.get())) name = &sprite->sprite;
+            if (name != nullptr && HasPicture(*name)) names.push_back(*name);
+        }
+        for (const auto& child : node.children()) self(*child, self);
+    };
+    gather(scene.root(), gather);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::vector<Picture> drawn(names.size());
+    SideBySide(names.size(), [&](std::size_t i) { drawn[i] = engine::DrawPicture(names[i], pictureSize_); });
+    for (std::size_t i = 0; i < names.size(); ++i) AddPicture(names[i], std::move(drawn[i]));
 }
 
 void Painter::DrawScene(Scene& scene, const PixelRect& bound) {

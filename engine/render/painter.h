@@ -125,6 +125,9 @@ private:
 
     // Primitives (painter.cpp), in pixels.
     PictureEntry& PictureFor(std::string_view name);
+    PictureEntry& AddPicture(std::string_view name, Picture picture);
+    // Draws every picture the scene's active images and sprites name that the painter does not have yet.
+    void DrawPicturesInView(Scene& scene);
     // The level with its pixels, from the sizes drawn this frame or drawn again.
     const PictureLevel& LevelAt(PictureEntry& picture, std::size_t index);
     void ReleasePictures();
@@ -154,6 +157,7 @@ private:
     std::map<std::string, PictureEntry, std::less<>> pictures_;
     int pictureSize_ = 0;  // what pictures are drawn at for this target and layout; set by each Draw
     bool drawnPictures_ = false;  // some picture holds this frame's drawn sizes, dropped once it is done
+    bool picturesAhead_ = true;   // the next frame draws the pictures in view before its walks
     Letterbox letterbox_;
     PixelRect area_;       // the letterboxed screen
     PixelRect clip_;       // the screen, or the scroll view being drawn
