@@ -17,6 +17,7 @@
 #include "app/sdl_keys.h"
 #include "app/tap_script.h"
 #include "app/window_placement.h"
+#include "app/x11_frames.h"
 #include "engine/platform/platform.h"
 #include "game/autoplay.h"
 #include "engine/render/font_lookup.h"
@@ -179,7 +180,7 @@ int RunWindow(const Options& options, const game::GameConfig& config, const Cont
         FoundFonts found = fonts.get();
         rendererOptions.fontFiles = std::move(found.files);
         auto renderer = rendererOptions.fontFiles.empty() ? nullptr
-                                                          : engine::WindowRenderer::Create(window, error, rendererOptions);
+                                                          : engine::WindowRenderer::Create(window, error, rendererOptions, X11SharedFrames(window));
         const std::unique_ptr<game::Game> built = building.get();
         if (!renderer) {
             std::fprintf(stderr, "turnstone: %s\n", rendererOptions.fontFiles.empty() ? found.error.c_str() : error.c_str());
