@@ -73,8 +73,9 @@ void Painter::ReleasePictures() {
 // Each picture is drawn the first time it is needed, and each of its sizes a draw uses is kept for the painter's
 // life; the others go at the end of the frame.
 PictureEntry& Painter::PictureFor(std::string_view name) {
-    if (!HasPicture(name)) name = "square";
+    // Looked up for every image of every frame: the names already drawn first, before the list of all.
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
+    if (!HasPicture(name)) return PictureFor("square");
     return AddPicture(name, engine::DrawPicture(name, pictureSize_));
 }
 
