@@ -71,8 +71,8 @@ BENCHMARK(MoveShow<true>)->Name("BM_MoveShowPaced")->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-// A frame of the board at rest, between the level's opening and the move (1.5 to 2.5 s): nothing to redraw, so
-// what it costs is the frame's fixed cost, stepping the scene and finding nothing changed.
+// A frame of the board at rest, between the level's opening and the move (1.5 to 2.5 s): most frames redraw
+// nothing, so what they cost is the frame's fixed cost, stepping the scene and finding nothing changed.
 void BM_BoardAtRest(benchmark::State& state) {
     bench::BenchGame play("turnstone-move-bench", LevelTwo(), 1, kNow);
     play.game->FitScreen(540, 960);
