@@ -258,6 +258,28 @@ TEST_F(KeyboardFlowTest, TheDigitKeysSelectTheBoostersAsTapsOnTheBarDo) {
     EXPECT_EQ(Level().boosterActivated, kNoBooster) << "the bar under the pause panel takes no key";
 }
 
+// A booster's count overhangs its button's corner: the focus ring of that button is drawn in the button's own tree
+// before the count's badge, so the badge stands over the ring rather than the ring across the badge.
+TEST_F(KeyboardFlowTest, AFocusedBoostersCountStandsOverItsRing) {
+    PlayWithBoosters({false, false, false}, {3, 2, 1});
+    const engine::Node* screenRing = game->scene().root().Find("FocusRingCanvas/FocusRing");
+    ASSERT_NE(screenRing, nullptr);
+    const engine::Node& booster = *Ui().boostersUnlocked[1];
+    TabTo(booster);
+    const auto& children = booster.children();
+    const auto at = [&children](const char* name) {
+        return std::find_if(children.begin(), children.end(), [name](const auto& c) { return c->name == name; }) -
+               children.begin();
+    };
+    ASSERT_LT(at("FocusMark"), static_cast<long>(children.size()));
+    EXPECT_TRUE(children[at("FocusMark")]->activeSelf());
+    EXPECT_LT(at("FocusMark"), at("Badge")) << "drawn first, so under the badge";
+    EXPECT_FALSE(screenRing->activeSelf());
+    TabTo(*Ui().settingsButtonGO);
+    EXPECT_FALSE(children[at("FocusMark")]->activeSelf());
+    EXPECT_TRUE(screenRing->activeSelf());
+}
+
 // Tab reaches what lies on top: the home tab's buttons, then only the settings panel's while it is open; Space
 // with nothing focused does what it always did, nothing.
 TEST_F(KeyboardFlowTest, TabReachesOnlyTheScreenOrPanelOnTop) {

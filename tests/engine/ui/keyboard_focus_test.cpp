@@ -301,5 +301,33 @@ TEST(FocusRing, StandsRoundTheFocusedButtonAsDrawnAndOnlyWhileOneIsFocused) {
     EXPECT_FALSE(follower.ringGO->activeSelf());
 }
 
+// A button with a mark of its own shows that mark while focused, and the ring over every canvas stands aside; the
+// next Tab takes the mark away and brings the ring to the next button.
+TEST(FocusMark, StandsInForTheRingOnItsOwnButtonOnly) {
+    FocusWorld w;
+    Button& booster = w.AddButton(w.canvas, "Booster", {-300, 0}, {180, 180});
+    w.AddButton(w.canvas, "Settings", {300, 0}, {180, 180});
+    auto& own = booster.node().AddComponent<FocusMark>();
+    own.markGO = &AddRect(booster.node(), "Mark", {0, 0}, {208, 208}).node();
+    own.markGO->SetActive(false);
+    Node& top = w.AddCanvas("Top", 9);
+    auto& ring = top.AddComponent<FocusRing>();
+    ring.ringGO = &AddRect(top, "Ring", {0, 0}, {0, 0}).node();
+
+    w.Press(Key::Tab);
+    ASSERT_EQ(w.Focused(), "Booster");
+    EXPECT_TRUE(own.markGO->activeSelf());
+    EXPECT_FALSE(ring.ringGO->activeSelf());
+    w.Press(Key::Tab);
+    ASSERT_EQ(w.Focused(), "Settings");
+    EXPECT_FALSE(own.markGO->activeSelf());
+    EXPECT_TRUE(ring.ringGO->activeSelf());
+    w.Press(Key::Tab);
+    ASSERT_TRUE(own.markGO->activeSelf()) << "round to the first again";
+    w.scene.input.Tap({5, 5});
+    w.scene.Frame(kFrame);
+    EXPECT_FALSE(own.markGO->activeSelf()) << "the pointer takes it away as it takes the ring";
+}
+
 }  // namespace
 }  // namespace engine
