@@ -276,7 +276,9 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
         kStarCounterSize.x * 0.5f * kSideCounterScale;
     // Over the ladder: a tap on it goes to the ranking tab as the button does, once the button shows.
     panel.goToRankingTouchCatcher = &CreateUiChild(side, "TouchCatcher", kCentre, {0, 0}, kSideLadderSize);
-    panel.goToRankingTouchCatcher->AddComponent<engine::Button>().Bind(panel, &FinalPanel::GoToRanking);
+    auto& catcher = panel.goToRankingTouchCatcher->AddComponent<engine::Button>();
+    catcher.Bind(panel, &FinalPanel::GoToRanking);
+    catcher.tabStop = false;  // the ranks button beside it is the keys' way there
     // Over everything while the stars count, the side ladder included: a tap anywhere skips the count.
     panel.skipCatcher = &CreateFullScreenRoot(cover, "SkipCount");
     panel.skipCatcher->AddComponent<engine::Button>().Bind(panel, &FinalPanel::SkipCount);

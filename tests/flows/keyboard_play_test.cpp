@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -278,6 +279,33 @@ TEST_F(KeyboardFlowTest, AFocusedBoostersCountStandsOverItsRing) {
     TabTo(*Ui().settingsButtonGO);
     EXPECT_FALSE(children[at("FocusMark")]->activeSelf());
     EXPECT_TRUE(screenRing->activeSelf());
+}
+
+// The end panel's ways on are two stops, one for each action: the side ladder, which a tap takes to the ranking tab
+// as the ranks button does, is none; the ranks button's Enter goes there.
+TEST_F(KeyboardFlowTest, TheEndPanelHasOneStopForEachWayOn) {
+    StartWith([](PlayerData& p) {
+        p.level = 8;
+        p.lives = 5;
+        p.redStars = 14;  // the win's star reaches the first dot, so the ranks button shows
+        p.rankingLocked = false;
+    });
+    SetOneTapGoal();
+    PressPlay();
+    WinWithATap();
+    ASSERT_TRUE(FinalShown());
+    AwaitWayOn();
+    const FinalPanel& panel = *Ui().finalPanel;
+    ASSERT_TRUE(panel.goToRankingButton->activeSelf());
+    ASSERT_TRUE(panel.goToRankingTouchCatcher->activeInHierarchy());
+    std::vector<const engine::Node*> stops = Stops();
+    std::sort(stops.begin(), stops.end());
+    std::vector<const engine::Node*> ways = {panel.nextButtonGO, panel.goToRankingButton};
+    std::sort(ways.begin(), ways.end());
+    EXPECT_EQ(stops, ways);
+    PressButton(*panel.goToRankingButton);
+    EXPECT_FALSE(InLevel());
+    EXPECT_EQ(MainUI::instance->tab, static_cast<int>(ScreenIndex::Ranks));
 }
 
 // Tab reaches what lies on top: the home tab's buttons, then only the settings panel's while it is open; Space

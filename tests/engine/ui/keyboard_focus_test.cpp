@@ -148,6 +148,16 @@ TEST(KeyboardFocus, ButtonsOutOfAClicksReachAreNoStops) {
     }
 }
 
+// A second place to press an action is no stop, yet a click presses it.
+TEST(KeyboardFocus, AButtonThatIsNoTabStopIsPassedByButStillClicked) {
+    FocusWorld w;
+    w.AddButton(w.canvas, "Ranks", {0, -600});
+    w.AddButton(w.canvas, "Ladder", {0, 300}, {400, 800}).tabStop = false;
+    EXPECT_EQ(w.Walk(Key::Tab, 2), (Names{"Ranks", "Ranks"}));
+    w.Tap(kCanvasCentre + Vec2{0, 300});
+    EXPECT_EQ(w.clicks, Names{"Ladder"});
+}
+
 // A list longer than its view: Tab reaches the rows scrolled out of it, in the list's order and before what stands
 // under the view, and scrolls each into view as it comes to it; a dim over the list takes all of them.
 TEST(KeyboardFocus, TabReachesTheRowsOfAListScrolledOutOfViewAndScrollsThemIn) {
