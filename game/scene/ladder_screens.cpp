@@ -175,9 +175,10 @@ engine::Node& BuildPill(engine::Node& parent, const std::string& name, float y, 
 engine::Node& BuildRankingTab(engine::Node& root, engine::Node& managers) {
     auto& ranking = managers.AddComponent<RankingMenu>();
     engine::Node& tab = CreateFullScreenRoot(root, "RankingMenu");
-    engine::Node& view = CreateUiChild(tab, "Ladder", kFoot, {0, kLadderViewBottom}, {1080, -kLadderViewBottom});
+    engine::Node& view =
+        CreateUiChild(tab, "Ladder", kFoot, {0, kLadderViewBottom}, {1080, -kLadderViewBottom - kLadderViewTop});
     Grow(view, {0.5f, 0});
-    RectOf(view).anchorMax.y = 1;  // up to the top of a screen of any height
+    RectOf(view).anchorMax.y = 1;  // up to under the top bar of a screen of any height
     engine::RectTransform& content = BuildView(view, 1080, true);
     BuildLadder(content, ranking.ladder, kLadderTrackX, 1, 1);
     ranking.ladder.finalBlock->GetComponent<engine::RectTransform>()->anchoredPosition.x = 0;

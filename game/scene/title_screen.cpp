@@ -12,8 +12,10 @@
 #include "game/menus/world_anchor.h"
 #include "game/scene/animation_states.h"
 #include "game/scene/board_templates.h"
+#include "game/scene/menu_values.h"
 #include "game/scene/symbol_values.h"
 #include "game/scene/title_values.h"
+#include "game/scene/ui_builders.h"
 
 namespace game::scene {
 namespace {
@@ -39,6 +41,7 @@ engine::Node& BuildTitle(engine::Node& canvas, engine::Node& managers) {
     rect.anchorMax = {0.5f, 1};
     rect.anchoredPosition = {0, kTitleY};
     rect.sizeDelta = {kTitleColumns * kTitleCanvasPitch, kTitleLines * kTitleCanvasPitch};
+    HoldBetween(title, kHomeBandLow, kHomeBandHigh);  // among the home tab's
 
     engine::Node& letters = managers.scene().root().CreateChild("TitleLetters");
     letters.localScale = {kTitlePitch, kTitlePitch, kTitlePitch};
