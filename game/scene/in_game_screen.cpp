@@ -7,7 +7,6 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/focus_ring.h"
 #include "game/board/board_manager.h"
 #include "game/board/face_symbols.h"
 #include "game/interface/booster_keys.h"
@@ -185,11 +184,7 @@ void BuildBoosterBar(engine::Node& root, InGameUI& ui) {
         ui.boostersBrillance[i] =
             &CreateImage(unlocked, "Glow", kCentre, {0, 0}, kBoosterGlowSize, "halo", kBoosterGlowColor).node();
         CreateImage(unlocked, "Plate", kCentre, {0, 0}, kBoosterSize, "rounded", kBoosterColor);
-        // The keys' ring in the button's own tree, under the count's badge that overhangs its corner.
-        const engine::Vec2 ringSize{kBoosterSize.x + 2 * kFocusRingMargin, kBoosterSize.y + 2 * kFocusRingMargin};
-        engine::Node& mark = CreateImage(unlocked, "FocusMark", kCentre, {0, 0}, ringSize, "focus_ring", kKeyMarkColor).node();
-        mark.SetActive(false);
-        unlocked.AddComponent<engine::FocusMark>().markGO = &mark;
+        AddFocusMark(unlocked, kBoosterSize);  // under the count's badge that overhangs its corner
         CreateImage(unlocked, "Picture", kCentre, {0, 0}, kBoosterPictureSize, look.picture, kScreenTextColor);
         engine::Image& badge =
             CreateImage(unlocked, "Badge", kCentre, kBoosterBadgePosition, kBoosterBadgeSize, "circle", kBoosterBadgeColor);

@@ -47,6 +47,9 @@ engine::Image& CreatePlate(engine::Node& parent, const std::string& name, engine
 engine::Button& CreateIconButton(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
                                  engine::Vec2 position, engine::Vec2 size, engine::Color plate,
                                  const std::string& icon, float iconScale = 0.66f);
+// The keys' ring of a button of `size` drawn in the button's own tree, so that what is added to the button after it
+// (a count's badge or a warning mark over its edge) stands over the ring instead of under it.
+void AddFocusMark(engine::Node& button, engine::Vec2 size);
 // A warning mark: a disc with "!" on it.
 engine::Node& CreateWarningMark(engine::Node& parent, engine::Vec2 position, engine::Vec2 size, engine::Color color);
 
