@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/compositor.h"
+#include "engine/render/convex_fill.h"
 #include "engine/render/damage.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/picture_cache.h"
@@ -169,7 +170,7 @@ private:
     const void* previous_ = nullptr;  // recording: the drawable before, since order decides what lies on top
     PixelRect bound_;              // what the walk may touch: the screen while recording, around the redrawn rects after
     std::uint64_t cameraDigest_ = 0;  // what the camera and the letterbox decide of every world pixel
-    std::vector<float> spanLeft_, spanRight_, coverage_;
+    ConvexScratch convex_;
     std::vector<std::uint32_t> kept_;  // frame pixels the raster may draw over outside the redrawn rects
     std::vector<RasterVertex> vertices_;
     std::vector<int> indices_;

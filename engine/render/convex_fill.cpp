@@ -1,0 +1,100 @@
+#include "engine/render/convex_fill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+// Samples per pixel row along smooth edges.
+constexpr int kSubRows = 4;
+
+}  // namespace
+
+void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count, Tint color, bool smooth,
+                ConvexScratch& scratch) {
+    if (count < 3 || color.a == 0) return;
+    float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
+    for (std::size_t i = 0; i < count; ++i) {
+        top = std::min(top, points[i].y);
+        bottom = std::max(bottom, points[i].y);
+    }
+    const PixelRect& clip = target.clip;
+    // Sampled on rows a 1/steps of a pixel apart: one per pixel row (its centre), or four for smooth edges.
+    const int steps = smooth ? kSubRows : 1;
+    const auto step = 1.0f / static_cast<float>(steps);
+    const int firstRow = std::max(static_cast<int>(std::floor(top)), clip.y);
+    const int endRow = std::min(static_cast<int>(std::ceil(bottom)), clip.y + clip.height);
+    if (endRow <= firstRow) return;
+    const auto samples = static_cast<std::size_t>((endRow - firstRow) * steps);
+    scratch.lefts.assign(samples, std::numeric_limits<float>::max());
+    scratch.rights.assign(samples, std::numeric_limits<float>::lowest());
+    float* const lefts = scratch.lefts.data();
+    float* const rights = scratch.rights.data();
+    // Exact whatever the first row: a row's samples lie where they would for any clip.
+    const auto sampleY = [&](std::size_t k) {
+        return static_cast<float>(firstRow) + (static_cast<float>(k) + 0.5f) * step;
+    };
+    // Each edge writes where it crosses the samples it spans: convex, so every sample has a left and a right.
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % count];
+        if (a.y == b.y) continue;
+        const float slope = (b.x - a.x) / (b.y - a.y);
+        const float low = std::min(a.y, b.y), high = std::max(a.y, b.y);
+        const float guess = std::ceil((low - static_cast<float>(firstRow)) * static_cast<float>(steps) - 0.5f);
+        auto k = static_cast<std::size_t>(std::clamp(guess, 0.0f, static_cast<float>(samples)));
+        // The guess may be a sample off where the edge starts exactly on one.
+        while (k > 0 && sampleY(k - 1) >= low) --k;
+        while (k < samples && sampleY(k) < low) ++k;
+        for (; k < samples; ++k) {
+            const float y = sampleY(k);
+            if (y >= high) break;
+            const float x = a.x + (y - a.y) * slope;
+            lefts[k] = std::min(lefts[k], x);
+            rights[k] = std::max(rights[k], x);
+        }
+    }
+    for (int row = firstRow; row < endRow; ++row) {
+        const std::size_t k0 = static_cast<std::size_t>((row - firstRow) * steps);
+        if (!smooth) {
+            if (rights[k0] <= lefts[k0]) continue;
+            const int from = PixelEdge(lefts[k0]);
+            Fill(target, {from, row, PixelEdge(rights[k0]) - from, 1}, color);
+            continue;
+        }
+        // Inside every sample the row is solid; towards the edges each pixel is as covered as the samples say.
+        float outerLeft = std::numeric_limits<float>::max(), innerLeft = std::numeric_limits<float>::lowest();
+        float outerRight = std::numeric_limits<float>::lowest(), innerRight = std::numeric_limits<float>::max();
+        for (int j = 0; j < steps; ++j) {
+            const float l = lefts[k0 + static_cast<std::size_t>(j)], r = rights[k0 + static_cast<std::size_t>(j)];
+            outerLeft = std::min(outerLeft, l), innerLeft = std::max(innerLeft, l);
+            outerRight = std::max(outerRight, r), innerRight = std::min(innerRight, r);
+        }
+        if (outerRight <= outerLeft) continue;
+        int solidFrom = static_cast<int>(std::ceil(innerLeft)), solidTo = static_cast<int>(std::floor(innerRight));
+        if (innerLeft > innerRight || solidTo <= solidFrom) solidFrom = solidTo = static_cast<int>(std::ceil(outerRight));
+        Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, color);
+        // Each run of edge pixels worked out first, then blended in one pass.
+        const float* const l = lefts + k0;
+        const float* const r = rights + k0;
+        const auto cover = [&](int from, int to) {
+            if (to <= from) return;
+            scratch.coverage.resize(static_cast<std::size_t>(to - from));
+            float* const covered = scratch.coverage.data();
+            for (int x = from; x < to; ++x) {
+                const auto x0 = static_cast<float>(x), x1 = static_cast<float>(x + 1);
+                float sum = 0;
+                for (int j = 0; j < kSubRows; ++j) sum += std::clamp(std::min(x1, r[j]) - std::max(x0, l[j]), 0.0f, 1.0f);
+                covered[x - from] = sum * step;
+            }
+            CoverRow(target, from, row, color, covered, to - from);
+        };
+        const int edgeFrom = std::max(static_cast<int>(std::floor(outerLeft)), clip.x - 1);
+        const int edgeTo = std::min(static_cast<int>(std::ceil(outerRight)), clip.x + clip.width + 1);
+        cover(edgeFrom, std::min(solidFrom, edgeTo));
+        cover(std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom), edgeTo);
+    }
+}
+
+}  // namespace engine
