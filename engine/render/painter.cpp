@@ -41,6 +41,11 @@ bool SameColor(Tint a, Tint b) { return a.r == b.r && a.g == b.g && a.b == b.b &
 // Past this share of the screen, one pass over everything is cheaper than several over parts.
 constexpr float kWholeRedrawShare = 0.6f;
 
+// The discs kept as drawn: the board they stand on covers less than half the screen.
+std::size_t DiscPixels(const FrameBuffer& frame) {
+    return static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) / 2;
+}
+
 std::uint64_t Bits(const PixelRect& r) {
     const auto pair = [](int a, int b) { return std::uint64_t{static_cast<std::uint32_t>(a)} << 32 | static_cast<std::uint32_t>(b); };
     return Mix(pair(r.x, r.y), pair(r.width, r.height));
@@ -56,7 +61,8 @@ Painter::Painter(FrameBuffer frame, std::unique_ptr<Raster> raster, std::unique_
       raster_(std::move(raster)),
       text_(std::move(text)),
       texts_(*text_, kTextCapacity),
-      sized_(kSizedPixelBudget) {}
+      sized_(kSizedPixelBudget),
+      stones_(DiscPixels(frame)) {}
 
 Painter::~Painter() { ReleasePictures(); }
 
@@ -141,6 +147,7 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     last_.records.swap(records_.records);
     last_.parts.swap(records_.parts);
     lastKeys_.swap(keys_);
+    stones_.Sweep();
     whole_ = false;
     if (drawnPictures_) {
         for (auto& [name, picture] : pictures_) picture.drawn = {};

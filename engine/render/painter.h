@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/render/compositor.h"
 #include "engine/render/convex_fill.h"
 #include "engine/render/damage.h"
+#include "engine/render/kept_images.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/projection.h"
@@ -105,9 +107,14 @@ private:
     void DrawWorldItems(const Projection& camera, bool overlay);
     void DrawMesh(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     void DrawDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
-    // While recording, notes a disc from its matrix and colours, without working out its outline.
-    bool NoteDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
-    void DrawFaceMark(const FaceMark* mark, float radius, float cap, const Projection& camera, const Mat4& world);
+    // What a disc's pixels follow from: its matrix, size and faces under this frame's camera.
+    std::uint64_t DiscKey(const MeshRenderer& mesh, const Mat4& world) const;
+    // The pixels a disc may touch, from the box around it; none when it reaches the near plane.
+    std::optional<PixelRect> DiscBounds(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) const;
+    // The disc drawn over nothing into an image laid out as `box`.
+    PixelImage DiscImage(const MeshRenderer& mesh, const Projection& camera, const Mat4& world, const PixelRect& box);
+    void DrawFaceMark(const PixelTarget& target, Vec2 origin, const FaceMark* mark, float radius, float cap,
+                      const Projection& camera, const Mat4& world);
     void DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     void DrawBox(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     void DrawSprite(const SpriteRenderer& sprite, const Projection& camera, const Mat4& world);
@@ -171,6 +178,7 @@ private:
     PixelRect bound_;              // what the walk may touch: the screen while recording, around the redrawn rects after
     std::uint64_t cameraDigest_ = 0;  // what the camera and the letterbox decide of every world pixel
     ConvexScratch convex_;
+    KeptImages stones_;  // the discs as last drawn, while they stand as they were
     std::vector<std::uint32_t> kept_;  // frame pixels the raster may draw over outside the redrawn rects
     std::vector<RasterVertex> vertices_;
     std::vector<int> indices_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/node.h"
@@ -117,7 +118,14 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
     for (const auto& item : items_) {
         if ((item.component->node().layer == Layers::kOverlay) != overlay) continue;
         if (!BeginItem(item.component)) continue;
-        if (recording_ && Replayed(ItemKey(item))) continue;
+        if (recording_ && Replayed(ItemKey(item))) {
+            // Still on screen as it was: a disc keeps its drawn image.
+            if (item.component->kind() == ComponentKind::Mesh) {
+                const auto& mesh = static_cast<const MeshRenderer&>(*item.component);
+                if (mesh.shape == MeshShape::Disc) stones_.Hold(DiscKey(mesh, item.world));
+            }
+            continue;
+        }
         switch (item.component->kind()) {
             case ComponentKind::Mesh:
                 DrawMesh(static_cast<const MeshRenderer&>(*item.component), camera, item.world);
@@ -133,15 +141,15 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
 }
 
 std::uint64_t Painter::ItemKey(const WorldItem& item) const {
-    const std::uint64_t placed = MixMatrix(Mix(records_.records.back().digest, cameraDigest_), item.world);
     switch (item.component->kind()) {
         case ComponentKind::Mesh: {
             const auto& mesh = static_cast<const MeshRenderer&>(*item.component);
             if (mesh.shape != MeshShape::Disc) return 0;
-            return Mix(Mix(placed, PairBits(mesh.radius, mesh.thickness)), DiscLook(mesh));
+            return Mix(records_.records.back().digest, DiscKey(mesh, item.world));
         }
         case ComponentKind::Sprite: {
             const auto& sprite = static_cast<const SpriteRenderer&>(*item.component);
+            const std::uint64_t placed = MixMatrix(Mix(records_.records.back().digest, cameraDigest_), item.world);
             return Mix(Mix(Mix(Mix(placed, std::hash<std::string>{}(sprite.sprite)),
                                PairBits(sprite.size.x, sprite.size.y)),
                            PairBits(sprite.color.r, sprite.color.g)),
@@ -165,30 +173,49 @@ void Painter::DrawMesh(const MeshRenderer& mesh, const Projection& camera, const
     }
 }
 
-bool Painter::NoteDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
-    if (!recording_) return false;
-    // What a disc draws follows from its matrix, size and colours under this camera; the box around it bounds it.
-    std::uint64_t digest = MixMatrix(Mix(cameraDigest_, PairBits(mesh.radius, mesh.thickness)), world);
-    digest = Mix(digest, DiscLook(mesh));
+std::uint64_t Painter::DiscKey(const MeshRenderer& mesh, const Mat4& world) const {
+    return Mix(MixMatrix(Mix(cameraDigest_, PairBits(mesh.radius, mesh.thickness)), world), DiscLook(mesh));
+}
+
+std::optional<PixelRect> Painter::DiscBounds(const MeshRenderer& mesh, const Projection& camera,
+                                             const Mat4& world) const {
     const float r = mesh.radius, h = mesh.thickness * 0.5f;
     std::array<Vec3, 8> corners;
     for (int k = 0; k < 8; ++k) {
         corners[static_cast<std::size_t>(k)] = world.TransformPoint({k & 1 ? r : -r, k & 2 ? h : -h, k & 4 ? r : -r});
     }
     std::array<Vec2, 8> pixels;
-    if (!Project(camera, corners.data(), corners.size(), pixels.data())) return Noted(area_, digest);
+    if (!Project(camera, corners.data(), corners.size(), pixels.data())) return std::nullopt;
     float left = pixels[0].x, right = left, top = pixels[0].y, bottom = top;
     for (const Vec2 p : pixels) {
         left = std::min(left, p.x), right = std::max(right, p.x);
         top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
-    return Noted(Around(left, top, right, bottom), digest);
+    return Around(left, top, right, bottom);
 }
 
 void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
+    const std::uint64_t key = DiscKey(mesh, world);
+    const std::optional<PixelRect> bounds = DiscBounds(mesh, camera, world);
+    // While recording, noted without working out its outline: the box around it bounds it.
+    if (Noted(bounds ? *bounds : area_, key) || !bounds) return;
+    // Drawn through an image of its own in every frame, whole or partial, so both show the same pixels; one standing
+    // still under something that moves is then one composite a frame.
+    const PixelRect box = Intersection(*bounds, area_);
+    if (Empty(box) || !Redrawn(box)) return;
+    const PixelImage* image = stones_.Find(key);
+    if (image == nullptr) image = &stones_.Keep(key, DiscImage(mesh, camera, world, box));
+    DrawPixels(*image, box.x, box.y, Tint{});
+}
+
+PixelImage Painter::DiscImage(const MeshRenderer& mesh, const Projection& camera, const Mat4& world,
+                              const PixelRect& box) {
+    PixelImage image{box.width, box.height,
+                     std::vector<std::uint32_t>(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height))};
+    const PixelTarget target{image.pixels.data(), box.width, {0, 0, box.width, box.height}};
+    const Vec2 origin{static_cast<float>(box.x), static_cast<float>(box.y)};
     // Rims wound about +y, so the +y cap, the -y cap reversed and each side quad all face the camera when
     // their winding on screen is positive.
-    if (NoteDisc(mesh, camera, world)) return;
     const float half = mesh.thickness * 0.5f;
     static const auto kRim = [] {
         std::array<Vec2, kDiscSegments> rim;
@@ -206,7 +233,8 @@ void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera, const
         points[static_cast<std::size_t>(i + kDiscSegments)] = world.TransformPoint({x, -half, z});
     }
     std::array<Vec2, 2 * kDiscSegments> pixels;
-    if (!Project(camera, points.data(), points.size(), pixels.data())) return;
+    if (!Project(camera, points.data(), points.size(), pixels.data())) return image;
+    for (Vec2& p : pixels) p = p - origin;
     const Vec2* top = pixels.data();
     const Vec2* bottom = pixels.data() + kDiscSegments;
 
@@ -218,28 +246,31 @@ void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera, const
         // Opaque: the rim is whatever of the outline the facing cap leaves, as a convex solid shows its hull.
         std::array<Vec2, 2 * kDiscSegments> sorted = pixels;
         std::array<Vec2, 2 * kDiscSegments + 1> hull;
-        FillConvex(hull.data(), ConvexHull(sorted.data(), sorted.size(), hull.data()), rim);
+        engine::FillConvex(target, hull.data(), ConvexHull(sorted.data(), sorted.size(), hull.data()), rim, true,
+                           convex_);
     } else {
         // See-through: each facing side quad once, so nothing blends twice.
         for (int i = 0; i < kDiscSegments; ++i) {
             const int j = (i + 1) % kDiscSegments;
             const Vec2 side[4] = {top[i], bottom[i], bottom[j], top[j]};
-            if (Winding(side, 4) > 0) FillConvex(side, 4, rim, false);
+            if (Winding(side, 4) > 0) engine::FillConvex(target, side, 4, rim, false, convex_);
         }
     }
     if (topFaces) {
-        FillConvex(top, kDiscSegments, ToTint(SlotColor(mesh, 0)));
-        DrawFaceMark(SlotMark(mesh, 0), mesh.radius, half, camera, world);
+        engine::FillConvex(target, top, kDiscSegments, ToTint(SlotColor(mesh, 0)), true, convex_);
+        DrawFaceMark(target, origin, SlotMark(mesh, 0), mesh.radius, half, camera, world);
     }
     if (bottomFaces) {
-        FillConvex(bottom, kDiscSegments, ToTint(SlotColor(mesh, 1)));
-        DrawFaceMark(SlotMark(mesh, 1), mesh.radius, -half, camera, world);
+        engine::FillConvex(target, bottom, kDiscSegments, ToTint(SlotColor(mesh, 1)), true, convex_);
+        DrawFaceMark(target, origin, SlotMark(mesh, 1), mesh.radius, -half, camera, world);
     }
+    return image;
 }
 
 // The mark lies on the cap at height `cap`, its up along +z on the +y cap and along -z on the -y cap, so that either
 // face, turned toward the camera about x, shows its mark upright.
-void Painter::DrawFaceMark(const FaceMark* mark, float radius, float cap, const Projection& camera, const Mat4& world) {
+void Painter::DrawFaceMark(const PixelTarget& target, Vec2 origin, const FaceMark* mark, float radius, float cap,
+                           const Projection& camera, const Mat4& world) {
     if (mark == nullptr) return;
     const float down = cap > 0 ? radius : -radius;
     for (const FaceMark::Piece& piece : mark->pieces) {
@@ -247,7 +278,8 @@ void Painter::DrawFaceMark(const FaceMark* mark, float radius, float cap, const 
         for (const Vec2 p : piece.points) markPoints_.push_back(world.TransformPoint({p.x * radius, cap, p.y * down}));
         markPixels_.resize(markPoints_.size());
         if (!Project(camera, markPoints_.data(), markPoints_.size(), markPixels_.data())) return;
-        FillConvex(markPixels_.data(), markPixels_.size(), ToTint(piece.color));
+        for (Vec2& p : markPixels_) p = p - origin;
+        engine::FillConvex(target, markPixels_.data(), markPixels_.size(), ToTint(piece.color), true, convex_);
     }
 }
 

@@ -1,0 +1,57 @@
+#include "engine/render/kept_images.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+std::size_t Pixels(const PixelImage& image) { return image.pixels.size(); }
+
+}  // namespace
+
+const PixelImage* KeptImages::Find(std::uint64_t key) {
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    order_.splice(order_.begin(), order_, it->second.place);
+    it->second.held = true;
+    return &it->second.image;
+}
+
+const PixelImage& KeptImages::Keep(std::uint64_t key, PixelImage image) {
+    if (const auto it = entries_.find(key); it != entries_.end()) Drop(it);
+    if (Pixels(image) > budget_) {
+        oversized_ = std::move(image);
+        return oversized_;
+    }
+    while (pixels_ + Pixels(image) > budget_) Drop(entries_.find(order_.back()));
+    pixels_ += Pixels(image);
+    order_.push_front(key);
+    Entry& entry = entries_[key];
+    entry = {std::move(image), order_.begin(), true};
+    return entry.image;
+}
+
+void KeptImages::Hold(std::uint64_t key) {
+    if (const auto it = entries_.find(key); it != entries_.end()) it->second.held = true;
+}
+
+void KeptImages::Sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const auto next = std::next(it);
+        if (it->second.held) {
+            it->second.held = false;
+        } else {
+            Drop(it);
+        }
+        it = next;
+    }
+    oversized_ = {};
+}
+
+void KeptImages::Drop(std::unordered_map<std::uint64_t, Entry>::iterator it) {
+    pixels_ -= Pixels(it->second.image);
+    order_.erase(it->second.place);
+    entries_.erase(it);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+
+#include "engine/render/compositor.h"
+
+namespace engine {
+
+// Drawn images kept while what they were drawn from stays as it was, each under a key naming all of that. They hold
+// at most `budget` pixels, the one drawn longest ago going first, and a sweep lets go of every image whose key was
+// neither held nor drawn since the last one, so only what is still on screen stays.
+class KeptImages {
+public:
+    explicit KeptImages(std::size_t budget) : budget_(budget) {}
+
+    // The image under the key, now the last drawn; null when none is kept.
+    const PixelImage* Find(std::uint64_t key);
+    // Keeps the image under the key, making room; one larger than the whole budget is only held until the next Keep.
+    const PixelImage& Keep(std::uint64_t key, PixelImage image);
+    // What the key names is still on screen: its image, if kept, stays past the next sweep.
+    void Hold(std::uint64_t key);
+    void Sweep();
+    std::size_t pixels() const { return pixels_; }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        PixelImage image;
+        std::list<std::uint64_t>::iterator place;  // in order_
+        bool held = true;
+    };
+    void Drop(std::unordered_map<std::uint64_t, Entry>::iterator it);
+
+    std::size_t budget_;
+    std::size_t pixels_ = 0;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    std::list<std::uint64_t> order_;  // last drawn first
+    PixelImage oversized_;
+};
+
+}  // namespace engine
