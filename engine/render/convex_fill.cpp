@@ -10,6 +10,16 @@ namespace {
 // Samples per pixel row along smooth edges.
 constexpr int kSubRows = 4;
 
+// std::floor and std::ceil to a whole number without their library calls, for coordinates well within an int.
+int Floor(float v) {
+    const auto i = static_cast<int>(v);
+    return i - (v < static_cast<float>(i) ? 1 : 0);
+}
+int Ceil(float v) {
+    const auto i = static_cast<int>(v);
+    return i + (v > static_cast<float>(i) ? 1 : 0);
+}
+
 }  // namespace
 
 void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count, Tint color, bool smooth,
@@ -24,8 +34,8 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
     // Sampled on rows a 1/steps of a pixel apart: one per pixel row (its centre), or four for smooth edges.
     const int steps = smooth ? kSubRows : 1;
     const auto step = 1.0f / static_cast<float>(steps);
-    const int firstRow = std::max(static_cast<int>(std::floor(top)), clip.y);
-    const int endRow = std::min(static_cast<int>(std::ceil(bottom)), clip.y + clip.height);
+    const int firstRow = std::max(Floor(top), clip.y);
+    const int endRow = std::min(Ceil(bottom), clip.y + clip.height);
     if (endRow <= firstRow) return;
     const auto samples = static_cast<std::size_t>((endRow - firstRow) * steps);
     scratch.lefts.assign(samples, std::numeric_limits<float>::max());
@@ -42,8 +52,9 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
         if (a.y == b.y) continue;
         const float slope = (b.x - a.x) / (b.y - a.y);
         const float low = std::min(a.y, b.y), high = std::max(a.y, b.y);
-        const float guess = std::ceil((low - static_cast<float>(firstRow)) * static_cast<float>(steps) - 0.5f);
-        auto k = static_cast<std::size_t>(std::clamp(guess, 0.0f, static_cast<float>(samples)));
+        const float guess = (low - static_cast<float>(firstRow)) * static_cast<float>(steps) - 0.5f;
+        auto k = static_cast<std::size_t>(std::clamp(Ceil(std::clamp(guess, -1.0f, static_cast<float>(samples))), 0,
+                                                     static_cast<int>(samples)));
         // The guess may be a sample off where the edge starts exactly on one.
         while (k > 0 && sampleY(k - 1) >= low) --k;
         while (k < samples && sampleY(k) < low) ++k;
@@ -59,8 +70,8 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
         const std::size_t k0 = static_cast<std::size_t>((row - firstRow) * steps);
         if (!smooth) {
             if (rights[k0] <= lefts[k0]) continue;
-            const int from = PixelEdge(lefts[k0]);
-            Fill(target, {from, row, PixelEdge(rights[k0]) - from, 1}, color);
+            const int from = Ceil(lefts[k0] - 0.5f);
+            Fill(target, {from, row, Ceil(rights[k0] - 0.5f) - from, 1}, color);
             continue;
         }
         // Inside every sample the row is solid; towards the edges each pixel is as covered as the samples say.
@@ -72,8 +83,8 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
             outerRight = std::max(outerRight, r), innerRight = std::min(innerRight, r);
         }
         if (outerRight <= outerLeft) continue;
-        int solidFrom = static_cast<int>(std::ceil(innerLeft)), solidTo = static_cast<int>(std::floor(innerRight));
-        if (innerLeft > innerRight || solidTo <= solidFrom) solidFrom = solidTo = static_cast<int>(std::ceil(outerRight));
+        int solidFrom = Ceil(innerLeft), solidTo = Floor(innerRight);
+        if (innerLeft > innerRight || solidTo <= solidFrom) solidFrom = solidTo = Ceil(outerRight);
         Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, color);
         // Each run of edge pixels worked out first, then blended in one pass.
         const float* const l = lefts + k0;
@@ -90,8 +101,8 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
             }
             CoverRow(target, from, row, color, covered, to - from);
         };
-        const int edgeFrom = std::max(static_cast<int>(std::floor(outerLeft)), clip.x - 1);
-        const int edgeTo = std::min(static_cast<int>(std::ceil(outerRight)), clip.x + clip.width + 1);
+        const int edgeFrom = std::max(Floor(outerLeft), clip.x - 1);
+        const int edgeTo = std::min(Ceil(outerRight), clip.x + clip.width + 1);
         cover(edgeFrom, std::min(solidFrom, edgeTo));
         cover(std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom), edgeTo);
     }

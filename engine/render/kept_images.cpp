@@ -1,5 +1,6 @@
 #include "engine/render/kept_images.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -13,7 +14,6 @@ const PixelImage* KeptImages::Find(std::uint64_t key) {
     const auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
     order_.splice(order_.begin(), order_, it->second.place);
-    it->second.held = true;
     return &it->second.image;
 }
 
@@ -27,24 +27,23 @@ const PixelImage& KeptImages::Keep(std::uint64_t key, PixelImage image) {
     pixels_ += Pixels(image);
     order_.push_front(key);
     Entry& entry = entries_[key];
-    entry = {std::move(image), order_.begin(), true};
+    entry = {std::move(image), order_.begin()};
     return entry.image;
 }
 
-void KeptImages::Hold(std::uint64_t key) {
-    if (const auto it = entries_.find(key); it != entries_.end()) it->second.held = true;
+bool KeptImages::Still(std::uint64_t key) const {
+    return std::binary_search(seenBefore_.begin(), seenBefore_.end(), key);
 }
 
 void KeptImages::Sweep() {
+    std::sort(seen_.begin(), seen_.end());
     for (auto it = entries_.begin(); it != entries_.end();) {
         const auto next = std::next(it);
-        if (it->second.held) {
-            it->second.held = false;
-        } else {
-            Drop(it);
-        }
+        if (!std::binary_search(seen_.begin(), seen_.end(), it->first)) Drop(it);
         it = next;
     }
+    seenBefore_.swap(seen_);
+    seen_.clear();
     oversized_ = {};
 }
 

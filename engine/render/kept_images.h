@@ -4,24 +4,28 @@
 #include <cstdint>
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/compositor.h"
 
 namespace engine {
 
-// Drawn images kept while what they were drawn from stays as it was, each under a key naming all of that. They hold
-// at most `budget` pixels, the one drawn longest ago going first, and a sweep lets go of every image whose key was
-// neither held nor drawn since the last one, so only what is still on screen stays.
+// Drawn images kept while what they were drawn from stays as it was, each under a key naming all of that, frame
+// after frame. They hold at most `budget` pixels, the one drawn longest ago going first, and the end of a frame lets
+// go of every image whose key that frame did not see, so only what is still on screen stays.
 class KeptImages {
 public:
     explicit KeptImages(std::size_t budget) : budget_(budget) {}
 
+    // What the key names is on screen this frame.
+    void See(std::uint64_t key) { seen_.push_back(key); }
+    // It was on screen the frame before as well: it stands still.
+    bool Still(std::uint64_t key) const;
     // The image under the key, now the last drawn; null when none is kept.
     const PixelImage* Find(std::uint64_t key);
     // Keeps the image under the key, making room; one larger than the whole budget is only held until the next Keep.
     const PixelImage& Keep(std::uint64_t key, PixelImage image);
-    // What the key names is still on screen: its image, if kept, stays past the next sweep.
-    void Hold(std::uint64_t key);
+    // The frame ends.
     void Sweep();
     std::size_t pixels() const { return pixels_; }
     std::size_t size() const { return entries_.size(); }
@@ -30,7 +34,6 @@ private:
     struct Entry {
         PixelImage image;
         std::list<std::uint64_t>::iterator place;  // in order_
-        bool held = true;
     };
     void Drop(std::unordered_map<std::uint64_t, Entry>::iterator it);
 
@@ -38,6 +41,7 @@ private:
     std::size_t pixels_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::list<std::uint64_t> order_;  // last drawn first
+    std::vector<std::uint64_t> seen_, seenBefore_;  // this frame's keys, and the last one's sorted
     PixelImage oversized_;
 };
 

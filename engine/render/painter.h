@@ -96,8 +96,9 @@ private:
     // the last frame's drawable at its place had the same key, its record is taken over and true returned, so
     // nothing of it is worked out again. A key of 0 says none was made.
     bool Replayed(std::uint64_t key);
-    // What a world drawable's pixels follow from under this frame's camera, or 0 for kinds not keyed.
-    std::uint64_t ItemKey(const WorldItem& item) const;
+    // What a world drawable's pixels follow from under this frame's camera, or 0 for kinds not keyed. Every disc
+    // keyed is seen on screen this frame, drawn again or not, so a still one keeps its image.
+    std::uint64_t ItemKey(const WorldItem& item);
 
     // World pass (world_pass.cpp).
     void DrawWorld(Scene& scene);
@@ -113,8 +114,10 @@ private:
     std::optional<PixelRect> DiscBounds(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) const;
     // The disc drawn over nothing into an image laid out as `box`.
     PixelImage DiscImage(const MeshRenderer& mesh, const Projection& camera, const Mat4& world, const PixelRect& box);
-    void DrawFaceMark(const PixelTarget& target, Vec2 origin, const FaceMark* mark, float radius, float cap,
-                      const Projection& camera, const Mat4& world);
+    // A disc's rim, faces and marks, each polygon handed to fill(points, count, color, smooth) in pixels less `origin`.
+    template <class Filling>
+    void TraceDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world, Vec2 origin,
+                   const Filling& fill);
     void DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     void DrawBox(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     void DrawSprite(const SpriteRenderer& sprite, const Projection& camera, const Mat4& world);
@@ -178,7 +181,7 @@ private:
     PixelRect bound_;              // what the walk may touch: the screen while recording, around the redrawn rects after
     std::uint64_t cameraDigest_ = 0;  // what the camera and the letterbox decide of every world pixel
     ConvexScratch convex_;
-    KeptImages stones_;  // the discs as last drawn, while they stand as they were
+    KeptImages stones_;  // the discs on screen, and the images of those standing still
     std::vector<std::uint32_t> kept_;  // frame pixels the raster may draw over outside the redrawn rects
     std::vector<RasterVertex> vertices_;
     std::vector<int> indices_;

@@ -72,6 +72,12 @@ std::uint64_t DiscLook(const MeshRenderer& mesh) {
                reinterpret_cast<std::uintptr_t>(SlotMark(mesh, 1)));
 }
 
+const MeshRenderer* AsDisc(const Component& component) {
+    if (component.kind() != ComponentKind::Mesh) return nullptr;
+    const auto& mesh = static_cast<const MeshRenderer&>(component);
+    return mesh.shape == MeshShape::Disc ? &mesh : nullptr;
+}
+
 }  // namespace
 
 bool Painter::Project(const Projection& camera, const Vec3* world, std::size_t count, Vec2* pixels,
@@ -118,14 +124,7 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
     for (const auto& item : items_) {
         if ((item.component->node().layer == Layers::kOverlay) != overlay) continue;
         if (!BeginItem(item.component)) continue;
-        if (recording_ && Replayed(ItemKey(item))) {
-            // Still on screen as it was: a disc keeps its drawn image.
-            if (item.component->kind() == ComponentKind::Mesh) {
-                const auto& mesh = static_cast<const MeshRenderer&>(*item.component);
-                if (mesh.shape == MeshShape::Disc) stones_.Hold(DiscKey(mesh, item.world));
-            }
-            continue;
-        }
+        if (recording_ && Replayed(ItemKey(item))) continue;
         switch (item.component->kind()) {
             case ComponentKind::Mesh:
                 DrawMesh(static_cast<const MeshRenderer&>(*item.component), camera, item.world);
@@ -140,12 +139,14 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
     }
 }
 
-std::uint64_t Painter::ItemKey(const WorldItem& item) const {
+std::uint64_t Painter::ItemKey(const WorldItem& item) {
     switch (item.component->kind()) {
         case ComponentKind::Mesh: {
-            const auto& mesh = static_cast<const MeshRenderer&>(*item.component);
-            if (mesh.shape != MeshShape::Disc) return 0;
-            return Mix(records_.records.back().digest, DiscKey(mesh, item.world));
+            const MeshRenderer* disc = AsDisc(*item.component);
+            if (disc == nullptr) return 0;
+            const std::uint64_t key = DiscKey(*disc, item.world);
+            stones_.See(key);
+            return Mix(Mix(records_.records.back().digest, key), stones_.Still(key));
         }
         case ComponentKind::Sprite: {
             const auto& sprite = static_cast<const SpriteRenderer&>(*item.component);
@@ -196,11 +197,20 @@ std::optional<PixelRect> Painter::DiscBounds(const MeshRenderer& mesh, const Pro
 
 void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
     const std::uint64_t key = DiscKey(mesh, world);
+    const bool still = stones_.Still(key);
     const std::optional<PixelRect> bounds = DiscBounds(mesh, camera, world);
-    // While recording, noted without working out its outline: the box around it bounds it.
-    if (Noted(bounds ? *bounds : area_, key) || !bounds) return;
-    // Drawn through an image of its own in every frame, whole or partial, so both show the same pixels; one standing
-    // still under something that moves is then one composite a frame.
+    // While recording, noted without working out its outline: the box around it bounds it. How it is drawn is part of
+    // what it draws, so a stone coming to rest is drawn once more, through its image.
+    if (Noted(bounds ? *bounds : area_, Mix(key, still)) || !bounds) return;
+    if (!still) {
+        TraceDisc(mesh, camera, world, {0, 0},
+                  [&](const Vec2* points, std::size_t count, Tint color, bool smooth) {
+                      FillConvex(points, count, color, smooth);
+                  });
+        return;
+    }
+    // Standing still, it is drawn through an image of its own, in whole frames and partial ones alike: redrawn under
+    // something passing over it, it is one composite.
     const PixelRect box = Intersection(*bounds, area_);
     if (Empty(box) || !Redrawn(box)) return;
     const PixelImage* image = stones_.Find(key);
@@ -213,7 +223,16 @@ PixelImage Painter::DiscImage(const MeshRenderer& mesh, const Projection& camera
     PixelImage image{box.width, box.height,
                      std::vector<std::uint32_t>(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height))};
     const PixelTarget target{image.pixels.data(), box.width, {0, 0, box.width, box.height}};
-    const Vec2 origin{static_cast<float>(box.x), static_cast<float>(box.y)};
+    TraceDisc(mesh, camera, world, {static_cast<float>(box.x), static_cast<float>(box.y)},
+              [&](const Vec2* points, std::size_t count, Tint color, bool smooth) {
+                  engine::FillConvex(target, points, count, color, smooth, convex_);
+              });
+    return image;
+}
+
+template <class Filling>
+void Painter::TraceDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world, Vec2 origin,
+                        const Filling& fill) {
     // Rims wound about +y, so the +y cap, the -y cap reversed and each side quad all face the camera when
     // their winding on screen is positive.
     const float half = mesh.thickness * 0.5f;
@@ -233,7 +252,7 @@ PixelImage Painter::DiscImage(const MeshRenderer& mesh, const Projection& camera
         points[static_cast<std::size_t>(i + kDiscSegments)] = world.TransformPoint({x, -half, z});
     }
     std::array<Vec2, 2 * kDiscSegments> pixels;
-    if (!Project(camera, points.data(), points.size(), pixels.data())) return image;
+    if (!Project(camera, points.data(), points.size(), pixels.data())) return;
     for (Vec2& p : pixels) p = p - origin;
     const Vec2* top = pixels.data();
     const Vec2* bottom = pixels.data() + kDiscSegments;
@@ -246,40 +265,38 @@ PixelImage Painter::DiscImage(const MeshRenderer& mesh, const Projection& camera
         // Opaque: the rim is whatever of the outline the facing cap leaves, as a convex solid shows its hull.
         std::array<Vec2, 2 * kDiscSegments> sorted = pixels;
         std::array<Vec2, 2 * kDiscSegments + 1> hull;
-        engine::FillConvex(target, hull.data(), ConvexHull(sorted.data(), sorted.size(), hull.data()), rim, true,
-                           convex_);
+        fill(hull.data(), ConvexHull(sorted.data(), sorted.size(), hull.data()), rim, true);
     } else {
         // See-through: each facing side quad once, so nothing blends twice.
         for (int i = 0; i < kDiscSegments; ++i) {
             const int j = (i + 1) % kDiscSegments;
             const Vec2 side[4] = {top[i], bottom[i], bottom[j], top[j]};
-            if (Winding(side, 4) > 0) engine::FillConvex(target, side, 4, rim, false, convex_);
+            if (Winding(side, 4) > 0) fill(side, 4, rim, false);
         }
     }
+    // The mark lies on the cap at height `cap`, its up along +z on the +y cap and along -z on the -y cap, so that
+    // either face, turned toward the camera about x, shows its mark upright.
+    const auto mark = [&](const FaceMark* marked, float cap) {
+        if (marked == nullptr) return;
+        const float down = cap > 0 ? mesh.radius : -mesh.radius;
+        for (const FaceMark::Piece& piece : marked->pieces) {
+            markPoints_.clear();
+            for (const Vec2 p : piece.points) {
+                markPoints_.push_back(world.TransformPoint({p.x * mesh.radius, cap, p.y * down}));
+            }
+            markPixels_.resize(markPoints_.size());
+            if (!Project(camera, markPoints_.data(), markPoints_.size(), markPixels_.data())) return;
+            for (Vec2& p : markPixels_) p = p - origin;
+            fill(markPixels_.data(), markPixels_.size(), ToTint(piece.color), true);
+        }
+    };
     if (topFaces) {
-        engine::FillConvex(target, top, kDiscSegments, ToTint(SlotColor(mesh, 0)), true, convex_);
-        DrawFaceMark(target, origin, SlotMark(mesh, 0), mesh.radius, half, camera, world);
+        fill(top, kDiscSegments, ToTint(SlotColor(mesh, 0)), true);
+        mark(SlotMark(mesh, 0), half);
     }
     if (bottomFaces) {
-        engine::FillConvex(target, bottom, kDiscSegments, ToTint(SlotColor(mesh, 1)), true, convex_);
-        DrawFaceMark(target, origin, SlotMark(mesh, 1), mesh.radius, -half, camera, world);
-    }
-    return image;
-}
-
-// The mark lies on the cap at height `cap`, its up along +z on the +y cap and along -z on the -y cap, so that either
-// face, turned toward the camera about x, shows its mark upright.
-void Painter::DrawFaceMark(const PixelTarget& target, Vec2 origin, const FaceMark* mark, float radius, float cap,
-                           const Projection& camera, const Mat4& world) {
-    if (mark == nullptr) return;
-    const float down = cap > 0 ? radius : -radius;
-    for (const FaceMark::Piece& piece : mark->pieces) {
-        markPoints_.clear();
-        for (const Vec2 p : piece.points) markPoints_.push_back(world.TransformPoint({p.x * radius, cap, p.y * down}));
-        markPixels_.resize(markPoints_.size());
-        if (!Project(camera, markPoints_.data(), markPoints_.size(), markPixels_.data())) return;
-        for (Vec2& p : markPixels_) p = p - origin;
-        engine::FillConvex(target, markPixels_.data(), markPixels_.size(), ToTint(piece.color), true, convex_);
+        fill(bottom, kDiscSegments, ToTint(SlotColor(mesh, 1)), true);
+        mark(SlotMark(mesh, 1), -half);
     }
 }
 

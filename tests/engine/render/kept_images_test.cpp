@@ -51,28 +51,34 @@ TEST(KeptImages, OneLargerThanTheBudgetIsDrawnButNeverKept) {
     EXPECT_TRUE(Holds(kept, 1, 1)) << "nothing made room for it";
 }
 
-// Each case: what happens to key 1's image between two sweeps, and whether it is still kept after the second.
-TEST(KeptImages, ASweepLetsGoOfWhatWasNeitherHeldNorDrawnSinceTheLast) {
+// Each case: whether key 1 is seen in two frames in a row. It stands still in a frame when the one before saw it, and
+// its image stays past the end of a frame that saw it, drawn or not.
+TEST(KeptImages, AKeySeenFrameAfterFrameStandsStillAndKeepsItsImageWhileSeen) {
     const struct {
         const char* name;
-        bool find, hold;
-        bool kept;
+        bool seenFirst, seenSecond;
+        bool keptAfter;
     } cases[] = {
-        {"drawn again", true, false, true},
-        {"held, not drawn", false, true, true},
-        {"neither", false, false, false},
+        {"seen in both", true, true, true},
+        {"new in the second", false, true, true},
+        {"gone in the second", true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         KeptImages kept(100);
+        if (c.seenFirst) kept.See(1);
+        kept.See(7);  // a key with no image is no harm
         kept.Keep(1, Square(2, 1));
-        kept.Sweep();  // kept in this frame: it stays
-        if (c.find) kept.Find(1);
-        if (c.hold) kept.Hold(1);
-        kept.Hold(7);  // a key never kept is no harm
         kept.Sweep();
-        EXPECT_EQ(kept.Find(1) != nullptr, c.kept);
-        EXPECT_EQ(kept.pixels(), c.kept ? 4u : 0u);
+        EXPECT_EQ(kept.Find(1) != nullptr, c.seenFirst) << "after the first frame";
+        EXPECT_EQ(kept.Still(1), c.seenFirst);
+        if (c.seenSecond) kept.See(1);
+        EXPECT_EQ(kept.Still(1), c.seenFirst) << "what the frame sees changes nothing until it ends";
+        if (kept.Find(1) == nullptr) kept.Keep(1, Square(2, 1));
+        kept.Sweep();
+        EXPECT_EQ(kept.Still(1), c.seenSecond);
+        EXPECT_EQ(kept.Find(1) != nullptr, c.keptAfter);
+        EXPECT_EQ(kept.pixels(), c.keptAfter ? 4u : 0u);
     }
 }
 
