@@ -46,22 +46,23 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
     const auto sampleY = [&](std::size_t k) {
         return static_cast<float>(firstRow) + (static_cast<float>(k) + 0.5f) * step;
     };
+    // The first sample at or below y; the guess may be one off where y lies exactly on a sample.
+    const auto firstFrom = [&](float y) {
+        const float guess = (y - static_cast<float>(firstRow)) * static_cast<float>(steps) - 0.5f;
+        auto k = static_cast<std::size_t>(
+            std::clamp(Ceil(std::clamp(guess, -1.0f, static_cast<float>(samples))), 0, static_cast<int>(samples)));
+        while (k > 0 && sampleY(k - 1) >= y) --k;
+        while (k < samples && sampleY(k) < y) ++k;
+        return k;
+    };
     // Each edge writes where it crosses the samples it spans: convex, so every sample has a left and a right.
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 a = points[i], b = points[(i + 1) % count];
         if (a.y == b.y) continue;
         const float slope = (b.x - a.x) / (b.y - a.y);
-        const float low = std::min(a.y, b.y), high = std::max(a.y, b.y);
-        const float guess = (low - static_cast<float>(firstRow)) * static_cast<float>(steps) - 0.5f;
-        auto k = static_cast<std::size_t>(std::clamp(Ceil(std::clamp(guess, -1.0f, static_cast<float>(samples))), 0,
-                                                     static_cast<int>(samples)));
-        // The guess may be a sample off where the edge starts exactly on one.
-        while (k > 0 && sampleY(k - 1) >= low) --k;
-        while (k < samples && sampleY(k) < low) ++k;
-        for (; k < samples; ++k) {
-            const float y = sampleY(k);
-            if (y >= high) break;
-            const float x = a.x + (y - a.y) * slope;
+        const std::size_t from = firstFrom(std::min(a.y, b.y)), to = firstFrom(std::max(a.y, b.y));
+        for (std::size_t k = from; k < to; ++k) {
+            const float x = a.x + (sampleY(k) - a.y) * slope;
             lefts[k] = std::min(lefts[k], x);
             rights[k] = std::max(rights[k], x);
         }

@@ -32,9 +32,28 @@ float Winding(const Vec2* p, std::size_t count) {
     return sum;
 }
 
-// Andrew's monotone chain; `out` needs room for count + 1 points. Returns how many it wrote.
-std::size_t ConvexHull(Vec2* points, std::size_t count, Vec2* out) {
-    std::sort(points, points + count, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+bool Before(Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
+
+// A convex polygon's corners, in order round it, sorted by Before into `out`: the two chains from its leftmost corner
+// to its rightmost rise in x, so merging them sorts it, unless rounding has made a chain step back.
+void SortCorners(const Vec2* polygon, std::size_t count, Vec2* out) {
+    const auto first = static_cast<std::size_t>(std::min_element(polygon, polygon + count, Before) - polygon);
+    const auto last = static_cast<std::size_t>(std::max_element(polygon, polygon + count, Before) - polygon);
+    std::array<Vec2, kDiscSegments> forward, backward;
+    std::size_t ahead = 0, behind = 0;
+    for (std::size_t i = first;; i = (i + 1) % count) {
+        forward[ahead++] = polygon[i];
+        if (i == last) break;
+    }
+    for (std::size_t i = (first + count - 1) % count; i != last; i = (i + count - 1) % count) backward[behind++] = polygon[i];
+    std::merge(forward.begin(), forward.begin() + static_cast<std::ptrdiff_t>(ahead), backward.begin(),
+               backward.begin() + static_cast<std::ptrdiff_t>(behind), out, Before);
+    if (!std::is_sorted(out, out + count, Before)) std::sort(out, out + count, Before);
+}
+
+// Andrew's monotone chain over points sorted by Before; `out` needs room for count + 1 points. Returns how many it
+// wrote.
+std::size_t ConvexHull(const Vec2* points, std::size_t count, Vec2* out) {
     const auto turn = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
     std::size_t k = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -46,6 +65,16 @@ std::size_t ConvexHull(Vec2* points, std::size_t count, Vec2* out) {
         out[k++] = points[i];
     }
     return k > 1 ? k - 1 : k;
+}
+
+// The outline of two convex polygons of kDiscSegments corners each, as a convex solid spanning them shows it.
+std::size_t HullOfCaps(const Vec2* top, const Vec2* bottom, Vec2* out) {
+    std::array<Vec2, kDiscSegments> a, b;
+    SortCorners(top, kDiscSegments, a.data());
+    SortCorners(bottom, kDiscSegments, b.data());
+    std::array<Vec2, 2 * kDiscSegments> sorted;
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), sorted.begin(), Before);
+    return ConvexHull(sorted.data(), sorted.size(), out);
 }
 
 Color Shaded(Color c, float shade) { return {c.r * shade, c.g * shade, c.b * shade, c.a}; }
@@ -263,9 +292,8 @@ void Painter::TraceDisc(const MeshRenderer& mesh, const Projection& camera, cons
     const Tint rim = ToTint(Shaded(face, kRimShade));
     if (rim.a == 255) {
         // Opaque: the rim is whatever of the outline the facing cap leaves, as a convex solid shows its hull.
-        std::array<Vec2, 2 * kDiscSegments> sorted = pixels;
         std::array<Vec2, 2 * kDiscSegments + 1> hull;
-        fill(hull.data(), ConvexHull(sorted.data(), sorted.size(), hull.data()), rim, true);
+        fill(hull.data(), HullOfCaps(top, bottom, hull.data()), rim, true);
     } else {
         // See-through: each facing side quad once, so nothing blends twice.
         for (int i = 0; i < kDiscSegments; ++i) {
