@@ -119,6 +119,12 @@ private:
     void TraceDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world, Vec2 origin,
                    const Filling& fill);
     void DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
+    // A quad's corners on screen, wound about -z: bottom-left, top-left, top-right, bottom-right; false when it
+    // faces away or reaches the near plane.
+    bool QuadCorners(const MeshRenderer& mesh, const Projection& camera, const Mat4& world, Vec2 (&p)[4]) const;
+    // The farthest drawable is an opaque backdrop over every row of the screen: nothing of the camera's own
+    // background shows.
+    bool CoveredByBackdrop(const Projection& camera) const;
     void DrawBox(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     void DrawSprite(const SpriteRenderer& sprite, const Projection& camera, const Mat4& world);
     void DrawParticles(const ParticleEffect& effect, const Projection& camera);

@@ -101,6 +101,25 @@ std::uint64_t DiscLook(const MeshRenderer& mesh) {
                reinterpret_cast<std::uintptr_t>(SlotMark(mesh, 1)));
 }
 
+bool Gradient(const MeshRenderer& mesh) {
+    const Material* material = SlotMaterial(mesh, 0);
+    return material != nullptr && material->HasColor("_Color1") && material->HasColor("_Color2");
+}
+
+// A quad's corners on screen, bottom-left, top-left, top-right and bottom-right, standing as a rect does.
+bool Upright(const Vec2 (&p)[4]) {
+    constexpr float kLevel = 0.01f;
+    return std::abs(p[1].y - p[2].y) < kLevel && std::abs(p[0].y - p[3].y) < kLevel &&
+           std::abs(p[0].x - p[1].x) < kLevel && std::abs(p[2].x - p[3].x) < kLevel;
+}
+
+// The pixels an upright quad's gradient fills.
+PixelRect GradientRows(const Vec2 (&p)[4]) {
+    const int left = PixelEdge(std::min(p[0].x, p[2].x)), right = PixelEdge(std::max(p[0].x, p[2].x));
+    const int top = PixelEdge(std::min(p[0].y, p[1].y)), bottom = PixelEdge(std::max(p[0].y, p[1].y));
+    return {left, top, right - left, bottom - top};
+}
+
 const MeshRenderer* AsDisc(const Component& component) {
     if (component.kind() != ComponentKind::Mesh) return nullptr;
     const auto& mesh = static_cast<const MeshRenderer&>(component);
@@ -126,7 +145,6 @@ void Painter::DrawWorld(Scene& scene) {
         FillRect(area_, {0, 0, 0, 255});
         return;
     }
-    FillRect(area_, ToTint(main->backgroundColor));
     const Projection camera = Projection::Of(*main);
     if (recording_) {
         cameraDigest_ = MixMatrix(Mix(PairBits(camera.focal, camera.nearClip), PairBits(camera.half.x, camera.half.y)),
@@ -140,6 +158,7 @@ void Painter::DrawWorld(Scene& scene) {
         std::stable_sort(items_.begin(), items_.end(),
                          [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
     }
+    if (!CoveredByBackdrop(camera)) FillRect(area_, ToTint(main->backgroundColor));
     DrawWorldItems(camera, false);
 }
 
@@ -328,36 +347,51 @@ void Painter::TraceDisc(const MeshRenderer& mesh, const Projection& camera, cons
     }
 }
 
-void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
+bool Painter::QuadCorners(const MeshRenderer& mesh, const Projection& camera, const Mat4& world, Vec2 (&p)[4]) const {
     const float hx = mesh.size.x * 0.5f, hy = mesh.size.y * 0.5f;
-    // Wound about -z: bottom-left, top-left, top-right, bottom-right.
     const Vec3 corners[4] = {world.TransformPoint({-hx, -hy, 0}), world.TransformPoint({-hx, hy, 0}),
                              world.TransformPoint({hx, hy, 0}), world.TransformPoint({hx, -hy, 0})};
+    return Project(camera, corners, 4, p) && Winding(p, 4) > 0;
+}
+
+bool Painter::CoveredByBackdrop(const Projection& camera) const {
+    if (items_.empty()) return false;
+    const WorldItem& farthest = items_.front();
+    if (farthest.component->kind() != ComponentKind::Mesh || farthest.component->node().layer == Layers::kOverlay) {
+        return false;
+    }
+    const auto& mesh = static_cast<const MeshRenderer&>(*farthest.component);
     Vec2 p[4];
-    if (!Project(camera, corners, 4, p) || Winding(p, 4) <= 0) return;
-    const auto& material = mesh.sharedMaterials.empty() ? nullptr : mesh.sharedMaterials.front();
-    const bool gradient = material && material->HasColor("_Color1") && material->HasColor("_Color2");
-    if (!gradient) {
+    if (mesh.shape != MeshShape::Quad || !mesh.backdrop || !Gradient(mesh) ||
+        !QuadCorners(mesh, camera, farthest.world, p) || !Upright(p)) {
+        return false;
+    }
+    const PixelRect rows = GradientRows(p);
+    return ToTint(SlotColor(mesh, 0, "_Color1")).a == 255 && ToTint(SlotColor(mesh, 0, "_Color2")).a == 255 &&
+           rows.y <= area_.y && rows.y + rows.height >= area_.y + area_.height;
+}
+
+void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
+    Vec2 p[4];
+    if (!QuadCorners(mesh, camera, world, p)) return;
+    if (!Gradient(mesh)) {
         FillConvex(p, 4, ToTint(SlotColor(mesh, 0)));
         return;
     }
-    const Color topColor = material->GetColor("_Color1"), bottomColor = material->GetColor("_Color2");
-    constexpr float kLevel = 0.01f;
-    const bool upright = std::abs(p[1].y - p[2].y) < kLevel && std::abs(p[0].y - p[3].y) < kLevel &&
-                         std::abs(p[0].x - p[1].x) < kLevel && std::abs(p[2].x - p[3].x) < kLevel;
-    if (upright) {
+    const Color topColor = SlotColor(mesh, 0, "_Color1"), bottomColor = SlotColor(mesh, 0, "_Color2");
+    if (Upright(p)) {
         const bool flipped = p[1].y > p[0].y;  // turned upside down about z
-        int left = PixelEdge(std::min(p[0].x, p[2].x)), right = PixelEdge(std::max(p[0].x, p[2].x));
-        const int topRow = PixelEdge(std::min(p[0].y, p[1].y)), bottomRow = PixelEdge(std::max(p[0].y, p[1].y));
+        PixelRect rows = GradientRows(p);
         // A backdrop paints the bars beside the screen as well, so a wider window shows the screen's own colours.
         const PixelRect screenClip = clip_;
         if (mesh.backdrop) {
-            left = std::min(left, bound_.x), right = std::max(right, bound_.x + bound_.width);
+            const int right = std::max(rows.x + rows.width, bound_.x + bound_.width);
+            rows.x = std::min(rows.x, bound_.x);
+            rows.width = right - rows.x;
             clip_ = bound_;
             SetClip(nullptr);
         }
-        FillVerticalGradient({left, topRow, right - left, bottomRow - topRow}, flipped ? bottomColor : topColor,
-                             flipped ? topColor : bottomColor);
+        FillVerticalGradient(rows, flipped ? bottomColor : topColor, flipped ? topColor : bottomColor);
         if (mesh.backdrop) {
             clip_ = screenClip;
             SetClip(nullptr);

@@ -114,6 +114,33 @@ TEST_F(WorldRender, ABackdropFillsTheBarsBesideTheScreenWithItsRows) {
     EXPECT_TRUE(Near(wide->PixelAt(5, 150), Rgb(0x000000))) << "any other quad stays inside the screen";
 }
 
+// Where a backdrop leaves the camera's background to see, above and below it or through it, that background shows.
+TEST_F(WorldRender, TheBackgroundShowsWhereABackdropLeavesItToSee) {
+    const struct {
+        const char* name;
+        float side;
+        float alpha;
+        bool backgroundAtTop;  // at the top row, outside a short backdrop
+        float middleRed;       // red at the centre: the gradient's middle, over the background when see-through
+    } cases[] = {
+        {"over every row", 40, 1, false, 0.5f},
+        {"short", 8, 1, true, 0.5f},
+        {"see-through", 40, 0.5f, false, 0.25f + kBackground.r * 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshRenderer& quad = AddGradientQuad(c.side);
+        quad.backdrop = true;
+        quad.sharedMaterials[0]->SetColor("_Color1", {1, 0, 0, c.alpha});
+        quad.sharedMaterials[0]->SetColor("_Color2", {0, 0, 1, c.alpha});
+        renderer->Invalidate();
+        renderer->Draw(scene);
+        EXPECT_EQ(Near(renderer->PixelAt(135, 0), kBackground), c.backgroundAtTop);
+        EXPECT_NEAR(PixelAtWorld({0, 0, 5}).r, c.middleRed, 0.02f);
+        quad.node().SetActive(false);
+    }
+}
+
 TEST_F(WorldRender, AnEdgeBlendsByHowMuchOfEachPixelItCovers) {
     // The quad's left edge lands on pixel 100.5 of the 270-pixel row: pixel 100 is half covered.
     const float left = (100.5f / 0.25f - 540) * 10 / camera->FocalLength();
