@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -18,6 +22,29 @@ int Floor(float v) {
 int Ceil(float v) {
     const auto i = static_cast<int>(v);
     return i + (v > static_cast<float>(i) ? 1 : 0);
+}
+
+// How much of each pixel from `from` to `to` a row's four samples, spanning l[j] to r[j], cover (0 ... 1). Summed
+// in the same order either way, so every platform draws the same.
+void CoverRun(const float* l, const float* r, int from, int to, float* covered) {
+#if defined(__SSE2__)
+    const __m128 lefts = _mm_loadu_ps(l), rights = _mm_loadu_ps(r);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    for (int x = from; x < to; ++x) {
+        const __m128 x0 = _mm_set1_ps(static_cast<float>(x)), x1 = _mm_add_ps(x0, one);
+        __m128 c = _mm_min_ps(_mm_max_ps(_mm_sub_ps(_mm_min_ps(x1, rights), _mm_max_ps(x0, lefts)), zero), one);
+        c = _mm_add_ps(c, _mm_movehl_ps(c, c));
+        c = _mm_add_ss(c, _mm_shuffle_ps(c, c, 1));
+        covered[x - from] = _mm_cvtss_f32(c) * (1.0f / kSubRows);
+    }
+#else
+    for (int x = from; x < to; ++x) {
+        const auto x0 = static_cast<float>(x), x1 = static_cast<float>(x + 1);
+        float c[kSubRows];
+        for (int j = 0; j < kSubRows; ++j) c[j] = std::clamp(std::min(x1, r[j]) - std::max(x0, l[j]), 0.0f, 1.0f);
+        covered[x - from] = ((c[0] + c[2]) + (c[1] + c[3])) * (1.0f / kSubRows);
+    }
+#endif
 }
 
 }  // namespace
@@ -93,14 +120,8 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
         const auto cover = [&](int from, int to) {
             if (to <= from) return;
             scratch.coverage.resize(static_cast<std::size_t>(to - from));
-            float* const covered = scratch.coverage.data();
-            for (int x = from; x < to; ++x) {
-                const auto x0 = static_cast<float>(x), x1 = static_cast<float>(x + 1);
-                float sum = 0;
-                for (int j = 0; j < kSubRows; ++j) sum += std::clamp(std::min(x1, r[j]) - std::max(x0, l[j]), 0.0f, 1.0f);
-                covered[x - from] = sum * step;
-            }
-            CoverRow(target, from, row, color, covered, to - from);
+            CoverRun(l, r, from, to, scratch.coverage.data());
+            CoverRow(target, from, row, color, scratch.coverage.data(), to - from);
         };
         const int edgeFrom = std::max(Floor(outerLeft), clip.x - 1);
         const int edgeTo = std::min(Ceil(outerRight), clip.x + clip.width + 1);
