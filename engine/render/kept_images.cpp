@@ -12,22 +12,27 @@ std::size_t Pixels(const PixelImage& image) { return image.pixels.size(); }
 
 const PixelImage* KeptImages::Find(std::uint64_t key) {
     const auto it = entries_.find(key);
-    if (it == entries_.end()) return nullptr;
+    if (it == entries_.end() || it->second.image.pixels.empty()) return nullptr;
     order_.splice(order_.begin(), order_, it->second.place);
     return &it->second.image;
 }
 
 const PixelImage& KeptImages::Keep(std::uint64_t key, PixelImage image) {
-    if (const auto it = entries_.find(key); it != entries_.end()) Drop(it);
-    if (Pixels(image) > budget_) {
-        oversized_ = std::move(image);
-        return oversized_;
-    }
-    while (pixels_ + Pixels(image) > budget_) Drop(entries_.find(order_.back()));
-    pixels_ += Pixels(image);
+    const auto it = entries_.find(key);
+    const bool again = it != entries_.end();
+    if (again) Drop(it);
+    const bool kept = again && Pixels(image) <= budget_;
+    while (kept && pixels_ + Pixels(image) > budget_) Drop(entries_.find(order_.back()));
     order_.push_front(key);
     Entry& entry = entries_[key];
-    entry = {std::move(image), order_.begin()};
+    entry.place = order_.begin();
+    if (!kept) {
+        entry.image = {};
+        passing_ = std::move(image);
+        return passing_;
+    }
+    pixels_ += Pixels(image);
+    entry.image = std::move(image);
     return entry.image;
 }
 
@@ -44,7 +49,7 @@ void KeptImages::Sweep() {
     }
     seenBefore_.swap(seen_);
     seen_.clear();
-    oversized_ = {};
+    passing_ = {};
 }
 
 void KeptImages::Drop(std::unordered_map<std::uint64_t, Entry>::iterator it) {

@@ -11,8 +11,9 @@
 namespace engine {
 
 // Drawn images kept while what they were drawn from stays as it was, each under a key naming all of that, frame
-// after frame. They hold at most `budget` pixels, the one drawn longest ago going first, and the end of a frame lets
-// go of every image whose key that frame did not see, so only what is still on screen stays.
+// after frame. An image is kept from the second time it is drawn, so what is drawn once and left alone costs no
+// memory. They hold at most `budget` pixels, the one drawn longest ago going first, and the end of a frame lets go
+// of every image whose key that frame did not see, so only what is still on screen stays.
 class KeptImages {
 public:
     explicit KeptImages(std::size_t budget) : budget_(budget) {}
@@ -23,7 +24,8 @@ public:
     bool Still(std::uint64_t key) const;
     // The image under the key, now the last drawn; null when none is kept.
     const PixelImage* Find(std::uint64_t key);
-    // Keeps the image under the key, making room; one larger than the whole budget is only held until the next Keep.
+    // The image drawn under the key, kept, making room, when the key has been drawn before; else, or when larger than
+    // the whole budget, only held until the next Keep.
     const PixelImage& Keep(std::uint64_t key, PixelImage image);
     // The frame ends.
     void Sweep();
@@ -32,7 +34,7 @@ public:
 
 private:
     struct Entry {
-        PixelImage image;
+        PixelImage image;  // no pixels when drawn once
         std::list<std::uint64_t>::iterator place;  // in order_
     };
     void Drop(std::unordered_map<std::uint64_t, Entry>::iterator it);
@@ -42,7 +44,7 @@ private:
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::list<std::uint64_t> order_;  // last drawn first
     std::vector<std::uint64_t> seen_, seenBefore_;  // this frame's keys, and the last one's sorted
-    PixelImage oversized_;
+    PixelImage passing_;
 };
 
 }  // namespace engine

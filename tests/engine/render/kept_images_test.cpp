@@ -13,14 +13,23 @@ PixelImage Square(int side, std::uint32_t fill) {
     return {side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side * side), fill)};
 }
 
+// Drawn twice under the key, so it is kept.
+void KeepTwice(KeptImages& kept, std::uint64_t key, const PixelImage& image) {
+    kept.Keep(key, image);
+    kept.Keep(key, image);
+}
+
 bool Holds(KeptImages& kept, std::uint64_t key, std::uint32_t fill) {
     const PixelImage* image = kept.Find(key);
     return image != nullptr && image->pixels.front() == fill;
 }
 
-TEST(KeptImages, AnImageComesBackUnderItsKeyAndAnotherKeyFindsNothing) {
+TEST(KeptImages, AnImageDrawnASecondTimeComesBackUnderItsKeyAndAnotherKeyFindsNothing) {
     KeptImages kept(100);
     EXPECT_EQ(kept.Find(1), nullptr);
+    EXPECT_EQ(kept.Keep(1, Square(4, 0xff112233u)).pixels.front(), 0xff112233u);
+    EXPECT_EQ(kept.Find(1), nullptr) << "drawn once, nothing is kept";
+    EXPECT_EQ(kept.pixels(), 0u);
     EXPECT_EQ(kept.Keep(1, Square(4, 0xff112233u)).pixels.front(), 0xff112233u);
     EXPECT_TRUE(Holds(kept, 1, 0xff112233u));
     EXPECT_EQ(kept.Find(2), nullptr);
@@ -32,11 +41,11 @@ TEST(KeptImages, AnImageComesBackUnderItsKeyAndAnotherKeyFindsNothing) {
 // Budget 50 pixels: three images of 16 fit, a fourth puts out the one drawn longest ago.
 TEST(KeptImages, PastTheBudgetTheImageDrawnLongestAgoGoesFirst) {
     KeptImages kept(50);
-    kept.Keep(1, Square(4, 1));
-    kept.Keep(2, Square(4, 2));
-    kept.Keep(3, Square(4, 3));
+    KeepTwice(kept, 1, Square(4, 1));
+    KeepTwice(kept, 2, Square(4, 2));
+    KeepTwice(kept, 3, Square(4, 3));
     ASSERT_TRUE(Holds(kept, 1, 1));  // now the last drawn: 2 is the oldest
-    kept.Keep(4, Square(4, 4));
+    KeepTwice(kept, 4, Square(4, 4));
     EXPECT_EQ(kept.Find(2), nullptr);
     for (const std::uint64_t key : {1, 3, 4}) EXPECT_TRUE(Holds(kept, key, static_cast<std::uint32_t>(key))) << key;
     EXPECT_EQ(kept.pixels(), 48u);
@@ -44,7 +53,8 @@ TEST(KeptImages, PastTheBudgetTheImageDrawnLongestAgoGoesFirst) {
 
 TEST(KeptImages, OneLargerThanTheBudgetIsDrawnButNeverKept) {
     KeptImages kept(50);
-    kept.Keep(1, Square(4, 1));
+    KeepTwice(kept, 1, Square(4, 1));
+    kept.Keep(2, Square(8, 2));
     const PixelImage& large = kept.Keep(2, Square(8, 2));
     EXPECT_EQ(large.width, 8);
     EXPECT_EQ(kept.Find(2), nullptr);
@@ -68,13 +78,13 @@ TEST(KeptImages, AKeySeenFrameAfterFrameStandsStillAndKeepsItsImageWhileSeen) {
         KeptImages kept(100);
         if (c.seenFirst) kept.See(1);
         kept.See(7);  // a key with no image is no harm
-        kept.Keep(1, Square(2, 1));
+        KeepTwice(kept, 1, Square(2, 1));
         kept.Sweep();
         EXPECT_EQ(kept.Find(1) != nullptr, c.seenFirst) << "after the first frame";
         EXPECT_EQ(kept.Still(1), c.seenFirst);
         if (c.seenSecond) kept.See(1);
         EXPECT_EQ(kept.Still(1), c.seenFirst) << "what the frame sees changes nothing until it ends";
-        if (kept.Find(1) == nullptr) kept.Keep(1, Square(2, 1));
+        if (kept.Find(1) == nullptr) KeepTwice(kept, 1, Square(2, 1));
         kept.Sweep();
         EXPECT_EQ(kept.Still(1), c.seenSecond);
         EXPECT_EQ(kept.Find(1) != nullptr, c.keptAfter);
