@@ -24,8 +24,6 @@ constexpr int kPictureSize = 256;
 constexpr int kLargestPictureSize = 1024;
 constexpr int kSmallestLevel = 16;
 constexpr std::size_t kTextCapacity = 256;
-// Samples per pixel row along smooth edges.
-constexpr int kSubRows = 4;
 // About four full screens of resampled pictures.
 constexpr std::size_t kSizedPixelBudget = 8u << 20;
 
@@ -45,6 +43,11 @@ bool SameColor(Tint a, Tint b) { return a.r == b.r && a.g == b.g && a.b == b.b &
 // Past this share of the screen, one pass over everything is cheaper than several over parts.
 constexpr float kWholeRedrawShare = 0.6f;
 
+// The discs kept as drawn: the board they stand on covers less than half the screen.
+std::size_t DiscPixels(const FrameBuffer& frame) {
+    return static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) / 2;
+}
+
 std::uint64_t Bits(const PixelRect& r) {
     const auto pair = [](int a, int b) { return std::uint64_t{static_cast<std::uint32_t>(a)} << 32 | static_cast<std::uint32_t>(b); };
     return Mix(pair(r.x, r.y), pair(r.width, r.height));
@@ -60,7 +63,8 @@ Painter::Painter(FrameBuffer frame, std::unique_ptr<Raster> raster, std::unique_
       raster_(std::move(raster)),
       text_(std::move(text)),
       texts_(*text_, kTextCapacity),
-      sized_(kSizedPixelBudget) {}
+      sized_(kSizedPixelBudget),
+      stones_(DiscPixels(frame)) {}
 
 Painter::~Painter() { ReleasePictures(); }
 
@@ -152,6 +156,7 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     last_.records.swap(records_.records);
     last_.parts.swap(records_.parts);
     lastKeys_.swap(keys_);
+    stones_.Sweep();
     whole_ = false;
     if (drawnPictures_) {
         for (auto& [name, picture] : pictures_) picture.drawn = {};
@@ -341,82 +346,8 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
     }
     const PixelRect around = Around(left, top, right, bottom);
     if (Noted(around, digest) || !Redrawn(around)) return;
-    // Sampled on rows a 1/steps of a pixel apart: one per pixel row (its centre), or four for smooth edges.
-    const int steps = smooth ? kSubRows : 1;
-    const auto step = 1.0f / static_cast<float>(steps);
-    const int firstRow = std::max(static_cast<int>(std::floor(top)), drawClip_.y);
-    const int endRow = std::min(static_cast<int>(std::ceil(bottom)), drawClip_.y + drawClip_.height);
-    if (endRow <= firstRow) return;
-    const auto samples = static_cast<std::size_t>((endRow - firstRow) * steps);
-    spanLeft_.assign(samples, std::numeric_limits<float>::max());
-    spanRight_.assign(samples, std::numeric_limits<float>::lowest());
-    float* const lefts = spanLeft_.data();
-    float* const rights = spanRight_.data();
-    const auto sampleY = [&](std::size_t k) {
-        return static_cast<float>(firstRow) + (static_cast<float>(k) + 0.5f) * step;
-    };
-    // Each edge writes where it crosses the samples it spans: convex, so every sample has a left and a right.
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 a = points[i], b = points[(i + 1) % count];
-        if (a.y == b.y) continue;
-        const float slope = (b.x - a.x) / (b.y - a.y);
-        const float low = std::min(a.y, b.y), high = std::max(a.y, b.y);
-        const float firstSample = std::ceil((low - static_cast<float>(firstRow)) * static_cast<float>(steps) - 0.5f);
-        for (auto k = static_cast<std::size_t>(std::max(firstSample, 0.0f)); k < samples; ++k) {
-            const float y = sampleY(k);
-            if (y >= high) break;
-            const float x = a.x + (y - a.y) * slope;
-            lefts[k] = std::min(lefts[k], x);
-            rights[k] = std::max(rights[k], x);
-        }
-    }
     Flush();
-    const Tint tint = color;
-    EachClip(around, [&](const PixelRect& clip) {
-    const PixelTarget target = Target(clip);
-    for (int row = std::max(firstRow, clip.y); row < std::min(endRow, clip.y + clip.height); ++row) {
-        const std::size_t k0 = static_cast<std::size_t>((row - firstRow) * steps);
-        if (!smooth) {
-            if (rights[k0] <= lefts[k0]) continue;
-            const int from = PixelEdge(lefts[k0]);
-            Fill(target, {from, row, PixelEdge(rights[k0]) - from, 1}, tint);
-            continue;
-        }
-        // Inside every sample the row is solid; towards the edges each pixel is as covered as the samples say.
-        float outerLeft = std::numeric_limits<float>::max(), innerLeft = std::numeric_limits<float>::lowest();
-        float outerRight = std::numeric_limits<float>::lowest(), innerRight = std::numeric_limits<float>::max();
-        for (int j = 0; j < steps; ++j) {
-            const float l = lefts[k0 + static_cast<std::size_t>(j)],
-                        r = rights[k0 + static_cast<std::size_t>(j)];
-            outerLeft = std::min(outerLeft, l), innerLeft = std::max(innerLeft, l);
-            outerRight = std::max(outerRight, r), innerRight = std::min(innerRight, r);
-        }
-        if (outerRight <= outerLeft) continue;
-        int solidFrom = static_cast<int>(std::ceil(innerLeft)), solidTo = static_cast<int>(std::floor(innerRight));
-        if (innerLeft > innerRight || solidTo <= solidFrom)
-            solidFrom = solidTo = static_cast<int>(std::ceil(outerRight));
-        Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, tint);
-        // Each run of edge pixels worked out first, then blended in one pass.
-        const float* const l = lefts + k0;
-        const float* const r = rights + k0;
-        const auto cover = [&](int from, int to) {
-            if (to <= from) return;
-            coverage_.resize(static_cast<std::size_t>(to - from));
-            float* const covered = coverage_.data();
-            for (int x = from; x < to; ++x) {
-                const auto x0 = static_cast<float>(x), x1 = static_cast<float>(x + 1);
-                float sum = 0;
-                for (int j = 0; j < kSubRows; ++j) sum += std::clamp(std::min(x1, r[j]) - std::max(x0, l[j]), 0.0f, 1.0f);
-                covered[x - from] = sum * step;
-            }
-            CoverRow(target, from, row, tint, covered, to - from);
-        };
-        const int edgeFrom = std::max(static_cast<int>(std::floor(outerLeft)), clip.x - 1);
-        const int edgeTo = std::min(static_cast<int>(std::ceil(outerRight)), clip.x + clip.width + 1);
-        cover(edgeFrom, std::min(solidFrom, edgeTo));
-        cover(std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom), edgeTo);
-    }
-    });
+    EachClip(around, [&](const PixelRect& clip) { engine::FillConvex(Target(clip), points, count, color, smooth, convex_); });
 }
 
 // Straight into the frame: SDL's own fill streams past the cache, several times slower for rows like these.
