@@ -130,4 +130,38 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
     }
 }
 
+PixelRect SolidInside(const Vec2* points, std::size_t count) {
+    if (count < 3) return {};
+    float left = points[0].x, right = left, top = points[0].y, bottom = top;
+    float turns = 0;  // the polygon's winding, so a corner is inside when no edge turns the other way from it
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % count];
+        left = std::min(left, a.x), right = std::max(right, a.x);
+        top = std::min(top, a.y), bottom = std::max(bottom, a.y);
+        turns += a.x * b.y - b.x * a.y;
+    }
+    const auto inside = [&](float x, float y) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 a = points[i], b = points[(i + 1) % count];
+            if (((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) * turns < 0) return false;
+        }
+        return true;
+    };
+    // Far more than rounding moves an edge's crossings, so each pixel within is solid by a wide margin.
+    constexpr float kMargin = 0.5f;
+    const float centreX = (left + right) * 0.5f, centreY = (top + bottom) * 0.5f;
+    // The whole box first, as a rect drawn as a polygon fills it; then the share an ellipse holds, with room for a
+    // polygon of few corners inside it.
+    for (const float share : {1.0f, 0.68f}) {
+        const float halfWidth = (right - left) * 0.5f * share, halfHeight = (bottom - top) * 0.5f * share;
+        const int x0 = Ceil(centreX - halfWidth + kMargin), x1 = Floor(centreX + halfWidth - kMargin);
+        const int y0 = Ceil(centreY - halfHeight + kMargin), y1 = Floor(centreY + halfHeight - kMargin);
+        if (x1 <= x0 || y1 <= y0) return {};
+        const float fx0 = static_cast<float>(x0) - kMargin, fx1 = static_cast<float>(x1) + kMargin;
+        const float fy0 = static_cast<float>(y0) - kMargin, fy1 = static_cast<float>(y1) + kMargin;
+        if (inside(fx0, fy0) && inside(fx1, fy0) && inside(fx1, fy1) && inside(fx0, fy1)) return {x0, y0, x1 - x0, y1 - y0};
+    }
+    return {};
+}
+
 }  // namespace engine

@@ -20,4 +20,9 @@ struct ConvexScratch {
 void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count, Tint color, bool smooth,
                 ConvexScratch& scratch);
 
+// Whole pixels well inside the convex polygon, smooth edges or hard: an opaque fill of it leaves nothing of what
+// they held. A rect about the polygon's middle, as large as it can be while a margin round it stays inside;
+// none when even a small one does not fit.
+PixelRect SolidInside(const Vec2* points, std::size_t count);
+
 }  // namespace engine

@@ -40,6 +40,9 @@ bool Solid(const Picture& picture) {
 
 bool SameColor(Tint a, Tint b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
+// An opaque rect smaller than this hides nothing: looking under it costs more than it saves.
+constexpr long long kLeastCover = 64 * 64;
+
 // Past this share of the screen, one pass over everything is cheaper than several over parts.
 constexpr float kWholeRedrawShare = 0.6f;
 
@@ -143,6 +146,7 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     records_.records.clear();
     records_.parts.clear();
     keys_.clear();
+    opaque_.clear();
     previous_ = nullptr;
     DrawScene(scene, whole);
     recording_ = false;
@@ -150,12 +154,14 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     if (!redrawn_.empty()) {
         PixelRect around;
         for (const PixelRect& rect : redrawn_) around = Union(around, rect);
+        GatherCovers(around);
         item_ = 0;
         DrawScene(scene, around);
     }
     last_.records.swap(records_.records);
     last_.parts.swap(records_.parts);
     lastKeys_.swap(keys_);
+    lastOpaque_.swap(opaque_);
     stones_.Sweep();
     whole_ = false;
     if (drawnPictures_) {
@@ -218,6 +224,7 @@ bool Painter::BeginItem(const void* owner) {
         records_.records.push_back(
             {owner, {}, Mix(Bits(previous_), 0), static_cast<std::uint32_t>(records_.parts.size()), 0});
         keys_.push_back(0);
+        opaque_.emplace_back();
         previous_ = owner;
         return true;
     }
@@ -234,6 +241,7 @@ bool Painter::Replayed(std::uint64_t key) {
     const auto first = last_.parts.begin() + was.firstPart;
     records_.parts.insert(records_.parts.end(), first, first + was.parts);
     now = {was.owner, was.bounds, was.digest, now.firstPart, was.parts};
+    opaque_.back() = lastOpaque_[index];
     return true;
 }
 
@@ -269,6 +277,46 @@ void Painter::NotePart(const PixelRect& bounds) {
     ++record.parts;
 }
 
+void Painter::NoteOpaque(const PixelRect& rect) {
+    const PixelRect kept = Intersection(rect, drawClip_);
+    // Hiding a small part of what lies under it saves less than looking for it costs.
+    if (static_cast<long long>(kept.width) * kept.height < kLeastCover) return;
+    PixelRect& opaque = opaque_.back();
+    if (static_cast<long long>(kept.width) * kept.height > static_cast<long long>(opaque.width) * opaque.height) {
+        opaque = kept;
+    }
+}
+
+void Painter::GatherCovers(const PixelRect& around) {
+    covers_.clear();
+    coverStart_.assign(1, 0);
+    std::vector<Cover> within;
+    for (std::size_t i = 0; i < opaque_.size(); ++i) {
+        const PixelRect kept = Intersection(opaque_[i], around);
+        if (!Empty(kept)) within.push_back({i, kept});
+    }
+    for (const PixelRect& rect : redrawn_) {
+        for (const Cover& cover : within) {
+            const PixelRect kept = Intersection(cover.rect, rect);
+            if (!Empty(kept)) covers_.push_back({cover.item, kept});
+        }
+        coverStart_.push_back(covers_.size());
+    }
+}
+
+const PixelRect* Painter::CoverOf(std::size_t rect, const PixelRect& part) const {
+    const PixelRect* best = nullptr;
+    long long most = 0;
+    // Drawing the drawable of record item_ - 1: only those after it lie over it, last in the list.
+    for (std::size_t i = coverStart_[rect + 1]; i-- > coverStart_[rect] && covers_[i].item >= item_;) {
+        const PixelRect hidden = Intersection(covers_[i].rect, part);
+        const long long area = static_cast<long long>(hidden.width) * hidden.height;
+        if (area > most) most = area, best = &covers_[i].rect;
+    }
+    // Drawing round a cover means up to four calls for one: worth it once the cover holds a quarter of the part.
+    return 4 * most >= static_cast<long long>(part.width) * part.height && most > 0 ? best : nullptr;
+}
+
 bool Painter::Redrawn(const PixelRect& bounds) const {
     bool touched = false;
     EachClip(bounds, [&](const PixelRect&) { touched = true; });
@@ -286,23 +334,48 @@ void Painter::EachClip(const PixelRect& bounds, const Drawing& draw) const {
                                   [&](const PixelRect& r) { return r.y >= within.y + within.height; });
     // Rects that together cover all of the bounds they touch are drawn into as one: a small primitive often
     // straddles the rects of its own tiles.
+    // What a later drawable paints over whole is not drawn there: all of a part, or the part round it.
     PixelRect box;
     long long covered = 0;
     int touched = 0;
+    bool hidden = false;
+    const auto index = [&](auto it) { return static_cast<std::size_t>(it - redrawn_.begin()); };
     for (auto it = first; it != end; ++it) {
         const PixelRect part = Intersection(*it, within);
         if (Empty(part)) continue;
+        if (const PixelRect* cover = CoverOf(index(it), part)) {
+            hidden = true;
+            if (Intersection(*cover, part) == part) continue;
+        }
         box = Union(box, part);
         covered += static_cast<long long>(part.width) * part.height;
         ++touched;
     }
     if (touched == 0) return;
-    if (touched == 1 || covered == static_cast<long long>(box.width) * box.height) {
+    if (!hidden && (touched == 1 || covered == static_cast<long long>(box.width) * box.height)) {
         draw(box);
         return;
     }
     for (auto it = first; it != end; ++it) {
-        if (!Empty(Intersection(*it, within))) draw(Intersection(*it, drawClip_));
+        const PixelRect part = Intersection(*it, within);
+        if (Empty(part)) continue;
+        const PixelRect clip = Intersection(*it, drawClip_);
+        const PixelRect* cover = CoverOf(index(it), part);
+        if (cover == nullptr) {
+            draw(clip);
+            continue;
+        }
+        if (Intersection(*cover, part) == part) continue;
+        // The bands above and below the cover, then what lies beside it.
+        const PixelRect hole = Intersection(*cover, clip);
+        const int holeBottom = hole.y + hole.height, clipRight = clip.x + clip.width;
+        const PixelRect pieces[4] = {{clip.x, clip.y, clip.width, hole.y - clip.y},
+                                     {clip.x, holeBottom, clip.width, clip.y + clip.height - holeBottom},
+                                     {clip.x, hole.y, hole.x - clip.x, hole.height},
+                                     {hole.x + hole.width, hole.y, clipRight - hole.x - hole.width, hole.height}};
+        for (const PixelRect& piece : pieces) {
+            if (!Empty(Intersection(piece, within))) draw(piece);
+        }
     }
 }
 
@@ -345,6 +418,9 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
         digest = Mix(digest, PairBits(points[i].x, points[i].y));
     }
     const PixelRect around = Around(left, top, right, bottom);
+    if (recording_ && color.a == 255 && (right - left) * (bottom - top) >= kLeastCover) {
+        NoteOpaque(SolidInside(points, count));
+    }
     if (Noted(around, digest) || !Redrawn(around)) return;
     Flush();
     EachClip(around, [&](const PixelRect& clip) { engine::FillConvex(Target(clip), points, count, color, smooth, convex_); });
@@ -353,6 +429,7 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
 // Straight into the frame: SDL's own fill streams past the cache, several times slower for rows like these.
 void Painter::FillRect(const PixelRect& rect, Tint color) {
     if (rect.width <= 0 || rect.height <= 0 || color.a == 0) return;
+    if (recording_ && color.a == 255) NoteOpaque(rect);
     if (Noted(rect, ColorBits(color))) return;
     Flush();
     EachClip(rect, [&](const PixelRect& clip) { Fill(Target(clip), rect, color); });
@@ -364,25 +441,29 @@ void Painter::Flush() {
 
 void Painter::FillVerticalGradient(const PixelRect& rect, Color top, Color bottom) {
     if (rect.width <= 0 || rect.height <= 0) return;
+    if (recording_ && ToTint(top).a == 255 && ToTint(bottom).a == 255) NoteOpaque(rect);
     if (Noted(rect, Mix(ColorBits(ToTint(top)), ColorBits(ToTint(bottom))))) return;
+    Flush();
     // One fill per run of rows that round to the same colour: cheaper than shading triangles per pixel.
-    const int first = std::max(rect.y, drawClip_.y);
-    const int end = std::min(rect.y + rect.height, drawClip_.y + drawClip_.height);
-    int runStart = first;
-    Tint runColor{};
-    for (int row = first; row <= end; ++row) {
-        Tint c{};
-        if (row < end) {
-            const float t = (static_cast<float>(row - rect.y) + 0.5f) / static_cast<float>(rect.height);
-            c = ToTint(Lerp(top, bottom, t));
+    EachClip(rect, [&](const PixelRect& clip) {
+        const PixelTarget target = Target(clip);
+        const int first = std::max(rect.y, clip.y), end = std::min(rect.y + rect.height, clip.y + clip.height);
+        int runStart = first;
+        Tint runColor{};
+        for (int row = first; row <= end; ++row) {
+            Tint c{};
+            if (row < end) {
+                const float t = (static_cast<float>(row - rect.y) + 0.5f) / static_cast<float>(rect.height);
+                c = ToTint(Lerp(top, bottom, t));
+            }
+            if (row == first) runColor = c;
+            if (row == end || !SameColor(c, runColor)) {
+                Fill(target, {rect.x, runStart, rect.width, row - runStart}, runColor);
+                runStart = row;
+                runColor = c;
+            }
         }
-        if (row == first) runColor = c;
-        if (row == end || !SameColor(c, runColor)) {
-            FillRect({rect.x, runStart, rect.width, row - runStart}, runColor);
-            runStart = row;
-            runColor = c;
-        }
-    }
+    });
 }
 
 void Painter::DrawPixels(const PixelImage& image, int x, int y, Tint tint) {

@@ -87,6 +87,13 @@ private:
     template <class Drawing>
     void EachClip(const PixelRect& bounds, const Drawing& draw) const;
     bool Redrawn(const PixelRect& bounds) const;
+    // Recording: the drawable leaves nothing of what lies under these pixels (its largest such rect is kept).
+    void NoteOpaque(const PixelRect& rect);
+    // Drawing: for each rect being redrawn, the drawables' opaque rects within it; `around` holds them all.
+    void GatherCovers(const PixelRect& around);
+    // The later drawable's opaque rect that hides the most of `part` (within redrawn rect `rect`), when it hides
+    // all of it or enough that drawing around it pays; null otherwise.
+    const PixelRect* CoverOf(std::size_t rect, const PixelRect& part) const;
     // What `submit` has the raster draw within the bounds, landing only in the rects being redrawn.
     template <class Submit>
     void RasterInClips(const PixelRect& bounds, const Submit& submit);
@@ -186,6 +193,13 @@ private:
     DrawList records_, last_;      // this frame's drawables, and the last frame's
     std::vector<PixelRect> redrawn_;  // drawing: the disjoint rects being drawn again, in bands top to bottom
     std::vector<std::uint64_t> keys_, lastKeys_;  // one a record, in step with them
+    std::vector<PixelRect> opaque_, lastOpaque_;  // one a record: what it paints over whole, maybe nothing
+    struct Cover {
+        std::size_t item;  // its record
+        PixelRect rect;
+    };
+    std::vector<Cover> covers_;            // drawing: those within each redrawn rect, rect after rect
+    std::vector<std::size_t> coverStart_;  // where each redrawn rect's begin in covers_, and the end
     std::size_t item_ = 0;         // drawing: the record of the drawable being drawn
     const void* previous_ = nullptr;  // recording: the drawable before, since order decides what lies on top
     PixelRect bound_;              // what the walk may touch: the screen while recording, around the redrawn rects after
