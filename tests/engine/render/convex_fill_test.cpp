@@ -48,6 +48,46 @@ TEST(FillConvex, DrawnClipByClipItEqualsTheShapeDrawnWhole) {
     }
 }
 
+// Within the rect, an opaque fill leaves nothing of the ground, edges smooth or hard; a sliver has no such rect.
+TEST(FillConvex, SolidInsideHoldsOnlyPixelsTheFillPaintsOverWhole) {
+    const struct {
+        const char* name;
+        std::vector<Vec2> shape;
+        int leastWidth, leastHeight;  // 0: none
+    } cases[] = {
+        {"rect on fractions", {{10.3f, 8.6f}, {50.7f, 8.6f}, {50.7f, 44.2f}, {10.3f, 44.2f}}, 38, 33},
+        {"rect on pixel edges", {{10, 8}, {50, 8}, {50, 44}, {10, 44}}, 38, 34},
+        {"tilted rect", {{10, 8}, {50, 8.4f}, {49.6f, 44}, {9.6f, 43.6f}}, 20, 20},
+        {"octagon", Octagon({31.3f, 29.7f}, 20.6f), 24, 24},
+        {"sliver", {{5, 30}, {60, 30.6f}, {60, 31.4f}, {5, 30.8f}}, 0, 0},
+    };
+    constexpr Tint kFill{240, 200, 40, 255};
+    constexpr std::uint32_t kFilled = 0xfff0c828u;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PixelRect solid = SolidInside(c.shape.data(), c.shape.size());
+        if (c.leastWidth == 0) {
+            EXPECT_TRUE(solid.width <= 0 || solid.height <= 0);
+            continue;
+        }
+        EXPECT_GE(solid.width, c.leastWidth);
+        EXPECT_GE(solid.height, c.leastHeight);
+        for (const bool smooth : {true, false}) {
+            for (const std::uint32_t ground : {kGround, 0x00000000u, 0xffffffffu}) {
+                std::vector<std::uint32_t> pixels(kSide * kSide, ground);
+                ConvexScratch scratch;
+                FillConvex({pixels.data(), kSide, {0, 0, kSide, kSide}}, c.shape.data(), c.shape.size(), kFill, smooth,
+                           scratch);
+                for (int y = solid.y; y < solid.y + solid.height; ++y) {
+                    for (int x = solid.x; x < solid.x + solid.width; ++x) {
+                        ASSERT_EQ(pixels[static_cast<std::size_t>(y * kSide + x)], kFilled) << x << ", " << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(FillConvex, ASmoothEdgeBlendsByCoverageAndAHardOneByPixelCentres) {
     // Left edge at x 10.25: pixel 10 is three quarters covered; the top edge on a pixel edge covers row 5 whole.
     const std::vector<Vec2> square = {{10.25f, 5}, {40, 5}, {40, 30}, {10.25f, 30}};

@@ -291,6 +291,62 @@ TEST_F(WorldRender, DiscsRedrawnUnderSomethingMovingShowWhatAWholeFrameShows) {
     }
 }
 
+struct CoverCase {
+    const char* name;
+    float alpha;   // the plate's
+    float stoneZ;  // in front of the plate at 2, or between it and the backdrop at 5
+    float plateOverStone;  // how much of the plate's colour the stone shows where they overlap
+};
+
+class CoveredRender : public WorldRender, public testing::WithParamInterface<CoverCase> {};
+
+// A plate over a backdrop and a stone sliding out from under it or over it, the backdrop's colours changing on the
+// way: each frame redrawn where it changed shows what drawing all of it shows, and what an opaque plate hides is
+// hidden there alone, while a see-through one hides nothing.
+TEST_P(CoveredRender, WhatAnOpaqueQuadHidesIsHiddenOnlyWhereItLies) {
+    const CoverCase& c = GetParam();
+    const Color plateColor = Rgb(0x405060);
+    MeshRenderer& backdrop = AddGradientQuad(40);
+    backdrop.backdrop = true;
+    Node& plateNode = scene.root().CreateChild("plate");
+    plateNode.localPosition = {0, 0, 2};
+    auto& plate = plateNode.AddComponent<MeshRenderer>();
+    plate.shape = MeshShape::Quad;
+    plate.size = {4, 4, 0};
+    plate.sharedMaterials = {std::make_shared<Material>("plate", Color{plateColor.r, plateColor.g, plateColor.b, c.alpha})};
+    Node& stone = AddDisc({0, 1, c.stoneZ}, {-90, 0, 0}, kFace0, kFace1);
+    std::string error;
+    auto whole = OffscreenRenderer::Create(270, 480, error);
+    ASSERT_TRUE(whole) << error;
+    for (int frame = 0; frame < 14; ++frame) {
+        SCOPED_TRACE(frame);
+        const float x = -1.0f + 0.3f * static_cast<float>(frame);
+        stone.localPosition = {x, 1, c.stoneZ};
+        if (frame == 5) backdrop.sharedMaterials[0]->SetColor("_Color1", Rgb(0x00ff00));
+        renderer->Draw(scene);
+        whole->Invalidate();
+        whole->Draw(scene);
+        EXPECT_EQ(renderer->FirstDifferingRow(*whole), -1);
+        const Color onStone = PixelAtWorld({x, 1, c.stoneZ});
+        if (x > -0.5f && x < 0.5f) {
+            EXPECT_TRUE(Near(onStone, Lerp(kFace0, plateColor, c.plateOverStone), 2.5f / 255));
+        }
+        if (x > 2.8f) {
+            EXPECT_TRUE(Near(onStone, kFace0)) << "beside the plate the stone shows whole";
+        }
+    }
+    const Color beside = PixelAtWorld({3, -1, 5});
+    EXPECT_TRUE(Near(beside, PixelAtWorld({-3, -1, 5}))) << "the backdrop's rows beside the plate";
+    EXPECT_FALSE(Near(beside, plateColor));
+    EXPECT_TRUE(Near(PixelAtWorld({0, -1, 2}), Lerp(beside, plateColor, c.alpha), 2.5f / 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Plates, CoveredRender,
+                         testing::Values(CoverCase{"StoneOverOpaque", 1, 0, 0},
+                                         CoverCase{"StoneUnderOpaque", 1, 3, 1},
+                                         CoverCase{"StoneUnderSeeThrough", 0.5f, 3, 0.5f}),
+                         [](const testing::TestParamInfo<CoverCase>& info) { return info.param.name; });
+
 TEST_F(WorldRender, ATrailIsARibbonAlongItsPoints) {
     Node& node = scene.root().CreateChild("comet");
     auto& trail = node.AddComponent<Trail>();
