@@ -290,13 +290,13 @@ void Painter::NoteOpaque(const PixelRect& rect) {
 void Painter::GatherCovers(const PixelRect& around) {
     covers_.clear();
     coverStart_.assign(1, 0);
-    std::vector<Cover> within;
+    within_.clear();
     for (std::size_t i = 0; i < opaque_.size(); ++i) {
         const PixelRect kept = Intersection(opaque_[i], around);
-        if (!Empty(kept)) within.push_back({i, kept});
+        if (!Empty(kept)) within_.push_back({i, kept});
     }
     for (const PixelRect& rect : redrawn_) {
-        for (const Cover& cover : within) {
+        for (const Cover& cover : within_) {
             const PixelRect kept = Intersection(cover.rect, rect);
             if (!Empty(kept)) covers_.push_back({cover.item, kept});
         }

@@ -49,7 +49,8 @@ struct PictureEntry {
 // resampled once to their exact drawn size, since SDL's fills, scaling and colour-modulating blits cost several
 // to ten times as much per pixel (measured by bench/render_bench.cpp). The target keeps the last frame: each
 // frame is first walked without drawing, noting what every drawable would draw, and only the rects where that
-// differs from the last frame are drawn again, in one walk, each primitive into every one of those rects it touches.
+// differs from the last frame are drawn again, in one walk, each primitive into every one of those rects it touches,
+// but not where a drawable after it paints over whole.
 class Painter {
 public:
     // The frame must outlive the painter; the raster draws into the same pixels.
@@ -198,6 +199,7 @@ private:
         std::size_t item;  // its record
         PixelRect rect;
     };
+    std::vector<Cover> within_;            // drawing: those within the redrawn rects' bounds
     std::vector<Cover> covers_;            // drawing: those within each redrawn rect, rect after rect
     std::vector<std::size_t> coverStart_;  // where each redrawn rect's begin in covers_, and the end
     std::size_t item_ = 0;         // drawing: the record of the drawable being drawn
