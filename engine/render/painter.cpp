@@ -429,6 +429,13 @@ void Painter::DrawPixels(const PixelImage& image, int x, int y, Tint tint) {
              [&](const PixelRect& clip) { Composite(Target(clip), x, y, image, tint); });
 }
 
+void Painter::DrawResampled(const PixelImage& image, const PixelRect& rect, Tint tint, int sourceBorder, int destBorder) {
+    Flush();
+    EachClip(rect, [&](const PixelRect& clip) {
+        CompositeResampled(Target(clip), rect, image, tint, sourceBorder, destBorder);
+    });
+}
+
 void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, Tint tint) {
     if (rect.width <= 0 || rect.height <= 0 || tint.a == 0) return;
     if (Noted(rect, Mix(Bits(&picture), ColorBits(tint)))) return;
@@ -446,13 +453,18 @@ void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, Tint tin
         RasterInClips(rect, [&] { raster_->DrawScaled(*texture, rect, tint); });
         return;
     }
-    LevelAt(picture, LevelToResample(picture.levels, rect.width, rect.height));
-    const PixelImage& sized = sized_.Get(&picture, picture.levels, rect.width, rect.height);
-    const PixelImage* tinted = IsTinted(tint) ? sized_.Tinted(&picture, sized, tint) : nullptr;
+    const PictureFit fit = FitFor(picture.levels, rect.width, rect.height);
+    const PictureLevel& level = LevelAt(picture, fit.level);
+    const PixelImage* sized = sized_.Get(&picture, picture.levels, rect.width, rect.height);
+    if (sized == nullptr) {
+        DrawResampled(level.image, rect, tint, fit.sourceBorder, fit.destBorder);
+        return;
+    }
+    const PixelImage* tinted = IsTinted(tint) ? sized_.Tinted(&picture, *sized, tint) : nullptr;
     if (tinted != nullptr) {
         DrawPixels(*tinted, rect.x, rect.y, Tint{});
     } else {
-        DrawPixels(sized, rect.x, rect.y, tint);
+        DrawPixels(*sized, rect.x, rect.y, tint);
     }
 }
 

@@ -138,6 +138,9 @@ private:
     // Corners in order top-left, top-right, bottom-right, bottom-left.
     void DrawPictureQuad(PictureEntry& picture, const Vec2 (&corners)[4], Tint tint);
     void DrawPixels(const PixelImage& image, int x, int y, Tint tint);
+    // The image resized to the rect as it is drawn, without a resized copy.
+    void DrawResampled(const PixelImage& image, const PixelRect& rect, Tint tint, int sourceBorder = 0,
+                       int destBorder = 0);
     // Triangles, textured when a texture is given, else filled with their vertex colours.
     void DrawGeometry(RasterTexture* texture, const std::vector<RasterVertex>& vertices, const std::vector<int>& indices);
     // Runs what the raster has queued, before drawing into the frame directly.
