@@ -143,6 +143,10 @@ private:
                        int destBorder = 0);
     // Triangles, textured when a texture is given, else filled with their vertex colours.
     void DrawGeometry(RasterTexture* texture, const std::vector<RasterVertex>& vertices, const std::vector<int>& indices);
+    // Untextured triangles in their vertex colours, drawn by our own code straight into the frame.
+    void FillShaded(const std::vector<RasterVertex>& vertices, const std::vector<int>& indices);
+    bool NotedGeometry(const RasterTexture* texture, const std::vector<RasterVertex>& vertices,
+                       const std::vector<int>& indices, PixelRect& bounds);
     // Runs what the raster has queued, before drawing into the frame directly.
     void Flush();
     PixelTarget Target(const PixelRect& clip) const { return {frame_.pixels, frame_.stride, clip}; }
