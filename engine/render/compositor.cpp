@@ -309,62 +309,47 @@ void Fill(const PixelTarget& target, const PixelRect& rect, Tint color) {
     }
 }
 
-namespace {
-
-// A straight colour, its alpha slot 255, at `alpha` over one pixel.
-void BlendStraight(std::uint8_t* pixel, const std::uint16_t (&channels)[4], std::uint16_t alpha) {
-#if defined(__SSE2__)
-    // With 255 for alpha one multiply by the pixel's alpha premultiplies all four channels.
-    const __m128i colour = _mm_set_epi16(0, 0, 0, 0, static_cast<short>(channels[3]), static_cast<short>(channels[2]),
-                                         static_cast<short>(channels[1]), static_cast<short>(channels[0]));
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i premultiplied = Div255(_mm_mullo_epi16(colour, _mm_set1_epi16(static_cast<short>(alpha))));
-    const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - alpha));
-    std::uint32_t word = 0;
-    std::memcpy(&word, pixel, sizeof word);
-    const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero);
-    const __m128i out = _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(d, keep)));
-    word = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero)));
-    std::memcpy(pixel, &word, sizeof word);
-#else
-    std::uint16_t premultiplied[4];
-    for (int k = 0; k < 4; ++k) premultiplied[k] = Times(channels[k], alpha);
-    BlendSolidRow(pixel, 1, premultiplied, static_cast<std::uint16_t>(255 - alpha));
-#endif
-}
-
-void StraightChannels(Tint color, std::uint16_t (&channels)[4]) {
-    channels[kR] = color.r, channels[kG] = color.g, channels[kB] = color.b, channels[kA] = 255;
-}
-
-}  // namespace
-
 void CoverRow(const PixelTarget& target, int x, int y, Tint color, const float* coverage, int count) {
     const PixelRect& c = target.clip;
     if (y < c.y || y >= c.y + c.height) return;
     const int from = std::max(x, c.x), to = std::min(x + count, c.x + c.width);
     auto* row = reinterpret_cast<std::uint8_t*>(target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride);
+#if defined(__SSE2__)
+    // The colour's channels with 255 for alpha, so one multiply by the pixel's alpha premultiplies all four.
     std::uint16_t channels[4];
-    StraightChannels(color, channels);
+    channels[kR] = color.r, channels[kG] = color.g, channels[kB] = color.b, channels[kA] = 255;
+    const __m128i colour = _mm_set_epi16(0, 0, 0, 0, static_cast<short>(channels[3]), static_cast<short>(channels[2]),
+                                         static_cast<short>(channels[1]), static_cast<short>(channels[0]));
+    const __m128i zero = _mm_setzero_si128();
+#endif
     for (int at = from; at < to; ++at) {
         const float covered = coverage[at - x];
         if (covered <= 0) continue;
         const auto alpha = static_cast<std::uint16_t>(static_cast<float>(color.a) * std::min(covered, 1.0f) + 0.5f);
-        BlendStraight(row + 4 * at, channels, alpha);
+#if defined(__SSE2__)
+        const __m128i premultiplied = Div255(_mm_mullo_epi16(colour, _mm_set1_epi16(static_cast<short>(alpha))));
+        const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - alpha));
+        std::uint32_t word = 0;
+        std::memcpy(&word, row + 4 * at, sizeof word);
+        const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero);
+        const __m128i out = _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(d, keep)));
+        word = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero)));
+        std::memcpy(row + 4 * at, &word, sizeof word);
+#else
+        std::uint16_t premultiplied[4];
+        premultiplied[kR] = Times(color.r, alpha);
+        premultiplied[kG] = Times(color.g, alpha);
+        premultiplied[kB] = Times(color.b, alpha);
+        premultiplied[kA] = alpha;
+        BlendSolidRow(row + 4 * at, 1, premultiplied, static_cast<std::uint16_t>(255 - alpha));
+#endif
     }
 }
 
 void BlendColors(const PixelTarget& target, int x, int y, const Tint* colors, int count) {
-    const PixelRect& c = target.clip;
-    if (y < c.y || y >= c.y + c.height) return;
-    const int from = std::max(x, c.x), to = std::min(x + count, c.x + c.width);
-    auto* row = reinterpret_cast<std::uint8_t*>(target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride);
-    for (int at = from; at < to; ++at) {
-        const Tint color = colors[at - x];
-        if (color.a == 0) continue;
-        std::uint16_t channels[4];
-        StraightChannels(color, channels);
-        BlendStraight(row + 4 * at, channels, color.a);
+    constexpr float kWholly = 1;
+    for (int i = 0; i < count; ++i) {
+        if (colors[i].a != 0) CoverRow(target, x + i, y, colors[i], &kWholly, 1);
     }
 }
 
