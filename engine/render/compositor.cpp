@@ -147,28 +147,36 @@ void SampleRow(const PixelImage& source, const Taps* columns, int count, Taps ro
     const std::uint32_t* top = source.pixels.data() + static_cast<std::ptrdiff_t>(rows.first) * source.width;
     const std::uint32_t* bottom = source.pixels.data() + static_cast<std::ptrdiff_t>(rows.second) * source.width;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-    const auto up = static_cast<short>(kWhole - rows.weight), down = static_cast<short>(rows.weight);
-    const __m128i vertical = _mm_set_epi16(down, down, down, down, up, up, up, up);
-    const auto pair = [&](int column) {
-        return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(top[column])),
-                                                    _mm_cvtsi32_si128(static_cast<int>(bottom[column]))),
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), whole = _mm_set1_epi16(static_cast<short>(kWhole));
+    const __m128i down = _mm_set1_epi16(static_cast<short>(rows.weight));
+    const __m128i up = _mm_sub_epi16(whole, down);
+    // Two destination pixels at once, each register holding one source pixel for each: lanes 0-3 the first's,
+    // 4-7 the second's.
+    const auto pair = [&](const std::uint32_t* row, int a, int b) {
+        return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[a])),
+                                                    _mm_cvtsi32_si128(static_cast<int>(row[b]))),
                                  zero);
     };
-    for (int i = 0; i < count; ++i) {
-        const Taps t = columns[i];
-        // The top row's two pixels in the low four lanes, the bottom row's in the high four.
-        const __m128i across =
-            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(t.first),
-                                                                       _mm_set1_epi16(static_cast<short>(kWhole - t.weight))),
-                                                       _mm_mullo_epi16(pair(t.second),
-                                                                       _mm_set1_epi16(static_cast<short>(t.weight)))),
-                                         half),
-                           8);
-        __m128i mixed = _mm_mullo_epi16(across, vertical);
-        mixed = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), half), 8);
-        out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+    const auto mix = [&](__m128i a, __m128i b, __m128i weight) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(whole, weight)), _mm_mullo_epi16(b, weight)),
+                          half),
+            8);
+    };
+    const auto two = [&](const Taps& t, const Taps& u) {
+        const __m128i across = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(t.weight)),
+                                                  _mm_set1_epi16(static_cast<short>(u.weight)));
+        const __m128i above = mix(pair(top, t.first, u.first), pair(top, t.second, u.second), across);
+        const __m128i below = mix(pair(bottom, t.first, u.first), pair(bottom, t.second, u.second), across);
+        const __m128i mixed = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(above, up), _mm_mullo_epi16(below, down)), half), 8);
+        return _mm_packus_epi16(mixed, zero);
+    };
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), two(columns[i], columns[i + 1]));
     }
+    if (i < count) out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(two(columns[i], columns[i])));
 #else
     for (int i = 0; i < count; ++i) {
         const Taps t = columns[i];
