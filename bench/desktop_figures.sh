@@ -33,9 +33,9 @@ export NO_AT_BRIDGE=1  # no accessibility bus to wait for under Xvfb
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", a / b}'; }
 # cpu_ns PID: CPU time of every thread of the process so far, in nanoseconds.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
 # switches PID: context switches of every thread so far, each one a wake-up.
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {print s + 0}'; }
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {printf "%.0f\n", s}'; }
 fresh() { rm -rf "$save/peer"; mkdir -p "$save/peer"; [ -z "${1:-}" ] || cp -r "$1/." "$save/peer"; }
 
 # Start to the first frame: 20 starts of each, interleaved.

@@ -22,8 +22,9 @@ shapes=("1080x1920:" "540x960:small" "1080x2592:tall")
 
 # shot NAME SAVE_DIR ARGS...: the game's frame, drawn offscreen into $out/NAME.png (docs/screens/) (--seed 7 unless SEED)
 # and at every shape of `shapes` into its folder, each from a copy of the save folder; a shot given its own --size
-# is drawn once. A tap X,Y is a point of the 1080 x 1920 canvas: "c:X,Y" holds to the centre of a taller canvas
-# and "t:X,Y" to its top, as what it taps does; a plain one holds to the bottom edge.
+# is drawn once. A tap X,Y is a point of the 1080 x 1920 canvas: "c:X,Y" holds to the centre of a taller canvas,
+# "t:X,Y" to its top and "h:X,Y" as the home tab's play button does (see home_shift), as what it taps does; a
+# plain one holds to the bottom edge.
 shot() {
     local name=$1 dir=$2
     shift 2
@@ -40,6 +41,7 @@ shot() {
             case $arg in
                 c:*) arg=$(shift_tap "${arg#c:}" $((extra / 2))) ;;
                 t:*) arg=$(shift_tap "${arg#t:}" "$extra") ;;
+                h:*) arg=$(shift_tap "${arg#h:}" "$(home_shift "${arg#h:}" "$extra")") ;;
             esac
             args+=("$arg")
         done
@@ -60,6 +62,14 @@ shift_tap() {
     echo "${point%,*},$((${point#*,} + $2))@$time"
 }
 
+# home_shift X,Y@SECONDS EXTRA: how far a point of the home tab at or over its bonus button (710 up) rises on a
+# canvas EXTRA units taller: the button holds to the centre, the top bar (185 down) to the top, what lies between
+# in proportion.
+home_shift() {
+    local point=${1%@*}
+    python3 -c "print(round($2 * (0.5 + 0.5 * (${point#*,} - 710) / (1920 - 185 - 710))))"
+}
+
 # settings DIR JSON: the save folder DIR with JSON as its settings.json; prints the folder.
 settings() {
     printf '%s\n' "$2" >"$1/settings.json"
@@ -78,22 +88,22 @@ taps() { for tap in "$@"; do printf -- '--tap %s ' "$tap"; done; }
 
 shot home_stars_delivered "$(profile home level=12 yellowStars=45 newYellowStars=8 lives=3 lifeRefTime=now-55 coins=1240 rankingLocked=false)" --at 1.75
 shot settings_panel "$(profile settings level=12 lives=5 hintOn=true hapticsOn=true)" --tap t:965,1800@0.8 --at 1.2
-shot refill_panel "$(profile refill level=12 lives=0 lifeRefTime=now-345 coins=1240)" --tap c:540,980@0.8 --at 1.3
-shot tip_level_9 "$(profile tip level=9 lives=5)" --tap c:540,980@0.8 --at 1.6
+shot refill_panel "$(profile refill level=12 lives=0 lifeRefTime=now-345 coins=1240)" --tap h:540,980@0.8 --at 1.3
+shot tip_level_9 "$(profile tip level=9 lives=5)" --tap h:540,980@0.8 --at 1.6
 shot locked_tab_message "$(profile locked level=3 lives=4 lifeRefTime=now-1200)" --tap 900,110@0.8 --at 1.1
 shot landscape_window "$(profile landscape level=27 lives=5 yellowStars=62 coins=815 rankingLocked=false)" --size 1920x1080 --at 1.2
 shot tall_phone "$(profile tall level=27 lives=2 lifeRefTime=now-600 yellowStars=62 infiniteLifeOn=false rankingLocked=false achievementsLocked=false)" --size 1080x2592 --at 1.2
 
 # Level 6 with every booster in stock, started by the home tab's play button; its cell (1,3) is a move.
 boosters="level=6 lives=5 redStars=80 rankIndex=1 boostersLocked=[false,false,false] boosters=[3,2,1]"
-play=c:540,980@0.2
+play=h:540,980@0.2
 move=c:611,1259@2.3333
 shot level-mid-move "$(profile mid $boosters)" --content-dir "$(content shipped)" --at 2.7833 $(taps $play $move)
 shot level-win-stars "$(profile win $boosters)" --content-dir "$(content any '{"goals":[6],"goalSubUnits":[0],"nbByGoal":[3],"difficulty":0,"nbMoves":12}')" --at 6.6333 $(taps $play $move)
 shot level-continue-panel "$(profile continue $boosters)" --content-dir "$(content short '{"goals":[6,0],"goalSubUnits":[0,0],"nbByGoal":[3,60],"difficulty":0,"nbMoves":1}')" --at 5.3333 $(taps $play $move)
 shot level-booster-selected "$(profile booster $boosters)" --content-dir "$(content booster-content)" --at 3.2333 $(taps $play 540,280@2.5333)
 # With seed 16 these moves leave the endless level's board without a move after the last one.
-stuck="c:540,980@0.2000 c:327,832@2.1499 c:753,1259@4.3665 c:469,1259@6.6665 c:896,974@8.9665 c:611,1259@11.2665 c:896,1401@13.5665 c:896,690@15.7832 c:469,690@18.1665 c:611,832@21.8832 c:327,974@24.2665 c:327,1401@26.7832 c:469,1259@28.9999 c:753,1117@32.4832 c:469,832@34.9332 c:327,690@37.1499 c:753,974@39.6665 c:896,1401@41.9665 c:896,1117@44.4165 c:753,690@46.7165 c:327,1259@49.0165 c:469,832@51.4665 c:327,1117@55.0165 c:327,832@59.7665 c:327,974@61.9832 c:611,974@64.2832 c:611,1259@66.7332 c:611,832@69.0332 c:896,690@71.3332 c:896,974@73.6332 c:327,690@75.9332 c:184,690@80.7665 c:896,1117@83.1499 c:611,974@85.4499 c:753,832@87.8999 c:611,690@90.1999 c:469,1117@94.5165 c:753,1259@96.8165 c:753,1401@99.0332 c:327,690@104.0499 c:469,1401@106.3499 c:184,832@108.6499 c:469,1401@111.0332 c:611,1259@113.3332 c:327,1117@115.9665 c:896,974@118.1832 c:896,1117@120.5665 c:327,832@122.8665 c:327,832@125.1665 c:896,1117@127.5499 c:327,1401@129.8499 c:327,1401@132.0665 c:611,1117@134.3665 c:327,690@136.5832 c:469,1117@138.8832 c:469,974@141.2665 c:469,1401@146.0165 c:896,690@148.3165 c:469,690@150.5332 c:896,1401@152.7499 c:184,1117@154.9665 c:469,1259@157.2665 c:327,1117@159.5665 c:469,1401@162.0165"
+stuck="h:540,980@0.2000 c:327,832@2.1499 c:753,1259@4.3665 c:469,1259@6.6665 c:896,974@8.9665 c:611,1259@11.2665 c:896,1401@13.5665 c:896,690@15.7832 c:469,690@18.1665 c:611,832@21.8832 c:327,974@24.2665 c:327,1401@26.7832 c:469,1259@28.9999 c:753,1117@32.4832 c:469,832@34.9332 c:327,690@37.1499 c:753,974@39.6665 c:896,1401@41.9665 c:896,1117@44.4165 c:753,690@46.7165 c:327,1259@49.0165 c:469,832@51.4665 c:327,1117@55.0165 c:327,832@59.7665 c:327,974@61.9832 c:611,974@64.2832 c:611,1259@66.7332 c:611,832@69.0332 c:896,690@71.3332 c:896,974@73.6332 c:327,690@75.9332 c:184,690@80.7665 c:896,1117@83.1499 c:611,974@85.4499 c:753,832@87.8999 c:611,690@90.1999 c:469,1117@94.5165 c:753,1259@96.8165 c:753,1401@99.0332 c:327,690@104.0499 c:469,1401@106.3499 c:184,832@108.6499 c:469,1401@111.0332 c:611,1259@113.3332 c:327,1117@115.9665 c:896,974@118.1832 c:896,1117@120.5665 c:327,832@122.8665 c:327,832@125.1665 c:896,1117@127.5499 c:327,1401@129.8499 c:327,1401@132.0665 c:611,1117@134.3665 c:327,690@136.5832 c:469,1117@138.8832 c:469,974@141.2665 c:469,1401@146.0165 c:896,690@148.3165 c:469,690@150.5332 c:896,1401@152.7499 c:184,1117@154.9665 c:469,1259@157.2665 c:327,1117@159.5665 c:469,1401@162.0165"
 SEED=16 shot level-stuck-panel "$(profile stuck $boosters)" --content-dir "$(content endless '{"goals":[1],"goalSubUnits":[0],"nbByGoal":[999],"difficulty":0,"nbMoves":99}')" --at 165.3333 $(taps $stuck)
 
 # The red-star ladder: the end panel counting a SuperHard first try, the ranks tab, its top, a new rank, a reward.
@@ -117,11 +127,11 @@ shot tutorial-prescribed-move "$(profile lesson2 level=1)" --at 7.0 $lesson
 moves="$(taps c:682,1191@7.2 c:253,903@10.0 c:539,903@14.5 c:539,1047@17.2)"
 shot tutorial-blue-and-orange "$(profile lesson3 level=1)" --at 14.4 $lesson $moves
 shot tutorial-chains "$(profile lesson4 level=1)" --at 20.9 $lesson $moves
-shot info-screen-level-4 "$(profile info4 level=4 lives=5)" --at 2.0 $(taps c:540,980@0.2)
-shot level-settings-panel "$(profile levelsettings level=6 lives=5)" --at 3.5 $(taps c:540,980@0.2 540,95@3.0)
-shot level-rules-page "$(profile rules level=6 lives=5)" --at 3.8 $(taps c:540,980@0.2 540,95@3.0 c:120,1454@3.4)
+shot info-screen-level-4 "$(profile info4 level=4 lives=5)" --at 2.0 $(taps h:540,980@0.2)
+shot level-settings-panel "$(profile levelsettings level=6 lives=5)" --at 3.5 $(taps h:540,980@0.2 540,95@3.0)
+shot level-rules-page "$(profile rules level=6 lives=5)" --at 3.8 $(taps h:540,980@0.2 540,95@3.0 c:120,1454@3.4)
 # Leaving from the pause panel asks first; a mouse resting on (1,3) lights its stone and the group it would turn.
-shot level-leave-question "$(profile leave level=6 lives=5)" --at 3.9 $(taps c:540,980@0.2 540,95@3.0 c:335,528@3.4)
+shot level-leave-question "$(profile leave level=6 lives=5)" --at 3.9 $(taps h:540,980@0.2 540,95@3.0 c:335,528@3.4)
 shot level-pointer-preview "$(profile preview $boosters)" --content-dir "$(content preview)" --at 2.6 --tap $play --point c:611,1259@2.3
 # Symbols on the stones: a move's tokens flying to their counters, each with its stone's symbol; then paused.
 symbols='{"symbols":true}'
@@ -132,7 +142,7 @@ shot settings-panel-symbols-less-motion "$(settings "$(profile settingson level=
 # and the lesson played by Enter, its cursor on the prescribed cell.
 shot level-keyboard-cursor "$(profile cursor $boosters)" --content-dir "$(content cursor)" --at 3.0 --tap $play --key Left@2.6 --key Left@2.7 --key Up@2.8
 shot home-focus-ring "$(profile focus level=12 lives=5)" --at 1.2 --key Tab@0.8 --key Tab@0.9 --key Tab@1.0
-shot level-settings-focus "$(profile settingsfocus level=6 lives=5)" --at 3.9 $(taps c:540,980@0.2 540,95@3.0) --key Tab@3.5 --key Tab@3.6
+shot level-settings-focus "$(profile settingsfocus level=6 lives=5)" --at 3.9 $(taps h:540,980@0.2 540,95@3.0) --key Tab@3.5 --key Tab@3.6
 shot tutorial-keyboard-cursor "$(profile lessonkeys level=1)" --at 7.3 --key Enter@1.2 --key Enter@3.4 --key Enter@5.6 --key Up@7.0
 # The title mid-wave: level 2 plays the pawn wave, here on its way back.
 shot home_title_wave "$(profile title level=2 lives=5 yellowStars=20 coins=640)" --at 4.9

@@ -12,6 +12,9 @@ class Button : public Component {
 public:
     std::function<void()> onClick;
     bool interactable = true;
+    // False for a second place to press an action that a button of its own offers the keys: a click still presses
+    // it, Tab passes it by, so one action is one stop.
+    bool tabStop = true;
 
     template <class T>
     void Bind(T& target, void (T::*operation)()) {

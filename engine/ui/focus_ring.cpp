@@ -6,11 +6,20 @@
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
+namespace {
+
+const Button* Focused(Scene& scene) {
+    const KeyboardFocus* focus = scene.FindSystem<KeyboardFocus>();
+    return focus != nullptr ? focus->focused() : nullptr;
+}
+
+}  // namespace
 
 void FocusRing::LateUpdate(float) {
-    const KeyboardFocus* focus = scene().FindSystem<KeyboardFocus>();
-    const Button* button = focus != nullptr ? focus->focused() : nullptr;
-    const RectTransform* target = button != nullptr ? button->node().GetComponent<RectTransform>() : nullptr;
+    const Button* button = Focused(scene());
+    const bool ownMark = button != nullptr && button->node().GetComponent<FocusMark>() != nullptr;
+    const RectTransform* target =
+        button != nullptr && !ownMark ? button->node().GetComponent<RectTransform>() : nullptr;
     ringGO->SetActive(target != nullptr);
     if (target == nullptr) return;
     const Rect r = target->DrawnRect();
@@ -18,6 +27,11 @@ void FocusRing::LateUpdate(float) {
     ring->anchorMin = ring->anchorMax = ring->pivot = {0, 0};
     ring->anchoredPosition = {r.x - margin, r.y - margin};
     ring->sizeDelta = {r.width + 2 * margin, r.height + 2 * margin};
+}
+
+void FocusMark::LateUpdate(float) {
+    const Button* button = Focused(scene());
+    markGO->SetActive(button != nullptr && &button->node() == &node());
 }
 
 }  // namespace engine

@@ -97,10 +97,12 @@ std::vector<Placed> InReadingOrder(std::vector<Placed> placed) {
     return placed;
 }
 
-// Tab's stops in order: the reachable buttons but the taps anywhere.
+// Tab's stops in order: the reachable buttons but the taps anywhere and those that are no stops.
 std::vector<Placed> PlacedStops(Scene& scene) {
     std::vector<Placed> reachable = Reachable(scene);
-    std::erase_if(reachable, [&scene](const Placed& p) { return CoversScreen(p.rect, scene.screenSize); });
+    std::erase_if(reachable, [&scene](const Placed& p) {
+        return !p.button->tabStop || CoversScreen(p.rect, scene.screenSize);
+    });
     return InReadingOrder(std::move(reachable));
 }
 

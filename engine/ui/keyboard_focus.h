@@ -15,7 +15,7 @@ class Scene;
 // list's order at the view's edge, and each scrolls into view as the focus comes to it. Enter or Space presses the
 // focused one as a click would. A button
 // as large as the screen stands for a tap anywhere: Tab passes it by, and Enter or Space press it while nothing is
-// focused. A key that presses a button is taken, so nothing updating after sees it. Using the pointer again drops
+// focused. A button that is no tab stop (a second place to press an action) is passed by too. A key that presses a button is taken, so nothing updating after sees it. Using the pointer again drops
 // the focus; a button switched off drops it too.
 class KeyboardFocus : public System {
 public:

@@ -14,7 +14,8 @@ void FaceSymbols::Start() {
 
 void FaceSymbols::Apply() {
     const bool on = SymbolsOn();
-    for (std::size_t i = 0; i < marks.size(); ++i) colorScheme->pawnMat[i]->mark = on ? marks[i] : nullptr;
+    for (const MarkedFace& face : faces) face.material->mark = on ? face.mark : nullptr;
+    for (engine::Node* picture : pictures) picture->SetActive(on);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/scene/decor_screen.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -7,11 +8,13 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/board/face_symbols.h"
 #include "game/menus/fake_gravity.h"
 #include "game/menus/random_spawner.h"
 #include "game/menus/world_anchor.h"
 #include "game/scene/board_templates.h"
 #include "game/scene/decor_values.h"
+#include "game/scene/symbol_values.h"
 
 namespace game::scene {
 namespace {
@@ -21,9 +24,8 @@ void AddStoneMesh(engine::Node& body, const std::shared_ptr<engine::Material>& f
     AddPawnMesh(body).sharedMaterials = {front, back};
 }
 
-engine::Template ShowerPawn(int pair) {
-    auto front = std::make_shared<engine::Material>("shower_face0", kShowerFaces[pair][0]);
-    auto back = std::make_shared<engine::Material>("shower_face1", kShowerFaces[pair][1]);
+// A stone of the pair whose faces' materials are `front` and `back`.
+engine::Template ShowerPawn(const engine::MaterialRef& front, const engine::MaterialRef& back) {
     return [front, back](engine::Node& parent) -> engine::Node& {
         engine::Node& pawn = parent.CreateChild("ShowerPawn");
         pawn.localScale = {kShowerPawnScale, kShowerPawnScale, kShowerPawnScale};
@@ -53,7 +55,16 @@ void BuildHomeDecor(engine::Node& homeTab) {
     spawnerNode.localPosition = {0, kShowerSpawnerY, 0};
     spawnerNode.localScale = {kShowerSpawnerScale, kShowerSpawnerScale, kShowerSpawnerScale};
     auto& spawner = spawnerNode.AddComponent<RandomSpawner>();
-    spawner.pawnTemplates = {ShowerPawn(0), ShowerPawn(1)};
+    auto& symbols = decor.AddComponent<FaceSymbols>();
+    for (const auto& pair : kShowerFaces) {
+        std::array<engine::MaterialRef, 2> faces;
+        for (std::size_t face = 0; face < faces.size(); ++face) {
+            const int color = pair[face];
+            faces[face] = std::make_shared<engine::Material>("shower_face" + std::to_string(face), kPawnColors[color]);
+            symbols.faces.push_back({faces[face], FaceMarks()[static_cast<std::size_t>(color)]});
+        }
+        spawner.pawnTemplates.push_back(ShowerPawn(faces[0], faces[1]));
+    }
     spawner.nbPawns = kShowerPawns;
     spawner.showerKey = kDevelopmentKeyMap.pawnShower;
     spawner.random.Seed(kShowerSeed);

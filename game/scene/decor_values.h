@@ -18,6 +18,7 @@ inline constexpr float kShowerGravity = 1.6f;  // a fifth of the world's: a drif
 inline constexpr float kShowerPawnScale = 0.35f;
 inline constexpr engine::Vec3 kShowerFloorPosition{0, -30, 0};
 inline constexpr engine::Vec3 kShowerFloorSize{40, 1, 40};
-inline constexpr Color kShowerFaces[2][2] = {{kPawnColors[1], kPawnColors[0]}, {kPawnColors[3], kPawnColors[2]}};
+// The board's stones, a pair to each template: the PawnColor of each one's front and back faces.
+inline constexpr int kShowerFaces[2][2] = {{1, 0}, {3, 2}};
 
 }  // namespace game::scene

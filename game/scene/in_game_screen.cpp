@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/board/board_manager.h"
+#include "game/board/face_symbols.h"
 #include "game/interface/booster_keys.h"
 #include "game/interface/continue_panel.h"
 #include "game/interface/leave_confirm_panel.h"
@@ -183,6 +184,7 @@ void BuildBoosterBar(engine::Node& root, InGameUI& ui) {
         ui.boostersBrillance[i] =
             &CreateImage(unlocked, "Glow", kCentre, {0, 0}, kBoosterGlowSize, "halo", kBoosterGlowColor).node();
         CreateImage(unlocked, "Plate", kCentre, {0, 0}, kBoosterSize, "rounded", kBoosterColor);
+        AddFocusMark(unlocked, kBoosterSize);  // under the count's badge that overhangs its corner
         CreateImage(unlocked, "Picture", kCentre, {0, 0}, kBoosterPictureSize, look.picture, kScreenTextColor);
         engine::Image& badge =
             CreateImage(unlocked, "Badge", kCentre, kBoosterBadgePosition, kBoosterBadgeSize, "circle", kBoosterBadgeColor);
@@ -260,12 +262,18 @@ void BuildStuckPanel(engine::Node& root, InGameUI& ui) {
     engine::Node& plate = BuildPanelPlate(root, "StuckPanel", cover, kStuckPanelSize, kStuckPanelY,
                                           TrIn("panel title", "No more moves"));
     auto& panel = cover->AddComponent<StuckPanel>();
+    auto& symbols = cover->AddComponent<FaceSymbols>();
     const std::size_t stones = std::size(kPawnColors);
+    const auto faded = [](Color color) { return Color{color.r, color.g, color.b, kStuckStoneAlpha}; };
     for (std::size_t i = 0; i < stones; ++i) {
         const float x = kStuckStoneSpacing * (static_cast<float>(i) - static_cast<float>(stones - 1) * 0.5f);
-        Color faded = kPawnColors[i];
-        faded.a = kStuckStoneAlpha;
-        CreateImage(plate, "Stone" + std::to_string(i), kCentre, {x, kStuckStonesY}, kStuckStoneSize, "circle", faded);
+        engine::Node& stone = CreateImage(plate, "Stone" + std::to_string(i), kCentre, {x, kStuckStonesY},
+                                          kStuckStoneSize, "circle", faded(kPawnColors[i]))
+                                  .node();
+        const FaceSymbol& symbol = kFaceSymbols[i];
+        const engine::Vec2 symbolSize = kStuckStoneSize * kSymbolShare;
+        symbols.pictures.push_back(
+            &CreateImage(stone, "Symbol", kCentre, {0, 0}, symbolSize, symbol.picture, faded(symbol.color)).node());
     }
     CreateLabel(plate, "Text", kCentre, {0, kStuckTextY}, kStuckTextSize, kScreenFontSize, Tr("No stone can start a blast."));
 

@@ -175,9 +175,10 @@ engine::Node& BuildPill(engine::Node& parent, const std::string& name, float y, 
 engine::Node& BuildRankingTab(engine::Node& root, engine::Node& managers) {
     auto& ranking = managers.AddComponent<RankingMenu>();
     engine::Node& tab = CreateFullScreenRoot(root, "RankingMenu");
-    engine::Node& view = CreateUiChild(tab, "Ladder", kFoot, {0, kLadderViewBottom}, {1080, -kLadderViewBottom});
+    engine::Node& view =
+        CreateUiChild(tab, "Ladder", kFoot, {0, kLadderViewBottom}, {1080, -kLadderViewBottom - kLadderViewTop});
     Grow(view, {0.5f, 0});
-    RectOf(view).anchorMax.y = 1;  // up to the top of a screen of any height
+    RectOf(view).anchorMax.y = 1;  // up to under the top bar of a screen of any height
     engine::RectTransform& content = BuildView(view, 1080, true);
     BuildLadder(content, ranking.ladder, kLadderTrackX, 1, 1);
     ranking.ladder.finalBlock->GetComponent<engine::RectTransform>()->anchoredPosition.x = 0;
@@ -276,7 +277,9 @@ void BuildFinalPanel(engine::Node& root, InGameUI& ui) {
         kStarCounterSize.x * 0.5f * kSideCounterScale;
     // Over the ladder: a tap on it goes to the ranking tab as the button does, once the button shows.
     panel.goToRankingTouchCatcher = &CreateUiChild(side, "TouchCatcher", kCentre, {0, 0}, kSideLadderSize);
-    panel.goToRankingTouchCatcher->AddComponent<engine::Button>().Bind(panel, &FinalPanel::GoToRanking);
+    auto& catcher = panel.goToRankingTouchCatcher->AddComponent<engine::Button>();
+    catcher.Bind(panel, &FinalPanel::GoToRanking);
+    catcher.tabStop = false;  // the ranks button beside it is the keys' way there
     // Over everything while the stars count, the side ladder included: a tap anywhere skips the count.
     panel.skipCatcher = &CreateFullScreenRoot(cover, "SkipCount");
     panel.skipCatcher->AddComponent<engine::Button>().Bind(panel, &FinalPanel::SkipCount);

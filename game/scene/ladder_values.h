@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/math.h"
+#include "game/scene/menu_values.h"
 #include "game/scene/scene_values.h"
 
 // Looks, places and timings of the red-star ladder (the ranking tab and the end-of-level panel's side ladder),
@@ -15,8 +16,10 @@ inline constexpr float kScreenYFocus = 1188;
 inline constexpr float kYContentMin = -15623;
 inline constexpr float kRankingStarCounterAbove = 500;  // the tab's counter floats over the fill it rides
 inline constexpr float kRankingMessageHeight = 500;
-// The tab's view starts over the tab bar and reaches the screen's top; the counters float over it.
+// The tab's view starts over the tab bar and ends a little under the top bar, so the track scrolls out of sight
+// before it reaches the counters rather than behind them.
 inline constexpr float kLadderViewBottom = 220;
+inline constexpr float kLadderViewTop = kTopBarFoot + 20;  // from the top edge
 inline constexpr float kLadderTrackX = -250;
 inline constexpr float kLadderTrackWidth = 56;
 inline constexpr engine::Vec2 kLadderDotSize{84, 84};

@@ -92,6 +92,7 @@ void BuildStarCounter(engine::Node& root, MainUI& menu, HomeMenu& home) {
     home.yellowStarCounterAnim = pill.GetComponent<engine::Animator>();
     home.yellowStarCounterTrans = &pill;
     menu.yellowStarCounter = &pill;
+    HoldBetween(pill, kHomeBandLow, kHomeBandHigh);
 }
 
 engine::Node& BuildBonusLook(engine::Node& shared, const std::string& name, Color color) {
@@ -129,6 +130,9 @@ engine::Node& BuildHomeTab(engine::Node& root, HomeMenu& home) {
     play.button.Bind(home, &HomeMenu::PlayButton);
     home.playButtonRect = &play.button.node();
     BuildBonusButton(tab, home);
+    for (engine::Node* held : {&home.levelText->node(), home.hardGO, home.superHardGO, home.playButtonRect}) {
+        HoldBetween(*held, kHomeBandLow, kHomeBandHigh);
+    }
     BuildHomeDecor(tab);
     return tab;
 }

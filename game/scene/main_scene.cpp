@@ -112,8 +112,9 @@ void BuildBoard(engine::Scene& scene, engine::Node& managers) {
     board.globalYOffset = kGlobalYOffset;
     BuildPlane(scene, board.colorScheme.planeMat, board.rules.nbColumns);
     auto& symbols = managers.AddComponent<FaceSymbols>();
-    symbols.colorScheme = &board.colorScheme;
-    symbols.marks = FaceMarks();
+    for (std::size_t color = 0; color < FaceMarks().size(); ++color) {
+        symbols.faces.push_back({board.colorScheme.pawnMat[color], FaceMarks()[color]});
+    }
 
     auto& cursor = scene.root().CreateChild("BoardCursor").AddComponent<BoardCursor>();
     cursor.markTemplate = BuildCursorMark;

@@ -10,6 +10,7 @@
 #include "game/rules/prices.h"
 #include "game/scene/scene_values.h"
 #include "game/scene/screen_values.h"
+#include "game/scene/ui_builders.h"
 #include "game/shared/phrase.h"
 
 // Looks, places and timings of the main menu, its panels, the fade and the tips, and the screen adaptation.
@@ -98,6 +99,7 @@ inline constexpr engine::Vec2 kCoinCounterPosition{150, kTopBarY};
 inline constexpr engine::Vec2 kCoinCounterSize{320, 130};
 inline constexpr engine::Vec2 kSettingsButtonPosition{425, kTopBarY};
 inline constexpr engine::Vec2 kSettingsButtonSize{130, 130};
+inline constexpr float kTopBarFoot = -kTopBarY + kLivesCounterSize.y * 0.5f;  // how far down from the top it reaches
 inline constexpr engine::Vec2 kCounterIconSize{104, 104};
 inline constexpr engine::Vec2 kHeartNumberSize{90, 90};  // inside the heart, a little low
 inline constexpr float kCounterFontSize = 56;
@@ -118,10 +120,16 @@ inline constexpr engine::Vec2 kBonusButtonPosition{0, -250};
 inline constexpr engine::Vec2 kBonusButtonSize{580, 180};
 inline constexpr engine::Vec2 kBonusStarPosition{-190, 0};
 inline constexpr engine::Vec2 kBonusStarSize{120, 120};
+// On a taller screen the home tab's title, star counter, level and play button keep their places in proportion
+// between the bonus button, held about the centre under the cards of the panels that open over the tab, and the top
+// bar: the extra height opens every gap above the bonus button alike, not one band under the title.
+inline constexpr Height kHomeBandLow{0.5f, kBonusButtonPosition.y};
+inline constexpr Height kHomeBandHigh{1, -kTopBarFoot};
 
 // Tab bar: three equal buttons across the bottom edge, the chosen one's icon risen and labelled.
 inline constexpr float kTabBarHeight = 220;
 inline constexpr float kLockedMenuMessageAbove = kTabBarHeight + 60 + 20;
+
 inline constexpr float kTabSpacing = 360;
 inline constexpr engine::Vec2 kTabButtonSize{360, 220};
 inline constexpr engine::Vec2 kTabIconPosition{0, 20};

@@ -130,6 +130,7 @@ void BuildProgress(engine::Node& list, StarProgress& progress, const Tap& chestT
         engine::Image& chest = CreateImage(list, "Chest" + n, kTop, {x, kChestsY}, kChestSize, "chest", kChestColor);
         SetOnClick(chest.node(), chestTap, static_cast<int>(i));
         progress.chestImg[i] = &chest;
+        AddFocusMark(chest.node(), kChestSize);
         progress.chestWarning[i] = &CreateWarningMark(chest.node(), kChestWarningPosition, kWarningSize, kWarningColor);
         CreateLabel(list, "ChestStars" + n, kTop, {x, kChestLabelY}, {120, 50}, kGaugeFontSize,
                     Message::Number(ChestGreenStars(i)))
@@ -167,6 +168,7 @@ void BuildTopButton(engine::Node& tab, AchievementsMenu& menu, std::size_t i) {
     menu.buttonsImgTop[i] = &CreateImage(button, "Face", kCentre, {0, kTopButtonFootDrop * 0.5f}, face, "rounded", {});
     CreateBoldLabel(button, "Label", kCentre, {0, kTopButtonFootDrop * 0.5f}, kTopButtonLabelSize, kScreenFontSize,
                     kTopButtonLabels[i]);
+    AddFocusMark(button, kTopButtonSize);  // under the warning mark that overhangs its corner
     menu.topButtonWarning[i] = &CreateWarningMark(button, kTopButtonWarningPosition, kWarningSize, kWarningColor);
 }
 

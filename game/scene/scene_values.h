@@ -102,6 +102,6 @@ inline constexpr int kFocusRingOrder = 20;     // over every other canvas, the f
 
 // Title: under the menu's top bar.
 inline constexpr float kTitleY = -350;  // anchored from the top edge
-inline constexpr Color kTitleColor = Rgb(0xf2efe6);
+inline constexpr Color kTitleColor = kPawnColors[1];  // the white stone's face, which the menu's type shares
 
 }  // namespace game::scene

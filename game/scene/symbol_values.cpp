@@ -24,9 +24,7 @@ Points Circle(float radius) {
 
 Points Box(float halfX, float halfY) { return {{-halfX, -halfY}, {halfX, -halfY}, {halfX, halfY}, {-halfX, halfY}}; }
 
-}  // namespace
-
-std::array<std::shared_ptr<const engine::FaceMark>, 4> FaceMarks() {
+std::array<std::shared_ptr<const engine::FaceMark>, 4> MakeFaceMarks() {
     const auto mark = [](std::vector<engine::FaceMark::Piece> pieces) {
         return std::make_shared<const engine::FaceMark>(engine::FaceMark{std::move(pieces)});
     };
@@ -37,6 +35,13 @@ std::array<std::shared_ptr<const engine::FaceMark>, 4> FaceMarks() {
             mark({{Box(kReach * 0.72f, kReach * 0.72f), onWhite}}),
             mark({{{{0, kReach}, {-kReach * 0.92f, -kReach * 0.68f}, {kReach * 0.92f, -kReach * 0.68f}}, onBlue}}),
             mark({{Box(kReach, kReach * 0.26f), onOrange}, {Box(kReach * 0.26f, kReach), onOrange}})};
+}
+
+}  // namespace
+
+const std::array<std::shared_ptr<const engine::FaceMark>, 4>& FaceMarks() {
+    static const std::array<std::shared_ptr<const engine::FaceMark>, 4> marks = MakeFaceMarks();
+    return marks;
 }
 
 }  // namespace game::scene

@@ -25,7 +25,7 @@ inline constexpr std::array<FaceSymbol, 4> kFaceSymbols = {{{"mark_ring", kSymbo
 // On a goal counter's picture or a token, the symbol's share of the picture across.
 inline constexpr float kSymbolShare = 0.5f;
 
-// The same shapes as the pictures, drawn on each face of the board's stones, by PawnColor.
-std::array<std::shared_ptr<const engine::FaceMark>, 4> FaceMarks();
+// The same shapes as the pictures, drawn on each face of the stones, by PawnColor; made once, shared by every set.
+const std::array<std::shared_ptr<const engine::FaceMark>, 4>& FaceMarks();
 
 }  // namespace game::scene

@@ -6,12 +6,16 @@
 #include "engine/core/scene.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "game/board/face_symbols.h"
 #include "game/board/pawn.h"
 #include "game/menus/letters_anim.h"
 #include "game/menus/world_anchor.h"
 #include "game/scene/animation_states.h"
 #include "game/scene/board_templates.h"
+#include "game/scene/menu_values.h"
+#include "game/scene/symbol_values.h"
 #include "game/scene/title_values.h"
+#include "game/scene/ui_builders.h"
 
 namespace game::scene {
 namespace {
@@ -37,12 +41,17 @@ engine::Node& BuildTitle(engine::Node& canvas, engine::Node& managers) {
     rect.anchorMax = {0.5f, 1};
     rect.anchoredPosition = {0, kTitleY};
     rect.sizeDelta = {kTitleColumns * kTitleCanvasPitch, kTitleLines * kTitleCanvasPitch};
+    HoldBetween(title, kHomeBandLow, kHomeBandHigh);  // among the home tab's
 
     engine::Node& letters = managers.scene().root().CreateChild("TitleLetters");
     letters.localScale = {kTitlePitch, kTitlePitch, kTitlePitch};
     const std::shared_ptr<engine::Material> faces[2] = {
-        std::make_shared<engine::Material>("title_face0", kTitleFaceColors[0]),
-        std::make_shared<engine::Material>("title_face1", kTitleFaceColors[1])};
+        std::make_shared<engine::Material>("title_face0", kPawnColors[kTitleFaces[0]]),
+        std::make_shared<engine::Material>("title_face1", kPawnColors[kTitleFaces[1]])};
+    auto& symbols = title.AddComponent<FaceSymbols>();
+    for (int face = 0; face < 2; ++face) {
+        symbols.faces.push_back({faces[face], FaceMarks()[static_cast<std::size_t>(kTitleFaces[face])]});
+    }
     const std::vector<TitleSpot> spots = LayOutTitle(kTitleLetters, kTitleLetterGap);
     auto& anim = title.AddComponent<LettersAnim>();
     for (std::size_t i = 0; i < spots.size(); ++i) {

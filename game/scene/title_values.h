@@ -28,8 +28,10 @@ inline constexpr int kTitleLines = 5;
 inline constexpr float kTitleCanvasPitch = 25;
 inline constexpr float kTitlePitch = 0.175f;
 inline constexpr float kTitleZ = 0;
-// The resting face reads as the menu's type; the far face flashes in the orange of the stones.
-inline constexpr Color kTitleFaceColors[2] = {kTitleColor, kPawnColors[3]};
+// The resting face is the white stone's, kTitleColor; the far face flashes in the orange stone's. As PawnColor
+// values, so that each face carries its stone's symbol.
+inline constexpr int kTitleFaces[2] = {1, 3};
+static_assert(kPawnColors[kTitleFaces[0]] == kTitleColor);
 
 // A variant's lift of 10 is one grid step toward the camera here: enough to pass over the neighbours, as the
 // board's stones do, without the title's far-off-centre stones leaping out of their lines.

@@ -1,6 +1,8 @@
 #include "game/scene/ui_builders.h"
 
 #include "engine/core/layers.h"
+#include "engine/ui/focus_ring.h"
+#include "game/shared/app_identity.h"
 #include "game/shared/shown_text.h"
 #include "game/scene/screen_values.h"
 
@@ -27,6 +29,15 @@ engine::Node& CreateFullScreenRoot(engine::Node& parent, const std::string& name
     engine::Node& root = CreateUiChild(parent, name, {0, 0}, {0, 0}, {0, 0});
     root.GetComponent<engine::RectTransform>()->anchorMax = {1, 1};
     return root;
+}
+
+void HoldBetween(engine::Node& node, Height low, Height high) {
+    auto& rect = *node.GetComponent<engine::RectTransform>();
+    const auto canvas = static_cast<float>(kCanvasHeight);
+    const auto at = [canvas](Height h) { return h.share * canvas + h.offset; };
+    const float t = (rect.anchorMin.y * canvas + rect.anchoredPosition.y - at(low)) / (at(high) - at(low));
+    rect.anchorMin.y = rect.anchorMax.y = low.share + t * (high.share - low.share);
+    rect.anchoredPosition.y = low.offset + t * (high.offset - low.offset);
 }
 
 engine::Text& CreateLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
@@ -78,6 +89,13 @@ engine::Button& CreateIconButton(engine::Node& parent, const std::string& name, 
     engine::Image& image = CreatePlate(parent, name, anchor, position, size, plate);
     CreateImage(image.node(), "Icon", kCentre, {0, 0}, size * iconScale, icon, kScreenTextColor);
     return image.node().AddComponent<engine::Button>();
+}
+
+void AddFocusMark(engine::Node& button, engine::Vec2 size) {
+    const engine::Vec2 ring{size.x + 2 * kFocusRingMargin, size.y + 2 * kFocusRingMargin};
+    engine::Node& mark = CreateImage(button, "FocusMark", kCentre, {0, 0}, ring, "focus_ring", kKeyMarkColor).node();
+    mark.SetActive(false);
+    button.AddComponent<engine::FocusMark>().markGO = &mark;
 }
 
 engine::Node& CreateWarningMark(engine::Node& parent, engine::Vec2 position, engine::Vec2 size, engine::Color color) {

@@ -24,6 +24,14 @@ engine::Node& CreateUiChild(engine::Node& parent, const std::string& name, engin
                             engine::Vec2 position, engine::Vec2 size);
 // A node covering the whole of `parent`, for a screen's root.
 engine::Node& CreateFullScreenRoot(engine::Node& parent, const std::string& name);
+// A height on a full-screen parent: a share of the parent's height, and canvas units up from there.
+struct Height {
+    float share;
+    float offset;
+};
+// Takes a node laid out on a full-screen parent of the canvas's own 1920 units and holds its height in proportion
+// between two heights, so a taller screen opens every gap between such nodes alike.
+void HoldBetween(engine::Node& node, Height low, Height high);
 engine::Text& CreateLabel(engine::Node& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
                           engine::Vec2 size, float fontSize, const Message& text = {});
 
@@ -39,6 +47,9 @@ engine::Image& CreatePlate(engine::Node& parent, const std::string& name, engine
 engine::Button& CreateIconButton(engine::Node& parent, const std::string& name, engine::Vec2 anchor,
                                  engine::Vec2 position, engine::Vec2 size, engine::Color plate,
                                  const std::string& icon, float iconScale = 0.66f);
+// The keys' ring of a button of `size` drawn in the button's own tree, so that what is added to the button after it
+// (a count's badge or a warning mark over its edge) stands over the ring instead of under it.
+void AddFocusMark(engine::Node& button, engine::Vec2 size);
 // A warning mark: a disc with "!" on it.
 engine::Node& CreateWarningMark(engine::Node& parent, engine::Vec2 position, engine::Vec2 size, engine::Color color);
 

@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "game/board/pawn.h"
 #include "game/board/token_mover.h"
+#include "game/menus/letters_anim.h"
 #include "game/menus/settings_panel.h"
 #include "game/profile/desktop_settings.h"
 #include "tests/flows/board_fixture.h"
@@ -179,6 +183,62 @@ TEST_F(DeviceSettingsTest, SymbolsShowOnTheStonesTheGoalCountersAndTheTokens) {
     TapPause("Plate/Symbols");
     EXPECT_EQ(Marks(), none);
     EXPECT_EQ(GoalSymbols(1), (std::vector<std::string>{"", ""}));
+}
+
+// Every stone of the game carries the symbol of its face as the board's stones of that colour do: the title's
+// letters and the home tab's falling stones, on both faces, and the stuck panel's drawn ones; switched off, none.
+TEST_F(DeviceSettingsTest, SymbolsShowOnEveryStoneOfTheGameAsOnTheBoards) {
+    StartWith([](PlayerData& p) {
+        p.level = 6;
+        p.lives = 5;
+    });
+    Advance(1);  // the shower has begun to fall
+    std::vector<const engine::MeshRenderer*> stones;
+    for (const Pawn* pawn : LettersAnim::instance->pawns) {
+        stones.push_back(pawn->node().GetComponentInChildren<engine::MeshRenderer>());
+    }
+    const engine::Node* shower = game->scene().root().Find("HomeDecor/PawnShower/Shower");
+    ASSERT_NE(shower, nullptr);
+    for (const auto& stone : shower->children()) stones.push_back(stone->GetComponentInChildren<engine::MeshRenderer>());
+    ASSERT_GT(stones.size(), LettersAnim::instance->pawns.size());
+    // The mark a board stone's face of this colour carries now.
+    const auto boardMark = [](const engine::Material& face) -> const engine::FaceMark* {
+        for (const auto& material : BoardManager::instance->colorScheme.pawnMat) {
+            if (material->GetColor("_Color") == face.GetColor("_Color")) return material->mark.get();
+        }
+        ADD_FAILURE() << face.name << " is no board stone's colour";
+        return nullptr;
+    };
+    const auto expectMarks = [&](bool on) {
+        for (const engine::MeshRenderer* stone : stones) {
+            ASSERT_NE(stone, nullptr);
+            ASSERT_EQ(stone->sharedMaterials.size(), 2u);
+            for (const auto& face : stone->sharedMaterials) {
+                EXPECT_EQ(face->mark.get(), boardMark(*face)) << face->name;
+                EXPECT_EQ(face->mark != nullptr, on) << face->name;
+            }
+        }
+    };
+    const auto stuckSymbols = [this] {
+        std::vector<std::string> shown;
+        for (int i = 0; i < 4; ++i) {
+            const engine::Node* symbol = Ui().stuckPanel->node().Find("Plate/Stone" + std::to_string(i) + "/Symbol");
+            const auto* image = symbol != nullptr ? symbol->GetComponent<engine::Image>() : nullptr;
+            shown.push_back(image != nullptr && symbol->activeInHierarchy() ? image->sprite : "");
+        }
+        return shown;
+    };
+    expectMarks(false);
+
+    DesktopSettings::instance->Toggle(DeviceSetting::Symbols);
+    expectMarks(true);
+    Play();
+    Ui().ShowStuckPanel();
+    game->Frame(kFrame);
+    EXPECT_EQ(stuckSymbols(), (std::vector<std::string>{"mark_ring", "mark_square", "mark_triangle", "mark_cross"}));
+    DesktopSettings::instance->Toggle(DeviceSetting::Symbols);
+    EXPECT_EQ(stuckSymbols(), std::vector<std::string>(4, ""));
+    expectMarks(false);
 }
 
 }  // namespace

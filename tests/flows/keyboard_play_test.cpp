@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/world/camera.h"
 #include "game/board/pointer_preview.h"
+#include "game/menus/achievements_menu.h"
 #include "game/menus/home_menu.h"
 #include "game/menus/main_ui.h"
 #include "tests/flows/keyboard_fixture.h"
@@ -256,6 +260,97 @@ TEST_F(KeyboardFlowTest, TheDigitKeysSelectTheBoostersAsTapsOnTheBarDo) {
     game->Frame(kFrame);
     Press(engine::Key::Digit1);
     EXPECT_EQ(Level().boosterActivated, kNoBooster) << "the bar under the pause panel takes no key";
+}
+
+// A count or a warning mark overhangs its button's corner: the focus ring of such a button is drawn in the button's
+// own tree before the mark, so the mark stands over the ring rather than the ring across it; the ring over every
+// canvas stands aside meanwhile.
+TEST_F(KeyboardFlowTest, WhatOverhangsAFocusedButtonStandsOverItsRing) {
+    // The missions tab of a profile with that many daily green stars.
+    const auto missions = [this](std::int32_t dailyStars) {
+        StartWith([dailyStars](PlayerData& p) {
+            p.level = 40;
+            p.lives = 5;
+            p.achievementsLocked = false;
+            p.dailyGreenStars = dailyStars;
+        });
+        TapOn(*MainUI::instance->buttonsAnim[static_cast<std::size_t>(ScreenIndex::Missions)]->node().parent());
+        Advance(0.5f);
+    };
+    const struct Case {
+        const char* name;
+        std::function<const engine::Node&()> reach;  // the button, on its screen
+        const char* over;                            // the child that overhangs it
+    } cases[] = {
+        {"a booster's count",
+         [this]() -> const engine::Node& {
+             PlayWithBoosters({false, false, false}, {3, 2, 1});
+             return *Ui().boostersUnlocked[1];
+         },
+         "Badge"},
+        {"a missions list's warning",
+         [&]() -> const engine::Node& {
+             missions(25);  // a daily chest to open, so the daily list's button warns from the weekly list
+             TapOn(AchievementsMenu::instance->buttonsAnim[1]->node());
+             Advance(0.5f);
+             return AchievementsMenu::instance->buttonsAnim[0]->node();
+         },
+         "Warning"},
+        {"a ready chest's warning",
+         [&]() -> const engine::Node& {
+             missions(25);
+             return AchievementsMenu::instance->dailyProgress.chestImg[0]->node();
+         },
+         "Warning"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::Node& button = c.reach();
+        const engine::Node* over = button.Find(c.over);
+        ASSERT_NE(over, nullptr);
+        ASSERT_TRUE(over->activeInHierarchy());
+        const engine::Node* screenRing = game->scene().root().Find("FocusRingCanvas/FocusRing");
+        ASSERT_NE(screenRing, nullptr);
+        TabTo(button);
+        const auto& children = button.children();
+        const auto at = [&children](const char* name) {
+            return std::find_if(children.begin(), children.end(), [name](const auto& n) { return n->name == name; }) -
+                   children.begin();
+        };
+        ASSERT_LT(at("FocusMark"), static_cast<long>(children.size()));
+        EXPECT_TRUE(children[at("FocusMark")]->activeSelf());
+        EXPECT_LT(at("FocusMark"), at(c.over)) << "drawn first, so under what overhangs";
+        EXPECT_FALSE(screenRing->activeSelf());
+        Press(engine::Key::Tab);
+        EXPECT_FALSE(children[at("FocusMark")]->activeSelf()) << "the next stop takes it";
+    }
+}
+
+// The end panel's ways on are two stops, one for each action: the side ladder, which a tap takes to the ranking tab
+// as the ranks button does, is none; the ranks button's Enter goes there.
+TEST_F(KeyboardFlowTest, TheEndPanelHasOneStopForEachWayOn) {
+    StartWith([](PlayerData& p) {
+        p.level = 8;
+        p.lives = 5;
+        p.redStars = 14;  // the win's star reaches the first dot, so the ranks button shows
+        p.rankingLocked = false;
+    });
+    SetOneTapGoal();
+    PressPlay();
+    WinWithATap();
+    ASSERT_TRUE(FinalShown());
+    AwaitWayOn();
+    const FinalPanel& panel = *Ui().finalPanel;
+    ASSERT_TRUE(panel.goToRankingButton->activeSelf());
+    ASSERT_TRUE(panel.goToRankingTouchCatcher->activeInHierarchy());
+    std::vector<const engine::Node*> stops = Stops();
+    std::sort(stops.begin(), stops.end());
+    std::vector<const engine::Node*> ways = {panel.nextButtonGO, panel.goToRankingButton};
+    std::sort(ways.begin(), ways.end());
+    EXPECT_EQ(stops, ways);
+    PressButton(*panel.goToRankingButton);
+    EXPECT_FALSE(InLevel());
+    EXPECT_EQ(MainUI::instance->tab, static_cast<int>(ScreenIndex::Ranks));
 }
 
 // Tab reaches what lies on top: the home tab's buttons, then only the settings panel's while it is open; Space

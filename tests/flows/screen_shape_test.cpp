@@ -103,6 +103,61 @@ TEST_F(ScreenShapeTest, TheMissionsListsReachDownToTheTabBarOnEveryShape) {
     }
 }
 
+// On a taller screen the home tab's pieces above the bonus button keep their places in proportion up to the top
+// bar: every gap between them opens by the same factor, none alone into an empty band. The bonus button keeps its
+// place about the centre, under the cards of the panels that open over the tab.
+TEST_F(ScreenShapeTest, ATallHomeTabOpensEveryGapAboveTheBonusButtonAlike) {
+    StartWith([](PlayerData& p) { p.level = 6; });
+    const auto centreY = [](const engine::Rect& r) { return r.y + r.height * 0.5f; };
+    // From the bonus button up: its centre, the play button's, the level's, the star counter's, the title's and the
+    // top bar's foot; and the bonus button's height from the screen's centre.
+    const auto measure = [&](int width, int height) {
+        game->FitScreen(width, height);
+        Advance(0.1f);
+        std::vector<float> heights;
+        for (const char* path : {"HomeMenu/BonusButton", "HomeMenu/PlayButton", "HomeMenu/Level", "YellowStarCounter"}) {
+            heights.push_back(centreY(RectOf(*root().Find(path))));
+        }
+        heights.push_back(centreY(RectOf(*Menu().titleGO)));
+        heights.push_back(RectOf(*root().Find("LivesCounter")).y);
+        return std::pair{heights, heights.front() - game->scene().screenSize.y * 0.5f};
+    };
+    const auto [wide, wideBonus] = measure(1080, 1920);
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1000, 2200}, {1000, 2400}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const auto [tall, tallBonus] = measure(width, height);
+        EXPECT_NEAR(tallBonus, wideBonus, 0.01f);
+        const float factor = (tall[1] - tall[0]) / (wide[1] - wide[0]);
+        EXPECT_GT(factor, 1.2f);
+        for (std::size_t i = 1; i + 1 < tall.size(); ++i) {
+            EXPECT_NEAR((tall[i + 1] - tall[i]) / (wide[i + 1] - wide[i]), factor, 1e-3f) << "gap " << i;
+        }
+    }
+}
+
+// The ranks tab's ladder scrolls in a view from just over the tab bar to just under the top bar's counters, so its
+// track never runs behind them, whatever the screen's height.
+TEST_F(ScreenShapeTest, TheLadderScrollsBetweenTheTabBarAndTheTopBarOnEveryShape) {
+    StartWith([](PlayerData& p) {
+        p.level = 20;
+        p.rankingLocked = false;
+    });
+    TapTab(ScreenIndex::Ranks);
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1080, 1920}, {1920, 1080}, {1000, 2400}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        game->FitScreen(width, height);
+        Advance(0.1f);
+        const engine::Rect bar = RectOf(*root().Find("TabBar"));
+        const engine::Rect view = RectOf(*root().Find("RankingMenu/Ladder"));
+        EXPECT_FLOAT_EQ(view.y, bar.y + bar.height);
+        for (const char* counter : {"LivesCounter", "CoinCounter", "SettingsButton"}) {
+            const engine::Rect top = RectOf(*root().Find(counter));
+            EXPECT_LE(view.y + view.height, top.y) << counter;
+            EXPECT_GE(view.y + view.height, top.y - 40) << counter;
+        }
+    }
+}
+
 // A taller screen moves the camera back so the board keeps the canvas's width, and its place about the centre.
 TEST_F(ScreenShapeTest, ATallScreenKeepsTheBoardAsWideAsOn16By9) {
     const auto boardOnScreen = [this] {

@@ -162,9 +162,9 @@ TEST_F(SettingsInGameTest, TheRulesPageScrollsAndClosesBackToThePanel) {
     EXPECT_FALSE(Panel().rulesGO->activeSelf());
 }
 
-// The exit is the standard one: the level counts as lost, once however often it is pressed; in a bonus level it
-// pays nothing and leaves the next bonus level as it was.
-TEST_F(SettingsInGameTest, TheExitTakesTheStandardExitOnceInABonusLevelToo) {
+// In a standard level the exit loses the level once, however often its question's Leave is pressed: a life gone, the
+// level unchanged, one loss told. In a bonus level it pays nothing and leaves the next bonus level as it was.
+TEST_F(SettingsInGameTest, TheExitLosesAStandardLevelOnceAndLeavesABonusLevelUnpaid) {
     StartWith([](PlayerData& p) {
         p.level = 8;
         p.lives = 3;

@@ -148,6 +148,16 @@ TEST(KeyboardFocus, ButtonsOutOfAClicksReachAreNoStops) {
     }
 }
 
+// A second place to press an action is no stop, yet a click presses it.
+TEST(KeyboardFocus, AButtonThatIsNoTabStopIsPassedByButStillClicked) {
+    FocusWorld w;
+    w.AddButton(w.canvas, "Ranks", {0, -600});
+    w.AddButton(w.canvas, "Ladder", {0, 300}, {400, 800}).tabStop = false;
+    EXPECT_EQ(w.Walk(Key::Tab, 2), (Names{"Ranks", "Ranks"}));
+    w.Tap(kCanvasCentre + Vec2{0, 300});
+    EXPECT_EQ(w.clicks, Names{"Ladder"});
+}
+
 // A list longer than its view: Tab reaches the rows scrolled out of it, in the list's order and before what stands
 // under the view, and scrolls each into view as it comes to it; a dim over the list takes all of them.
 TEST(KeyboardFocus, TabReachesTheRowsOfAListScrolledOutOfViewAndScrollsThemIn) {
@@ -299,6 +309,34 @@ TEST(FocusRing, StandsRoundTheFocusedButtonAsDrawnAndOnlyWhileOneIsFocused) {
     w.scene.input.Tap({5, 5});
     w.scene.Frame(kFrame);
     EXPECT_FALSE(follower.ringGO->activeSelf());
+}
+
+// A button with a mark of its own shows that mark while focused, and the ring over every canvas stands aside; the
+// next Tab takes the mark away and brings the ring to the next button.
+TEST(FocusMark, StandsInForTheRingOnItsOwnButtonOnly) {
+    FocusWorld w;
+    Button& booster = w.AddButton(w.canvas, "Booster", {-300, 0}, {180, 180});
+    w.AddButton(w.canvas, "Settings", {300, 0}, {180, 180});
+    auto& own = booster.node().AddComponent<FocusMark>();
+    own.markGO = &AddRect(booster.node(), "Mark", {0, 0}, {208, 208}).node();
+    own.markGO->SetActive(false);
+    Node& top = w.AddCanvas("Top", 9);
+    auto& ring = top.AddComponent<FocusRing>();
+    ring.ringGO = &AddRect(top, "Ring", {0, 0}, {0, 0}).node();
+
+    w.Press(Key::Tab);
+    ASSERT_EQ(w.Focused(), "Booster");
+    EXPECT_TRUE(own.markGO->activeSelf());
+    EXPECT_FALSE(ring.ringGO->activeSelf());
+    w.Press(Key::Tab);
+    ASSERT_EQ(w.Focused(), "Settings");
+    EXPECT_FALSE(own.markGO->activeSelf());
+    EXPECT_TRUE(ring.ringGO->activeSelf());
+    w.Press(Key::Tab);
+    ASSERT_TRUE(own.markGO->activeSelf()) << "round to the first again";
+    w.scene.input.Tap({5, 5});
+    w.scene.Frame(kFrame);
+    EXPECT_FALSE(own.markGO->activeSelf()) << "the pointer takes it away as it takes the ring";
 }
 
 }  // namespace
