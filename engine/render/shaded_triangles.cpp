@@ -27,6 +27,9 @@ std::int64_t Edge(Point a, Point b, Point p) { return (b.x - a.x) * (p.y - a.y) 
 // A pixel on an edge belongs to the triangle only on its top or left edges.
 bool TopLeft(Point a, Point b) { return (a.y == b.y && b.x > a.x) || b.y < a.y; }
 
+// The largest whole number at most n / d, for d > 0.
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) { return n / d - (n % d != 0 && n < 0 ? 1 : 0); }
+
 struct Corner {
     Point at;
     Tint color;
@@ -70,26 +73,32 @@ void FillTriangle(const PixelTarget& target, Corner a, Corner b, Corner c, std::
     const auto ca = channels(a.color), cb = channels(b.color), cc = channels(c.color);
     run.resize(static_cast<std::size_t>(x1 - x0));
     for (int y = y0; y < y1; ++y) {
-        std::int64_t w[3] = {start[0], start[1], start[2]};
-        int from = -1, to = -1;
-        for (int x = x0; x < x1; ++x) {
-            if (w[0] + bias[0] >= 0 && w[1] + bias[1] >= 0 && w[2] + bias[2] >= 0) {
-                if (from < 0) from = x;
-                to = x + 1;
-                const float la = static_cast<float>(w[0]) * inverse, lb = static_cast<float>(w[1]) * inverse;
-                const float lc = 1.0f - la - lb;
-                std::uint8_t channel[4];
-                for (std::size_t i = 0; i < 4; ++i) {
-                    channel[i] = static_cast<std::uint8_t>(
-                        std::clamp(la * ca[i] + lb * cb[i] + lc * cc[i] + 0.5f, 0.0f, 255.0f));
-                }
-                run[static_cast<std::size_t>(x - x0)] = {channel[0], channel[1], channel[2], channel[3]};
-            } else if (from >= 0) {
-                break;  // convex: the row's span has ended
+        // The row's pixels from x0 + first to x0 + last - 1 pass all three edge tests: each solved exactly.
+        std::int64_t first = 0, last = x1 - x0;
+        for (int k = 0; k < 3; ++k) {
+            const std::int64_t value = start[k] + bias[k];
+            if (stepX[k] > 0) {
+                first = std::max(first, -FloorDiv(value, stepX[k]));
+            } else if (stepX[k] < 0) {
+                last = std::min(last, FloorDiv(value, -stepX[k]) + 1);
+            } else if (value < 0) {
+                last = 0;
             }
-            for (int k = 0; k < 3; ++k) w[k] += stepX[k];
         }
-        if (from >= 0) BlendColors(target, from, y, run.data() + (from - x0), to - from);
+        for (std::int64_t i = first; i < last; ++i) {
+            const float la = static_cast<float>(start[0] + i * stepX[0]) * inverse;
+            const float lb = static_cast<float>(start[1] + i * stepX[1]) * inverse;
+            const float lc = 1.0f - la - lb;
+            std::uint8_t channel[4];
+            for (std::size_t k = 0; k < 4; ++k) {
+                channel[k] =
+                    static_cast<std::uint8_t>(std::clamp(la * ca[k] + lb * cb[k] + lc * cc[k] + 0.5f, 0.0f, 255.0f));
+            }
+            run[static_cast<std::size_t>(i)] = {channel[0], channel[1], channel[2], channel[3]};
+        }
+        if (first < last) {
+            BlendColors(target, x0 + static_cast<int>(first), y, run.data() + first, static_cast<int>(last - first));
+        }
         for (int k = 0; k < 3; ++k) start[k] += stepY[k];
     }
 }
