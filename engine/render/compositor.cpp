@@ -355,9 +355,33 @@ void CoverRow(const PixelTarget& target, int x, int y, Tint color, const float* 
 }
 
 void BlendColors(const PixelTarget& target, int x, int y, const Tint* colors, int count) {
-    constexpr float kWholly = 1;
-    for (int i = 0; i < count; ++i) {
-        if (colors[i].a != 0) CoverRow(target, x + i, y, colors[i], &kWholly, 1);
+    const PixelRect& c = target.clip;
+    if (y < c.y || y >= c.y + c.height) return;
+    const int from = std::max(x, c.x), to = std::min(x + count, c.x + c.width);
+    auto* row = reinterpret_cast<std::uint8_t*>(target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride);
+    for (int at = from; at < to; ++at) {
+        const Tint color = colors[at - x];
+        if (color.a == 0) continue;
+#if defined(__SSE2__)
+        // The colour's channels with 255 for alpha, so one multiply by its alpha premultiplies all four.
+        const __m128i zero = _mm_setzero_si128();
+        std::uint32_t word = 0xffu << (8 * kA) | std::uint32_t{color.r} << (8 * kR) |
+                             std::uint32_t{color.g} << (8 * kG) | std::uint32_t{color.b} << (8 * kB);
+        const __m128i straight = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero);
+        const __m128i premultiplied = Div255(_mm_mullo_epi16(straight, _mm_set1_epi16(color.a)));
+        std::memcpy(&word, row + 4 * at, sizeof word);
+        const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero);
+        const __m128i out = _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(under, _mm_set1_epi16(255 - color.a))));
+        word = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero)));
+        std::memcpy(row + 4 * at, &word, sizeof word);
+#else
+        std::uint16_t premultiplied[4];
+        premultiplied[kR] = Times(color.r, color.a);
+        premultiplied[kG] = Times(color.g, color.a);
+        premultiplied[kB] = Times(color.b, color.a);
+        premultiplied[kA] = color.a;
+        BlendSolidRow(row + 4 * at, 1, premultiplied, static_cast<std::uint16_t>(255 - color.a));
+#endif
     }
 }
 

@@ -70,7 +70,10 @@ void FillTriangle(const PixelTarget& target, Corner a, Corner b, Corner c, std::
         return std::array<float, 4>{static_cast<float>(t.r), static_cast<float>(t.g), static_cast<float>(t.b),
                                     static_cast<float>(t.a)};
     };
+    // Each channel as c's plus a's and b's weights times their differences from it.
     const auto ca = channels(a.color), cb = channels(b.color), cc = channels(c.color);
+    std::array<float, 4> fromA{}, fromB{};
+    for (std::size_t k = 0; k < 4; ++k) fromA[k] = ca[k] - cc[k], fromB[k] = cb[k] - cc[k];
     run.resize(static_cast<std::size_t>(x1 - x0));
     for (int y = y0; y < y1; ++y) {
         // The row's pixels from x0 + first to x0 + last - 1 pass all three edge tests: each solved exactly.
@@ -88,11 +91,10 @@ void FillTriangle(const PixelTarget& target, Corner a, Corner b, Corner c, std::
         for (std::int64_t i = first; i < last; ++i) {
             const float la = static_cast<float>(start[0] + i * stepX[0]) * inverse;
             const float lb = static_cast<float>(start[1] + i * stepX[1]) * inverse;
-            const float lc = 1.0f - la - lb;
             std::uint8_t channel[4];
             for (std::size_t k = 0; k < 4; ++k) {
-                channel[k] =
-                    static_cast<std::uint8_t>(std::clamp(la * ca[k] + lb * cb[k] + lc * cc[k] + 0.5f, 0.0f, 255.0f));
+                const float value = cc[k] + la * fromA[k] + lb * fromB[k] + 0.5f;
+                channel[k] = static_cast<std::uint8_t>(std::min(std::max(value, 0.0f), 255.0f));
             }
             run[static_cast<std::size_t>(i)] = {channel[0], channel[1], channel[2], channel[3]};
         }
