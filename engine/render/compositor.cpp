@@ -38,9 +38,9 @@ void BlendPixels(const std::uint8_t* src, std::uint8_t* dst, int count, const st
 }
 
 #if defined(__SSE2__)
+// The same rounding as the scalar Div255: (t + (t >> 8)) >> 8 equals t * 257 >> 16, one multiply's high half.
 __m128i Div255(__m128i v) {
-    v = _mm_add_epi16(v, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(v, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // Two pixels as eight 16-bit channels, tinted, over two destination pixels.
