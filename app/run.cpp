@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,12 +45,15 @@ int Run(const Options& options, const char* argv0) {
         std::fprintf(stderr, "turnstone: content folder not found; looked in: %s\n", LookedIn(candidates).c_str());
         return 1;
     }
-    // A level that cannot load could never be won: the game does not start on content it cannot play.
-    if (const std::vector<std::string> problems = game::ContentProblems(engine::Assets(*contentRoot));
-        !problems.empty()) {
-        for (const std::string& problem : problems) std::fprintf(stderr, "turnstone: %s\n", problem.c_str());
-        return 1;
-    }
+    // A level that cannot load could never be won: the game does not start on content it cannot play. The check
+    // reads every record, so it runs while the rest starts up, and is waited for before a window opens.
+    std::future<std::vector<std::string>> problems = std::async(
+        std::launch::async, [root = *contentRoot] { return game::ContentProblems(engine::Assets(root)); });
+    const ContentCheck playable = [&problems] {
+        const std::vector<std::string> found = problems.get();
+        for (const std::string& problem : found) std::fprintf(stderr, "turnstone: %s\n", problem.c_str());
+        return found.empty();
+    };
 
     const std::filesystem::path locale =
         engine::Assets::FindContentRoot(LocaleCandidates(ExecutablePath(argv0))).value_or(std::filesystem::path{});
@@ -106,7 +110,7 @@ int Run(const Options& options, const char* argv0) {
                                   .localeFolder = locale,
                                   .systemLanguages = {system},
                                   .language = options.language.value_or("")};
-    return offscreen ? RunOffscreen(options, config) : RunWindow(options, config);
+    return offscreen ? RunOffscreen(options, config, playable) : RunWindow(options, config, playable);
 }
 
 }  // namespace app

@@ -21,7 +21,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 }  // namespace
 
 // Headless and screenshot runs step game time by whole frames at 60 per second, so they repeat exactly.
-int RunOffscreen(const Options& options, const game::GameConfig& config) {
+int RunOffscreen(const Options& options, const game::GameConfig& config, const ContentCheck& playable) {
+    if (playable && !playable()) return 1;
     std::unique_ptr<engine::OffscreenRenderer> renderer;
     const int width = options.screenshotWidth > 0 ? options.screenshotWidth : game::kCanvasWidth;
     const int height = options.screenshotHeight > 0 ? options.screenshotHeight : game::kCanvasHeight;

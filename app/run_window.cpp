@@ -5,17 +5,22 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/runs.h"
 #include "app/sdl_audio.h"
 #include "app/sdl_keys.h"
 #include "app/tap_script.h"
 #include "app/window_placement.h"
+#include "app/x11_frames.h"
 #include "engine/platform/platform.h"
 #include "game/autoplay.h"
+#include "engine/render/font_lookup.h"
 #include "engine/render/window_renderer.h"
 
 namespace app {
@@ -112,16 +117,30 @@ void RememberPlacement(SDL_Window* window, const std::filesystem::path& settings
     WritePlacement(settings, p);
 }
 
+struct FoundFonts {
+    std::vector<std::string> files;  // empty when a pattern matches nothing
+    std::string error;
+};
+
+FoundFonts FindFonts(const engine::RendererOptions& options) {
+    FoundFonts found;
+    found.files = engine::FindFontFiles({options.fontPattern, options.boldFontPattern}, options.fontDirectories, found.error);
+    return found;
+}
+
 }  // namespace
 
 void ShowDesktopMessage(const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Turnstone", message.c_str(), nullptr);
 }
 
-int RunWindow(const Options& options, const game::GameConfig& config) {
+int RunWindow(const Options& options, const game::GameConfig& config, const ContentCheck& playable) {
     // The game takes no typed text, so X's input method needs no table of compose sequences: reading it was a
     // fifth of the start's CPU. A table the player names is still read.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // Fontconfig reads its whole configuration to find the fonts: it does so while SDL connects to the display.
+    engine::RendererOptions rendererOptions;
+    std::future<FoundFonts> fonts = std::async(std::launch::async, FindFonts, rendererOptions);
     // The close button asks the game first: it may be in the middle of a level that would lose its life.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     const bool ready = SDL_Init(SDL_INIT_VIDEO) == 0;
@@ -133,6 +152,16 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
         if (ready) SDL_Quit();
         return 1;
     }
+    if (playable && !playable()) {
+        SDL_Quit();
+        return 1;
+    }
+    // Only a window plays sound: headless and screenshot runs never open a device.
+    SdlAudioOut audio;
+    if (config.platform != nullptr) config.platform->audio = &audio;
+    // The game touches no part of SDL: it is built while the window and its renderer are made.
+    std::future<std::unique_ptr<game::Game>> building =
+        std::async(std::launch::async, [&config] { return std::make_unique<game::Game>(config); });
     const std::filesystem::path files = config.platform ? config.platform->filesDirectory : std::filesystem::path{};
     const std::filesystem::path settings = files.empty() ? files : files / kWindowSettingsFile;
     const Placement opening = OpeningPlacement(settings);
@@ -140,21 +169,24 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
         SDL_CreateWindow("Turnstone", opening.x, opening.y, opening.width, opening.height, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
         std::fprintf(stderr, "turnstone: cannot open a window: %s\n", SDL_GetError());
+        building.wait();
+        if (config.platform != nullptr) config.platform->audio = nullptr;
         SDL_Quit();
         return 1;
     }
     int status = 0;
     {
         std::string error;
-        auto renderer = engine::WindowRenderer::Create(window, error);
+        FoundFonts found = fonts.get();
+        rendererOptions.fontFiles = std::move(found.files);
+        auto renderer = rendererOptions.fontFiles.empty() ? nullptr
+                                                          : engine::WindowRenderer::Create(window, error, rendererOptions, X11SharedFrames(window));
+        const std::unique_ptr<game::Game> built = building.get();
         if (!renderer) {
-            std::fprintf(stderr, "turnstone: %s\n", error.c_str());
+            std::fprintf(stderr, "turnstone: %s\n", rendererOptions.fontFiles.empty() ? found.error.c_str() : error.c_str());
             status = 1;
         } else {
-            // Only a window plays sound: headless and screenshot runs never open a device.
-            SdlAudioOut audio;
-            if (config.platform != nullptr) config.platform->audio = &audio;
-            game::Game game(config);
+            game::Game& game = *built;
             if (!game.languageProblem().empty()) {
                 std::fprintf(stderr, "turnstone: language: %s\n", game.languageProblem().c_str());
             }
@@ -210,9 +242,9 @@ int RunWindow(const Options& options, const game::GameConfig& config) {
                     SDL_WaitEvent(nullptr);
                 }
             }
-            if (config.platform != nullptr) config.platform->audio = nullptr;  // the device closes with this block
         }
     }
+    if (config.platform != nullptr) config.platform->audio = nullptr;  // the device closes as this function ends
     RememberPlacement(window, settings);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -70,3 +70,32 @@ BENCHMARK(MoveShow<false>)->Name("BM_MoveShow")->Unit(benchmark::kMillisecond)->
 BENCHMARK(MoveShow<true>)->Name("BM_MoveShowPaced")->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
+
+// A frame of the board at rest, between the level's opening and the move (1.5 to 2.5 s): most frames redraw
+// nothing, so what they cost is the frame's fixed cost, stepping the scene and finding nothing changed.
+void BM_BoardAtRest(benchmark::State& state) {
+    bench::BenchGame play("turnstone-move-bench", LevelTwo(), 1, kNow);
+    play.game->FitScreen(540, 960);
+    std::string error;
+    auto renderer = engine::OffscreenRenderer::Create(540, 960, error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::Scene& scene = play.game->scene();
+    int frame = 0;
+    const auto step = [&] {
+        if (static_cast<float>(++frame) * kFrame >= kPlayAt && static_cast<float>(frame - 1) * kFrame < kPlayAt) {
+            scene.input.Tap(kPlay);
+        }
+        play.game->Frame(kFrame);
+        return renderer->Draw(scene);
+    };
+    while (static_cast<float>(frame) * kFrame < 1.5f) step();
+    double pixels = 0;
+    for (auto _ : state) {
+        for (const engine::PixelRect& r : step()) pixels += static_cast<double>(r.width) * r.height;
+    }
+    state.counters["pixels_a_frame"] = pixels / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BoardAtRest)->Unit(benchmark::kMicrosecond)->Iterations(60);

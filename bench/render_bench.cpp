@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/effects/particle_effect.h"
@@ -167,6 +168,26 @@ void BM_RenderOneShakingPawn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderOneShakingPawn)->Unit(benchmark::kMicrosecond);
+
+// A frame in which every pawn turns a little, at the 540 x 960 window: no stone is as it was, each drawn anew.
+void BM_RenderEveryPawnTurning(benchmark::State& state) {
+    BoardScene board;
+    auto renderer = MakeRenderer(state, 540, 960);
+    if (!renderer) return;
+    std::vector<engine::Node*> pawns;
+    for (const auto& child : board.scene.root().children()) {
+        if (child->name == "pawn") pawns.push_back(child.get());
+    }
+    renderer->Draw(board.scene);
+    float tilt = 0;
+    for (auto _ : state) {
+        tilt = tilt > 10 ? -10 : tilt + 0.5f;
+        for (engine::Node* pawn : pawns) pawn->localEulerAngles.z = tilt;
+        board.scene.Frame(1.0f / 60);
+        renderer->Draw(board.scene);
+    }
+}
+BENCHMARK(BM_RenderEveryPawnTurning)->Unit(benchmark::kMicrosecond);
 
 // A frame in which nothing changed: the scene's own frame and the walk that finds so.
 void BM_RenderUnchanged(benchmark::State& state) {

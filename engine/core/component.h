@@ -14,7 +14,7 @@ class Scene;
 // The kinds of component the painter draws or reads on every frame, told apart by a call instead of a cast: each
 // such class is final and names its kind as kKind.
 enum class ComponentKind : std::uint8_t {
-    Other, Mesh, Sprite, Particles, Trail, Canvas, Image, Text, CanvasGroup, ScrollRect, RectTransform
+    Other, Mesh, Sprite, Particles, Trail, Canvas, Image, Text, CanvasGroup, ScrollRect, RectTransform, BoxCollider
 };
 
 // Behaviour attached to a node. The scene calls the hooks; a component never calls its own.

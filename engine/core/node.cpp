@@ -17,6 +17,7 @@ Node::~Node() = default;
 
 Node& Node::CreateChild(std::string childName) {
     children_.push_back(std::make_unique<Node>(*scene_, std::move(childName), this));
+    scene_->StructureChanged();
     return *children_.back();
 }
 
@@ -41,6 +42,7 @@ void Node::PropagateActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    scene_->StructureChanged();
     if (now) {
         for (std::size_t i = 0; i < components_.size(); ++i) scene_->Awaken(*components_[i]);
     } else {
@@ -63,6 +65,7 @@ void Node::Destroy() {
 void Node::AttachComponent(std::unique_ptr<Component> component) {
     component->node_ = this;
     components_.push_back(std::move(component));
+    scene_->StructureChanged();
     scene_->ComponentAdded(*components_.back());
 }
 

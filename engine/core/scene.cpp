@@ -65,15 +65,25 @@ void Scene::CollectActive(Node& node) {
     for (const auto& child : node.children_) CollectActive(*child);
 }
 
+const std::vector<Component*>& Scene::ActiveComponents() {
+    if (collected_ != structure_) {
+        frameComponents_.clear();
+        CollectActive(*root_);
+        collected_ = structure_;
+    }
+    return frameComponents_;
+}
+
 Activity Scene::Frame(float dt) {
     ++frame_;
     clock.BeginFrame(dt);
 
-    frameComponents_.clear();
-    CollectActive(*root_);
+    // Gathered at the start, and not again until the frame's end: what its own hooks add or switch on waits for
+    // the next frame, and destruction for the end of this one, so every pointer stays good until then.
+    const std::vector<Component*>& components = ActiveComponents();
     const auto live = [](const Component* c) { return c->enabled && c->node_->activeInHierarchy(); };
 
-    for (Component* c : frameComponents_) {
+    for (Component* c : components) {
         if (c->awoken_ && !c->started_ && live(c)) {
             c->started_ = true;
             c->Start();
@@ -90,26 +100,23 @@ Activity Scene::Frame(float dt) {
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
 
-    for (Component* c : frameComponents_) {
+    for (Component* c : components) {
         if (c->started_ && live(c)) c->Update(dt);
     }
-    for (Component* c : frameComponents_) {
+    for (Component* c : components) {
         if (c->sequences_ && c->node_->activeInHierarchy()) c->sequences_->Tick(frame_, dt);
     }
-    for (Component* c : frameComponents_) {
+    for (Component* c : components) {
         if (c->started_ && live(c)) c->LateUpdate(dt);
     }
-    frameComponents_.clear();
     FlushDestroyed();
     input.EndFrame();
 
     Activity activity;
-    CollectActive(*root_);
-    for (Component* c : frameComponents_) {
+    for (Component* c : ActiveComponents()) {
         c->ReportActivity(activity);
         if (c->sequences_) c->sequences_->ReportActivity(activity);
     }
-    frameComponents_.clear();
     for (const auto& [type, system] : systems_) system->ReportActivity(activity);
     return activity;
 }
@@ -126,6 +133,7 @@ void Scene::FlushDestroyed() {
             return false;
         };
         std::erase_if(batch, ancestorPending);
+        StructureChanged();
         for (Node* n : batch) n->DestroyComponents();
         for (Node* n : batch) {
             if (n->parent_ == nullptr) continue;

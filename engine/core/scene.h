@@ -59,6 +59,10 @@ private:
     void ComponentAdded(Component& component);
     void Awaken(Component& component);
     void NodeDestroyRequested(Node& node);
+    // A node or component came, went, or was switched on or off: the components of active nodes are gathered anew.
+    void StructureChanged() { ++structure_; }
+    // The components of active nodes in walk order, gathered again only when the structure changed since.
+    const std::vector<Component*>& ActiveComponents();
     void CollectActive(Node& node);
 
     std::unique_ptr<Node> root_;
@@ -66,6 +70,8 @@ private:
     std::vector<Component*> pendingAwake_;
     std::vector<Node*> pendingDestroy_;
     std::vector<Component*> frameComponents_;
+    std::uint64_t structure_ = 0;
+    std::uint64_t collected_ = ~std::uint64_t{0};  // the structure frameComponents_ was gathered for
     int building_ = 0;
     std::int64_t frame_ = 0;
     float fixedAccumulator_ = 0;

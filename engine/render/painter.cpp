@@ -12,6 +12,8 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/render/pictures.h"
 #include "engine/render/shaded_triangles.h"
+#include "engine/render/side_by_side.h"
+#include "engine/ui/image.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -23,8 +25,6 @@ constexpr int kPictureSize = 256;
 constexpr int kLargestPictureSize = 1024;
 constexpr int kSmallestLevel = 16;
 constexpr std::size_t kTextCapacity = 256;
-// Samples per pixel row along smooth edges.
-constexpr int kSubRows = 4;
 // About four full screens of resampled pictures.
 constexpr std::size_t kSizedPixelBudget = 8u << 20;
 
@@ -44,6 +44,11 @@ bool SameColor(Tint a, Tint b) { return a.r == b.r && a.g == b.g && a.b == b.b &
 // Past this share of the screen, one pass over everything is cheaper than several over parts.
 constexpr float kWholeRedrawShare = 0.6f;
 
+// The discs kept as drawn: the board they stand on covers less than half the screen.
+std::size_t DiscPixels(const FrameBuffer& frame) {
+    return static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) / 2;
+}
+
 std::uint64_t Bits(const PixelRect& r) {
     const auto pair = [](int a, int b) { return std::uint64_t{static_cast<std::uint32_t>(a)} << 32 | static_cast<std::uint32_t>(b); };
     return Mix(pair(r.x, r.y), pair(r.width, r.height));
@@ -59,23 +64,29 @@ Painter::Painter(FrameBuffer frame, std::unique_ptr<Raster> raster, std::unique_
       raster_(std::move(raster)),
       text_(std::move(text)),
       texts_(*text_, kTextCapacity),
-      sized_(kSizedPixelBudget) {}
+      sized_(kSizedPixelBudget),
+      stones_(DiscPixels(frame)) {}
 
 Painter::~Painter() { ReleasePictures(); }
 
 void Painter::ReleasePictures() {
     pictures_.clear();
+    picturesAhead_ = true;
     sized_ = PictureCache(kSizedPixelBudget);
 }
 
 // Each picture is drawn the first time it is needed, and each of its sizes a draw uses is kept for the painter's
 // life; the others go at the end of the frame.
 PictureEntry& Painter::PictureFor(std::string_view name) {
-    if (!HasPicture(name)) name = "square";
+    // Looked up for every image of every frame: the names already drawn first, before the list of all.
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
+    if (!HasPicture(name)) return PictureFor("square");
+    return AddPicture(name, engine::DrawPicture(name, pictureSize_));
+}
+
+PictureEntry& Painter::AddPicture(std::string_view name, Picture picture) {
     auto& [key, entry] = *pictures_.emplace(std::string(name), PictureEntry{}).first;
     entry.name = key;
-    Picture picture = engine::DrawPicture(name, pictureSize_);
     entry.solid = Solid(picture);  // drawn as plain fills, no pixels needed
     for (int size = picture.size, border = picture.border; !entry.solid; size = (size + 1) / 2, border /= 2) {
         entry.levels.push_back({{size, size, {}}, border});
@@ -126,6 +137,8 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
         pictureSize_ = pictureSize;
     }
     area_ = Intersection(letterbox_.Area(), {0, 0, frame_.width, frame_.height});
+    if (picturesAhead_) DrawPicturesInView(scene);
+    picturesAhead_ = false;
     const PixelRect whole{0, 0, frame_.width, frame_.height};
     recording_ = true;
     records_.records.clear();
@@ -144,12 +157,35 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     last_.records.swap(records_.records);
     last_.parts.swap(records_.parts);
     lastKeys_.swap(keys_);
+    stones_.Sweep();
     whole_ = false;
     if (drawnPictures_) {
         for (auto& [name, picture] : pictures_) picture.drawn = {};
         drawnPictures_ = false;
     }
     return redrawn_;
+}
+
+// The first frame, and the first at a new picture size, needs every picture in view at once: they are drawn side
+// by side rather than one by one as the walk meets them.
+void Painter::DrawPicturesInView(Scene& scene) {
+    std::vector<std::string_view> names;
+    const auto gather = [&names](const Node& node, const auto& self) -> void {
+        if (!node.activeInHierarchy() || node.destroyed()) return;
+        for (const auto& owned : node.components()) {
+            const std::string* name = nullptr;
+            if (const auto* image = ComponentAs<const Image>(owned.get())) name = &image->sprite;
+            if (const auto* sprite = ComponentAs<const SpriteRenderer>(owned.get())) name = &sprite->sprite;
+            if (name != nullptr && HasPicture(*name)) names.push_back(*name);
+        }
+        for (const auto& child : node.children()) self(*child, self);
+    };
+    gather(scene.root(), gather);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::vector<Picture> drawn(names.size());
+    SideBySide(names.size(), [&](std::size_t i) { drawn[i] = engine::DrawPicture(names[i], pictureSize_); });
+    for (std::size_t i = 0; i < names.size(); ++i) AddPicture(names[i], std::move(drawn[i]));
 }
 
 void Painter::DrawScene(Scene& scene, const PixelRect& bound) {
@@ -311,82 +347,8 @@ void Painter::FillConvex(const Vec2* points, std::size_t count, Tint color, bool
     }
     const PixelRect around = Around(left, top, right, bottom);
     if (Noted(around, digest) || !Redrawn(around)) return;
-    // Sampled on rows a 1/steps of a pixel apart: one per pixel row (its centre), or four for smooth edges.
-    const int steps = smooth ? kSubRows : 1;
-    const auto step = 1.0f / static_cast<float>(steps);
-    const int firstRow = std::max(static_cast<int>(std::floor(top)), drawClip_.y);
-    const int endRow = std::min(static_cast<int>(std::ceil(bottom)), drawClip_.y + drawClip_.height);
-    if (endRow <= firstRow) return;
-    const auto samples = static_cast<std::size_t>((endRow - firstRow) * steps);
-    spanLeft_.assign(samples, std::numeric_limits<float>::max());
-    spanRight_.assign(samples, std::numeric_limits<float>::lowest());
-    float* const lefts = spanLeft_.data();
-    float* const rights = spanRight_.data();
-    const auto sampleY = [&](std::size_t k) {
-        return static_cast<float>(firstRow) + (static_cast<float>(k) + 0.5f) * step;
-    };
-    // Each edge writes where it crosses the samples it spans: convex, so every sample has a left and a right.
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 a = points[i], b = points[(i + 1) % count];
-        if (a.y == b.y) continue;
-        const float slope = (b.x - a.x) / (b.y - a.y);
-        const float low = std::min(a.y, b.y), high = std::max(a.y, b.y);
-        const float firstSample = std::ceil((low - static_cast<float>(firstRow)) * static_cast<float>(steps) - 0.5f);
-        for (auto k = static_cast<std::size_t>(std::max(firstSample, 0.0f)); k < samples; ++k) {
-            const float y = sampleY(k);
-            if (y >= high) break;
-            const float x = a.x + (y - a.y) * slope;
-            lefts[k] = std::min(lefts[k], x);
-            rights[k] = std::max(rights[k], x);
-        }
-    }
     Flush();
-    const Tint tint = color;
-    EachClip(around, [&](const PixelRect& clip) {
-    const PixelTarget target = Target(clip);
-    for (int row = std::max(firstRow, clip.y); row < std::min(endRow, clip.y + clip.height); ++row) {
-        const std::size_t k0 = static_cast<std::size_t>((row - firstRow) * steps);
-        if (!smooth) {
-            if (rights[k0] <= lefts[k0]) continue;
-            const int from = PixelEdge(lefts[k0]);
-            Fill(target, {from, row, PixelEdge(rights[k0]) - from, 1}, tint);
-            continue;
-        }
-        // Inside every sample the row is solid; towards the edges each pixel is as covered as the samples say.
-        float outerLeft = std::numeric_limits<float>::max(), innerLeft = std::numeric_limits<float>::lowest();
-        float outerRight = std::numeric_limits<float>::lowest(), innerRight = std::numeric_limits<float>::max();
-        for (int j = 0; j < steps; ++j) {
-            const float l = lefts[k0 + static_cast<std::size_t>(j)],
-                        r = rights[k0 + static_cast<std::size_t>(j)];
-            outerLeft = std::min(outerLeft, l), innerLeft = std::max(innerLeft, l);
-            outerRight = std::max(outerRight, r), innerRight = std::min(innerRight, r);
-        }
-        if (outerRight <= outerLeft) continue;
-        int solidFrom = static_cast<int>(std::ceil(innerLeft)), solidTo = static_cast<int>(std::floor(innerRight));
-        if (innerLeft > innerRight || solidTo <= solidFrom)
-            solidFrom = solidTo = static_cast<int>(std::ceil(outerRight));
-        Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, tint);
-        // Each run of edge pixels worked out first, then blended in one pass.
-        const float* const l = lefts + k0;
-        const float* const r = rights + k0;
-        const auto cover = [&](int from, int to) {
-            if (to <= from) return;
-            coverage_.resize(static_cast<std::size_t>(to - from));
-            float* const covered = coverage_.data();
-            for (int x = from; x < to; ++x) {
-                const auto x0 = static_cast<float>(x), x1 = static_cast<float>(x + 1);
-                float sum = 0;
-                for (int j = 0; j < kSubRows; ++j) sum += std::clamp(std::min(x1, r[j]) - std::max(x0, l[j]), 0.0f, 1.0f);
-                covered[x - from] = sum * step;
-            }
-            CoverRow(target, from, row, tint, covered, to - from);
-        };
-        const int edgeFrom = std::max(static_cast<int>(std::floor(outerLeft)), clip.x - 1);
-        const int edgeTo = std::min(static_cast<int>(std::ceil(outerRight)), clip.x + clip.width + 1);
-        cover(edgeFrom, std::min(solidFrom, edgeTo));
-        cover(std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom), edgeTo);
-    }
-    });
+    EachClip(around, [&](const PixelRect& clip) { engine::FillConvex(Target(clip), points, count, color, smooth, convex_); });
 }
 
 // Straight into the frame: SDL's own fill streams past the cache, several times slower for rows like these.

@@ -4,13 +4,16 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/compositor.h"
+#include "engine/render/convex_fill.h"
 #include "engine/render/damage.h"
+#include "engine/render/kept_images.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/projection.h"
@@ -93,8 +96,9 @@ private:
     // the last frame's drawable at its place had the same key, its record is taken over and true returned, so
     // nothing of it is worked out again. A key of 0 says none was made.
     bool Replayed(std::uint64_t key);
-    // What a world drawable's pixels follow from under this frame's camera, or 0 for kinds not keyed.
-    std::uint64_t ItemKey(const WorldItem& item) const;
+    // What a world drawable's pixels follow from under this frame's camera, or 0 for kinds not keyed. Every disc
+    // keyed is seen on screen this frame, drawn again or not, so a still one keeps its image.
+    std::uint64_t ItemKey(const WorldItem& item);
 
     // World pass (world_pass.cpp).
     void DrawWorld(Scene& scene);
@@ -104,10 +108,23 @@ private:
     void DrawWorldItems(const Projection& camera, bool overlay);
     void DrawMesh(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     void DrawDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
-    // While recording, notes a disc from its matrix and colours, without working out its outline.
-    bool NoteDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
-    void DrawFaceMark(const FaceMark* mark, float radius, float cap, const Projection& camera, const Mat4& world);
+    // What a disc's pixels follow from: its matrix, size and faces under this frame's camera.
+    std::uint64_t DiscKey(const MeshRenderer& mesh, const Mat4& world) const;
+    // The pixels a disc may touch, from the box around it; none when it reaches the near plane.
+    std::optional<PixelRect> DiscBounds(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) const;
+    // The disc drawn over nothing into an image laid out as `box`.
+    PixelImage DiscImage(const MeshRenderer& mesh, const Projection& camera, const Mat4& world, const PixelRect& box);
+    // A disc's rim, faces and marks, each polygon handed to fill(points, count, color, smooth) in pixels less `origin`.
+    template <class Filling>
+    void TraceDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world, Vec2 origin,
+                   const Filling& fill);
     void DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
+    // A quad's corners on screen, wound about -z: bottom-left, top-left, top-right, bottom-right; false when it
+    // faces away or reaches the near plane.
+    bool QuadCorners(const MeshRenderer& mesh, const Projection& camera, const Mat4& world, Vec2 (&p)[4]) const;
+    // The farthest drawable is an opaque backdrop over every row of the screen: nothing of the camera's own
+    // background shows.
+    bool CoveredByBackdrop(const Projection& camera) const;
     void DrawBox(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
     void DrawSprite(const SpriteRenderer& sprite, const Projection& camera, const Mat4& world);
     void DrawParticles(const ParticleEffect& effect, const Projection& camera);
@@ -125,6 +142,9 @@ private:
 
     // Primitives (painter.cpp), in pixels.
     PictureEntry& PictureFor(std::string_view name);
+    PictureEntry& AddPicture(std::string_view name, Picture picture);
+    // Draws every picture the scene's active images and sprites name that the painter does not have yet.
+    void DrawPicturesInView(Scene& scene);
     // The level with its pixels, from the sizes drawn this frame or drawn again.
     const PictureLevel& LevelAt(PictureEntry& picture, std::size_t index);
     void ReleasePictures();
@@ -161,6 +181,7 @@ private:
     std::map<std::string, PictureEntry, std::less<>> pictures_;
     int pictureSize_ = 0;  // what pictures are drawn at for this target and layout; set by each Draw
     bool drawnPictures_ = false;  // some picture holds this frame's drawn sizes, dropped once it is done
+    bool picturesAhead_ = true;   // the next frame draws the pictures in view before its walks
     Letterbox letterbox_;
     PixelRect area_;       // the letterboxed screen
     PixelRect clip_;       // the screen, or the scroll view being drawn
@@ -176,7 +197,8 @@ private:
     const void* previous_ = nullptr;  // recording: the drawable before, since order decides what lies on top
     PixelRect bound_;              // what the walk may touch: the screen while recording, around the redrawn rects after
     std::uint64_t cameraDigest_ = 0;  // what the camera and the letterbox decide of every world pixel
-    std::vector<float> spanLeft_, spanRight_, coverage_;
+    ConvexScratch convex_;
+    KeptImages stones_;  // the discs on screen, and the images of those standing still
     std::vector<std::uint32_t> kept_;  // frame pixels the raster may draw over outside the redrawn rects
     std::vector<RasterVertex> vertices_;
     std::vector<int> indices_;

@@ -19,7 +19,9 @@ std::unique_ptr<Painter> CreateSdlPainter(SDL_Surface* target, const RendererOpt
         error = "the renderer draws into 32-bit ARGB or XRGB surfaces only";
         return nullptr;
     }
-    const auto files = FindFontFiles({options.fontPattern, options.boldFontPattern}, options.fontDirectories, error);
+    const auto files = options.fontFiles.size() == 2
+                           ? options.fontFiles
+                           : FindFontFiles({options.fontPattern, options.boldFontPattern}, options.fontDirectories, error);
     if (files.empty()) return nullptr;
     const FrameBuffer frame{static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
     if (options.portableRaster) {

@@ -8,16 +8,17 @@
 namespace engine {
 
 std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window* window, std::string& error,
-                                                       const RendererOptions& options) {
+                                                       const RendererOptions& options,
+                                                       std::unique_ptr<WindowFrames> frames) {
     if (window == nullptr) {
         error = "no window to draw into";
         return nullptr;
     }
-    // Otherwise SDL may back the window's surface with a GPU texture, loading a driver for nothing.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<WindowRenderer> target(new WindowRenderer());
     target->window_ = window;
     target->options_ = options;
+    target->sdlFrames_ = frames == nullptr;
+    target->frames_ = frames != nullptr ? std::move(frames) : SdlWindowFrames(window);
     if (!target->Fit(error)) return nullptr;
     return target;
 }
@@ -25,14 +26,20 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window* window, std::
 WindowRenderer::~WindowRenderer() {
     painter_.reset();
     if (own_ != nullptr) SDL_FreeSurface(own_);
+    frames_.reset();  // before the window it shows into goes
 }
 
 bool WindowRenderer::Fit(std::string& error) {
-    SDL_Surface* shown = SDL_GetWindowSurface(window_);
-    if (shown == nullptr) {
-        error = std::string("the window has no surface to draw on: ") + SDL_GetError();
-        return false;
+    SDL_Surface* shown = frames_->Surface(error);
+    if (shown == nullptr && !sdlFrames_) {
+        // Frames of the platform's own (shared with a display server across a network, say) that cannot be had
+        // leave the window to SDL's surface rather than without a picture.
+        frames_ = SdlWindowFrames(window_);
+        sdlFrames_ = true;
+        error.clear();
+        shown = frames_->Surface(error);
     }
+    if (shown == nullptr) return false;
     if (painter_ && shown == shown_ && shown->pixels == shownPixels_ && shown->w == width_ && shown->h == height_) {
         return true;
     }
@@ -80,7 +87,7 @@ void WindowRenderer::Present() {
         if (own_ != nullptr) SDL_BlitSurface(own_, &rect, shown_, &rect);
         rects.push_back(rect);
     }
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    frames_->Show(rects);
     damage_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/node.h"
@@ -31,9 +32,28 @@ float Winding(const Vec2* p, std::size_t count) {
     return sum;
 }
 
-// Andrew's monotone chain; `out` needs room for count + 1 points. Returns how many it wrote.
-std::size_t ConvexHull(Vec2* points, std::size_t count, Vec2* out) {
-    std::sort(points, points + count, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+bool Before(Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
+
+// A convex polygon's corners, in order round it, sorted by Before into `out`: the two chains from its leftmost corner
+// to its rightmost rise in x, so merging them sorts it, unless rounding has made a chain step back.
+void SortCorners(const Vec2* polygon, std::size_t count, Vec2* out) {
+    const auto first = static_cast<std::size_t>(std::min_element(polygon, polygon + count, Before) - polygon);
+    const auto last = static_cast<std::size_t>(std::max_element(polygon, polygon + count, Before) - polygon);
+    std::array<Vec2, kDiscSegments> forward, backward;
+    std::size_t ahead = 0, behind = 0;
+    for (std::size_t i = first;; i = (i + 1) % count) {
+        forward[ahead++] = polygon[i];
+        if (i == last) break;
+    }
+    for (std::size_t i = (first + count - 1) % count; i != last; i = (i + count - 1) % count) backward[behind++] = polygon[i];
+    std::merge(forward.begin(), forward.begin() + static_cast<std::ptrdiff_t>(ahead), backward.begin(),
+               backward.begin() + static_cast<std::ptrdiff_t>(behind), out, Before);
+    if (!std::is_sorted(out, out + count, Before)) std::sort(out, out + count, Before);
+}
+
+// Andrew's monotone chain over points sorted by Before; `out` needs room for count + 1 points. Returns how many it
+// wrote.
+std::size_t ConvexHull(const Vec2* points, std::size_t count, Vec2* out) {
     const auto turn = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
     std::size_t k = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -45,6 +65,16 @@ std::size_t ConvexHull(Vec2* points, std::size_t count, Vec2* out) {
         out[k++] = points[i];
     }
     return k > 1 ? k - 1 : k;
+}
+
+// The outline of two convex polygons of kDiscSegments corners each, as a convex solid spanning them shows it.
+std::size_t HullOfCaps(const Vec2* top, const Vec2* bottom, Vec2* out) {
+    std::array<Vec2, kDiscSegments> a, b;
+    SortCorners(top, kDiscSegments, a.data());
+    SortCorners(bottom, kDiscSegments, b.data());
+    std::array<Vec2, 2 * kDiscSegments> sorted;
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), sorted.begin(), Before);
+    return ConvexHull(sorted.data(), sorted.size(), out);
 }
 
 Color Shaded(Color c, float shade) { return {c.r * shade, c.g * shade, c.b * shade, c.a}; }
@@ -71,6 +101,31 @@ std::uint64_t DiscLook(const MeshRenderer& mesh) {
                reinterpret_cast<std::uintptr_t>(SlotMark(mesh, 1)));
 }
 
+bool Gradient(const MeshRenderer& mesh) {
+    const Material* material = SlotMaterial(mesh, 0);
+    return material != nullptr && material->HasColor("_Color1") && material->HasColor("_Color2");
+}
+
+// A quad's corners on screen, bottom-left, top-left, top-right and bottom-right, standing as a rect does.
+bool Upright(const Vec2 (&p)[4]) {
+    constexpr float kLevel = 0.01f;
+    return std::abs(p[1].y - p[2].y) < kLevel && std::abs(p[0].y - p[3].y) < kLevel &&
+           std::abs(p[0].x - p[1].x) < kLevel && std::abs(p[2].x - p[3].x) < kLevel;
+}
+
+// The pixels an upright quad's gradient fills.
+PixelRect GradientRows(const Vec2 (&p)[4]) {
+    const int left = PixelEdge(std::min(p[0].x, p[2].x)), right = PixelEdge(std::max(p[0].x, p[2].x));
+    const int top = PixelEdge(std::min(p[0].y, p[1].y)), bottom = PixelEdge(std::max(p[0].y, p[1].y));
+    return {left, top, right - left, bottom - top};
+}
+
+const MeshRenderer* AsDisc(const Component& component) {
+    if (component.kind() != ComponentKind::Mesh) return nullptr;
+    const auto& mesh = static_cast<const MeshRenderer&>(component);
+    return mesh.shape == MeshShape::Disc ? &mesh : nullptr;
+}
+
 }  // namespace
 
 bool Painter::Project(const Projection& camera, const Vec3* world, std::size_t count, Vec2* pixels,
@@ -90,7 +145,6 @@ void Painter::DrawWorld(Scene& scene) {
         FillRect(area_, {0, 0, 0, 255});
         return;
     }
-    FillRect(area_, ToTint(main->backgroundColor));
     const Projection camera = Projection::Of(*main);
     if (recording_) {
         cameraDigest_ = MixMatrix(Mix(PairBits(camera.focal, camera.nearClip), PairBits(camera.half.x, camera.half.y)),
@@ -104,6 +158,7 @@ void Painter::DrawWorld(Scene& scene) {
         std::stable_sort(items_.begin(), items_.end(),
                          [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
     }
+    if (!CoveredByBackdrop(camera)) FillRect(area_, ToTint(main->backgroundColor));
     DrawWorldItems(camera, false);
 }
 
@@ -132,16 +187,18 @@ void Painter::DrawWorldItems(const Projection& camera, bool overlay) {
     }
 }
 
-std::uint64_t Painter::ItemKey(const WorldItem& item) const {
-    const std::uint64_t placed = MixMatrix(Mix(records_.records.back().digest, cameraDigest_), item.world);
+std::uint64_t Painter::ItemKey(const WorldItem& item) {
     switch (item.component->kind()) {
         case ComponentKind::Mesh: {
-            const auto& mesh = static_cast<const MeshRenderer&>(*item.component);
-            if (mesh.shape != MeshShape::Disc) return 0;
-            return Mix(Mix(placed, PairBits(mesh.radius, mesh.thickness)), DiscLook(mesh));
+            const MeshRenderer* disc = AsDisc(*item.component);
+            if (disc == nullptr) return 0;
+            const std::uint64_t key = DiscKey(*disc, item.world);
+            stones_.See(key);
+            return Mix(Mix(records_.records.back().digest, key), stones_.Still(key));
         }
         case ComponentKind::Sprite: {
             const auto& sprite = static_cast<const SpriteRenderer&>(*item.component);
+            const std::uint64_t placed = MixMatrix(Mix(records_.records.back().digest, cameraDigest_), item.world);
             return Mix(Mix(Mix(Mix(placed, std::hash<std::string>{}(sprite.sprite)),
                                PairBits(sprite.size.x, sprite.size.y)),
                            PairBits(sprite.color.r, sprite.color.g)),
@@ -165,30 +222,67 @@ void Painter::DrawMesh(const MeshRenderer& mesh, const Projection& camera, const
     }
 }
 
-bool Painter::NoteDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
-    if (!recording_) return false;
-    // What a disc draws follows from its matrix, size and colours under this camera; the box around it bounds it.
-    std::uint64_t digest = MixMatrix(Mix(cameraDigest_, PairBits(mesh.radius, mesh.thickness)), world);
-    digest = Mix(digest, DiscLook(mesh));
+std::uint64_t Painter::DiscKey(const MeshRenderer& mesh, const Mat4& world) const {
+    return Mix(MixMatrix(Mix(cameraDigest_, PairBits(mesh.radius, mesh.thickness)), world), DiscLook(mesh));
+}
+
+std::optional<PixelRect> Painter::DiscBounds(const MeshRenderer& mesh, const Projection& camera,
+                                             const Mat4& world) const {
     const float r = mesh.radius, h = mesh.thickness * 0.5f;
     std::array<Vec3, 8> corners;
     for (int k = 0; k < 8; ++k) {
         corners[static_cast<std::size_t>(k)] = world.TransformPoint({k & 1 ? r : -r, k & 2 ? h : -h, k & 4 ? r : -r});
     }
     std::array<Vec2, 8> pixels;
-    if (!Project(camera, corners.data(), corners.size(), pixels.data())) return Noted(area_, digest);
+    if (!Project(camera, corners.data(), corners.size(), pixels.data())) return std::nullopt;
     float left = pixels[0].x, right = left, top = pixels[0].y, bottom = top;
     for (const Vec2 p : pixels) {
         left = std::min(left, p.x), right = std::max(right, p.x);
         top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
-    return Noted(Around(left, top, right, bottom), digest);
+    return Around(left, top, right, bottom);
 }
 
 void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
+    const std::uint64_t key = DiscKey(mesh, world);
+    const bool still = stones_.Still(key);
+    const std::optional<PixelRect> bounds = DiscBounds(mesh, camera, world);
+    // While recording, noted without working out its outline: the box around it bounds it. How it is drawn is part of
+    // what it draws, so a stone coming to rest is drawn once more, through its image.
+    if (Noted(bounds ? *bounds : area_, Mix(key, still)) || !bounds) return;
+    if (!still) {
+        TraceDisc(mesh, camera, world, {0, 0},
+                  [&](const Vec2* points, std::size_t count, Tint color, bool smooth) {
+                      FillConvex(points, count, color, smooth);
+                  });
+        return;
+    }
+    // Standing still, it is drawn through an image of its own, in whole frames and partial ones alike: redrawn under
+    // something passing over it, it is one composite.
+    const PixelRect box = Intersection(*bounds, area_);
+    if (Empty(box) || !Redrawn(box)) return;
+    const PixelImage* image = stones_.Find(key);
+    if (image == nullptr) image = &stones_.Keep(key, DiscImage(mesh, camera, world, box));
+    DrawPixels(*image, box.x, box.y, Tint{});
+}
+
+PixelImage Painter::DiscImage(const MeshRenderer& mesh, const Projection& camera, const Mat4& world,
+                              const PixelRect& box) {
+    PixelImage image{box.width, box.height,
+                     std::vector<std::uint32_t>(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height))};
+    const PixelTarget target{image.pixels.data(), box.width, {0, 0, box.width, box.height}};
+    TraceDisc(mesh, camera, world, {static_cast<float>(box.x), static_cast<float>(box.y)},
+              [&](const Vec2* points, std::size_t count, Tint color, bool smooth) {
+                  engine::FillConvex(target, points, count, color, smooth, convex_);
+              });
+    return image;
+}
+
+template <class Filling>
+void Painter::TraceDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world, Vec2 origin,
+                        const Filling& fill) {
     // Rims wound about +y, so the +y cap, the -y cap reversed and each side quad all face the camera when
     // their winding on screen is positive.
-    if (NoteDisc(mesh, camera, world)) return;
     const float half = mesh.thickness * 0.5f;
     static const auto kRim = [] {
         std::array<Vec2, kDiscSegments> rim;
@@ -207,6 +301,7 @@ void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera, const
     }
     std::array<Vec2, 2 * kDiscSegments> pixels;
     if (!Project(camera, points.data(), points.size(), pixels.data())) return;
+    for (Vec2& p : pixels) p = p - origin;
     const Vec2* top = pixels.data();
     const Vec2* bottom = pixels.data() + kDiscSegments;
 
@@ -216,71 +311,87 @@ void Painter::DrawDisc(const MeshRenderer& mesh, const Projection& camera, const
     const Tint rim = ToTint(Shaded(face, kRimShade));
     if (rim.a == 255) {
         // Opaque: the rim is whatever of the outline the facing cap leaves, as a convex solid shows its hull.
-        std::array<Vec2, 2 * kDiscSegments> sorted = pixels;
         std::array<Vec2, 2 * kDiscSegments + 1> hull;
-        FillConvex(hull.data(), ConvexHull(sorted.data(), sorted.size(), hull.data()), rim);
+        fill(hull.data(), HullOfCaps(top, bottom, hull.data()), rim, true);
     } else {
         // See-through: each facing side quad once, so nothing blends twice.
         for (int i = 0; i < kDiscSegments; ++i) {
             const int j = (i + 1) % kDiscSegments;
             const Vec2 side[4] = {top[i], bottom[i], bottom[j], top[j]};
-            if (Winding(side, 4) > 0) FillConvex(side, 4, rim, false);
+            if (Winding(side, 4) > 0) fill(side, 4, rim, false);
         }
     }
+    // The mark lies on the cap at height `cap`, its up along +z on the +y cap and along -z on the -y cap, so that
+    // either face, turned toward the camera about x, shows its mark upright.
+    const auto mark = [&](const FaceMark* marked, float cap) {
+        if (marked == nullptr) return;
+        const float down = cap > 0 ? mesh.radius : -mesh.radius;
+        for (const FaceMark::Piece& piece : marked->pieces) {
+            markPoints_.clear();
+            for (const Vec2 p : piece.points) {
+                markPoints_.push_back(world.TransformPoint({p.x * mesh.radius, cap, p.y * down}));
+            }
+            markPixels_.resize(markPoints_.size());
+            if (!Project(camera, markPoints_.data(), markPoints_.size(), markPixels_.data())) return;
+            for (Vec2& p : markPixels_) p = p - origin;
+            fill(markPixels_.data(), markPixels_.size(), ToTint(piece.color), true);
+        }
+    };
     if (topFaces) {
-        FillConvex(top, kDiscSegments, ToTint(SlotColor(mesh, 0)));
-        DrawFaceMark(SlotMark(mesh, 0), mesh.radius, half, camera, world);
+        fill(top, kDiscSegments, ToTint(SlotColor(mesh, 0)), true);
+        mark(SlotMark(mesh, 0), half);
     }
     if (bottomFaces) {
-        FillConvex(bottom, kDiscSegments, ToTint(SlotColor(mesh, 1)));
-        DrawFaceMark(SlotMark(mesh, 1), mesh.radius, -half, camera, world);
+        fill(bottom, kDiscSegments, ToTint(SlotColor(mesh, 1)), true);
+        mark(SlotMark(mesh, 1), -half);
     }
 }
 
-// The mark lies on the cap at height `cap`, its up along +z on the +y cap and along -z on the -y cap, so that either
-// face, turned toward the camera about x, shows its mark upright.
-void Painter::DrawFaceMark(const FaceMark* mark, float radius, float cap, const Projection& camera, const Mat4& world) {
-    if (mark == nullptr) return;
-    const float down = cap > 0 ? radius : -radius;
-    for (const FaceMark::Piece& piece : mark->pieces) {
-        markPoints_.clear();
-        for (const Vec2 p : piece.points) markPoints_.push_back(world.TransformPoint({p.x * radius, cap, p.y * down}));
-        markPixels_.resize(markPoints_.size());
-        if (!Project(camera, markPoints_.data(), markPoints_.size(), markPixels_.data())) return;
-        FillConvex(markPixels_.data(), markPixels_.size(), ToTint(piece.color));
+bool Painter::QuadCorners(const MeshRenderer& mesh, const Projection& camera, const Mat4& world, Vec2 (&p)[4]) const {
+    const float hx = mesh.size.x * 0.5f, hy = mesh.size.y * 0.5f;
+    const Vec3 corners[4] = {world.TransformPoint({-hx, -hy, 0}), world.TransformPoint({-hx, hy, 0}),
+                             world.TransformPoint({hx, hy, 0}), world.TransformPoint({hx, -hy, 0})};
+    return Project(camera, corners, 4, p) && Winding(p, 4) > 0;
+}
+
+bool Painter::CoveredByBackdrop(const Projection& camera) const {
+    if (items_.empty()) return false;
+    const WorldItem& farthest = items_.front();
+    if (farthest.component->kind() != ComponentKind::Mesh || farthest.component->node().layer == Layers::kOverlay) {
+        return false;
     }
+    const auto& mesh = static_cast<const MeshRenderer&>(*farthest.component);
+    Vec2 p[4];
+    if (mesh.shape != MeshShape::Quad || !mesh.backdrop || !Gradient(mesh) ||
+        !QuadCorners(mesh, camera, farthest.world, p) || !Upright(p)) {
+        return false;
+    }
+    const PixelRect rows = GradientRows(p);
+    return ToTint(SlotColor(mesh, 0, "_Color1")).a == 255 && ToTint(SlotColor(mesh, 0, "_Color2")).a == 255 &&
+           rows.y <= area_.y && rows.y + rows.height >= area_.y + area_.height;
 }
 
 void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {
-    const float hx = mesh.size.x * 0.5f, hy = mesh.size.y * 0.5f;
-    // Wound about -z: bottom-left, top-left, top-right, bottom-right.
-    const Vec3 corners[4] = {world.TransformPoint({-hx, -hy, 0}), world.TransformPoint({-hx, hy, 0}),
-                             world.TransformPoint({hx, hy, 0}), world.TransformPoint({hx, -hy, 0})};
     Vec2 p[4];
-    if (!Project(camera, corners, 4, p) || Winding(p, 4) <= 0) return;
-    const auto& material = mesh.sharedMaterials.empty() ? nullptr : mesh.sharedMaterials.front();
-    const bool gradient = material && material->HasColor("_Color1") && material->HasColor("_Color2");
-    if (!gradient) {
+    if (!QuadCorners(mesh, camera, world, p)) return;
+    if (!Gradient(mesh)) {
         FillConvex(p, 4, ToTint(SlotColor(mesh, 0)));
         return;
     }
-    const Color topColor = material->GetColor("_Color1"), bottomColor = material->GetColor("_Color2");
-    constexpr float kLevel = 0.01f;
-    const bool upright = std::abs(p[1].y - p[2].y) < kLevel && std::abs(p[0].y - p[3].y) < kLevel &&
-                         std::abs(p[0].x - p[1].x) < kLevel && std::abs(p[2].x - p[3].x) < kLevel;
-    if (upright) {
+    const Color topColor = SlotColor(mesh, 0, "_Color1"), bottomColor = SlotColor(mesh, 0, "_Color2");
+    if (Upright(p)) {
         const bool flipped = p[1].y > p[0].y;  // turned upside down about z
-        int left = PixelEdge(std::min(p[0].x, p[2].x)), right = PixelEdge(std::max(p[0].x, p[2].x));
-        const int topRow = PixelEdge(std::min(p[0].y, p[1].y)), bottomRow = PixelEdge(std::max(p[0].y, p[1].y));
+        PixelRect rows = GradientRows(p);
         // A backdrop paints the bars beside the screen as well, so a wider window shows the screen's own colours.
         const PixelRect screenClip = clip_;
         if (mesh.backdrop) {
-            left = std::min(left, bound_.x), right = std::max(right, bound_.x + bound_.width);
+            const int right = std::max(rows.x + rows.width, bound_.x + bound_.width);
+            rows.x = std::min(rows.x, bound_.x);
+            rows.width = right - rows.x;
             clip_ = bound_;
             SetClip(nullptr);
         }
-        FillVerticalGradient({left, topRow, right - left, bottomRow - topRow}, flipped ? bottomColor : topColor,
-                             flipped ? topColor : bottomColor);
+        FillVerticalGradient(rows, flipped ? bottomColor : topColor, flipped ? topColor : bottomColor);
         if (mesh.backdrop) {
             clip_ = screenClip;
             SetClip(nullptr);

@@ -132,6 +132,33 @@ TEST(Runs, TheWindowOpensWhereItWasLeft) {
     unsetenv("SDL_VIDEODRIVER");
 }
 
+// The content is checked while SDL starts: a window opens, and a game is built, only once the check has passed.
+TEST(Runs, AFailedContentCheckOpensNoWindowAndBuildsNoGame) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const bool passes : {true, false}) {
+        SCOPED_TRACE(passes ? "passed" : "failed");
+        SavedGame saved;
+        Options o;
+        o.frames = 1;
+        int checks = 0;
+        const ContentCheck check = [&] {
+            ++checks;
+            return passes;
+        };
+        EXPECT_EQ(RunWindow(o, saved.config, check), passes ? 0 : 1);
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(std::filesystem::exists(saved.folder / kWindowSettingsFile), passes) << "the window's place";
+        EXPECT_EQ(std::filesystem::exists(saved.folder / "jjvr6wh28QN0.pvs"), passes) << "the new game's save";
+
+        const auto shot = saved.folder / "shot.png";
+        Options screenshot;
+        screenshot.screenshot = shot;
+        EXPECT_EQ(RunOffscreen(screenshot, Config(), check), passes ? 0 : 1);
+        EXPECT_EQ(std::filesystem::exists(shot), passes);
+    }
+    unsetenv("SDL_VIDEODRIVER");
+}
+
 // A window.json that is not a file is no remembered place: the window opens at its first place, neither aborting
 // nor waiting on a FIFO, and leaves the thing there as it was.
 TEST(Runs, AWindowFileThatIsNotAFileOpensTheWindowAtItsFirstPlace) {

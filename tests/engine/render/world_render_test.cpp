@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/effects/particle_effect.h"
 #include "engine/effects/trail.h"
@@ -111,6 +112,33 @@ TEST_F(WorldRender, ABackdropFillsTheBarsBesideTheScreenWithItsRows) {
     quad.backdrop = false;
     wide->Draw(scene);
     EXPECT_TRUE(Near(wide->PixelAt(5, 150), Rgb(0x000000))) << "any other quad stays inside the screen";
+}
+
+// Where a backdrop leaves the camera's background to see, above and below it or through it, that background shows.
+TEST_F(WorldRender, TheBackgroundShowsWhereABackdropLeavesItToSee) {
+    const struct {
+        const char* name;
+        float side;
+        float alpha;
+        bool backgroundAtTop;  // at the top row, outside a short backdrop
+        float middleRed;       // red at the centre: the gradient's middle, over the background when see-through
+    } cases[] = {
+        {"over every row", 40, 1, false, 0.5f},
+        {"short", 8, 1, true, 0.5f},
+        {"see-through", 40, 0.5f, false, 0.25f + kBackground.r * 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshRenderer& quad = AddGradientQuad(c.side);
+        quad.backdrop = true;
+        quad.sharedMaterials[0]->SetColor("_Color1", {1, 0, 0, c.alpha});
+        quad.sharedMaterials[0]->SetColor("_Color2", {0, 0, 1, c.alpha});
+        renderer->Invalidate();
+        renderer->Draw(scene);
+        EXPECT_EQ(Near(renderer->PixelAt(135, 0), kBackground), c.backgroundAtTop);
+        EXPECT_NEAR(PixelAtWorld({0, 0, 5}).r, c.middleRed, 0.02f);
+        quad.node().SetActive(false);
+    }
 }
 
 TEST_F(WorldRender, AnEdgeBlendsByHowMuchOfEachPixelItCovers) {
@@ -234,6 +262,33 @@ TEST_F(WorldRender, AMarkPutOnOrTakenOffIsDrawnAtTheNextFrame) {
     face->mark = nullptr;
     renderer->Draw(scene);
     EXPECT_TRUE(Near(PixelAtWorld({0, 0, 0}), kFace0));
+}
+
+// Stones standing still, tilted and flat, while a spot passes over them and one of them turns: each frame redrawn
+// where it changed shows what drawing all of it shows.
+TEST_F(WorldRender, DiscsRedrawnUnderSomethingMovingShowWhatAWholeFrameShows) {
+    AddDisc({-1.2f, 0.4f, 0}, {-90, 0, 0}, kFace0, kFace1);
+    AddDisc({0.3f, 0.2f, 0}, {-60, 0, 15}, kFace2, kFace3);
+    Node& turning = AddDisc({1.4f, -0.3f, 0}, {-90, 0, 0}, kFace1, kFace0);
+    Node& spot = scene.root().CreateChild("spot");
+    auto& sprite = spot.AddComponent<SpriteRenderer>();
+    sprite.sprite = "circle";
+    sprite.size = {0.6f, 0.6f};
+    sprite.color = {1, 1, 1, 0.5f};
+    std::string error;
+    auto whole = OffscreenRenderer::Create(270, 480, error);
+    ASSERT_TRUE(whole) << error;
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        spot.localPosition = {-2.0f + 0.35f * static_cast<float>(frame), 0.3f, -0.5f};
+        if (frame >= 6) turning.localEulerAngles = {-90.0f + 20.0f * static_cast<float>(frame - 5), 0, 0};
+        const std::vector<PixelRect> drawn = renderer->Draw(scene);
+        const bool drawnWhole = frame > 0 && drawn.size() == 1 && drawn.front() == PixelRect{0, 0, 270, 480};
+        whole->Invalidate();
+        whole->Draw(scene);
+        EXPECT_FALSE(drawnWhole) << "only the spot's and the turning stone's rects";
+        EXPECT_EQ(renderer->FirstDifferingRow(*whole), -1);
+    }
 }
 
 TEST_F(WorldRender, ATrailIsARibbonAlongItsPoints) {

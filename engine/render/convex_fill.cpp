@@ -1,0 +1,133 @@
+#include "engine/render/convex_fill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+// Samples per pixel row along smooth edges.
+constexpr int kSubRows = 4;
+
+// std::floor and std::ceil to a whole number without their library calls, for coordinates well within an int.
+int Floor(float v) {
+    const auto i = static_cast<int>(v);
+    return i - (v < static_cast<float>(i) ? 1 : 0);
+}
+int Ceil(float v) {
+    const auto i = static_cast<int>(v);
+    return i + (v > static_cast<float>(i) ? 1 : 0);
+}
+
+// How much of each pixel from `from` to `to` a row's four samples, spanning l[j] to r[j], cover (0 ... 1). Summed
+// in the same order either way, so every platform draws the same.
+void CoverRun(const float* l, const float* r, int from, int to, float* covered) {
+#if defined(__SSE2__)
+    const __m128 lefts = _mm_loadu_ps(l), rights = _mm_loadu_ps(r);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    for (int x = from; x < to; ++x) {
+        const __m128 x0 = _mm_set1_ps(static_cast<float>(x)), x1 = _mm_add_ps(x0, one);
+        __m128 c = _mm_min_ps(_mm_max_ps(_mm_sub_ps(_mm_min_ps(x1, rights), _mm_max_ps(x0, lefts)), zero), one);
+        c = _mm_add_ps(c, _mm_movehl_ps(c, c));
+        c = _mm_add_ss(c, _mm_shuffle_ps(c, c, 1));
+        covered[x - from] = _mm_cvtss_f32(c) * (1.0f / kSubRows);
+    }
+#else
+    for (int x = from; x < to; ++x) {
+        const auto x0 = static_cast<float>(x), x1 = static_cast<float>(x + 1);
+        float c[kSubRows];
+        for (int j = 0; j < kSubRows; ++j) c[j] = std::clamp(std::min(x1, r[j]) - std::max(x0, l[j]), 0.0f, 1.0f);
+        covered[x - from] = ((c[0] + c[2]) + (c[1] + c[3])) * (1.0f / kSubRows);
+    }
+#endif
+}
+
+}  // namespace
+
+void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count, Tint color, bool smooth,
+                ConvexScratch& scratch) {
+    if (count < 3 || color.a == 0) return;
+    float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
+    for (std::size_t i = 0; i < count; ++i) {
+        top = std::min(top, points[i].y);
+        bottom = std::max(bottom, points[i].y);
+    }
+    const PixelRect& clip = target.clip;
+    // Sampled on rows a 1/steps of a pixel apart: one per pixel row (its centre), or four for smooth edges.
+    const int steps = smooth ? kSubRows : 1;
+    const auto step = 1.0f / static_cast<float>(steps);
+    const int firstRow = std::max(Floor(top), clip.y);
+    const int endRow = std::min(Ceil(bottom), clip.y + clip.height);
+    if (endRow <= firstRow) return;
+    const auto samples = static_cast<std::size_t>((endRow - firstRow) * steps);
+    scratch.lefts.assign(samples, std::numeric_limits<float>::max());
+    scratch.rights.assign(samples, std::numeric_limits<float>::lowest());
+    float* const lefts = scratch.lefts.data();
+    float* const rights = scratch.rights.data();
+    // Exact whatever the first row: a row's samples lie where they would for any clip.
+    const auto sampleY = [&](std::size_t k) {
+        return static_cast<float>(firstRow) + (static_cast<float>(k) + 0.5f) * step;
+    };
+    // The first sample at or below y; the guess may be one off where y lies exactly on a sample.
+    const auto firstFrom = [&](float y) {
+        const float guess = (y - static_cast<float>(firstRow)) * static_cast<float>(steps) - 0.5f;
+        auto k = static_cast<std::size_t>(
+            std::clamp(Ceil(std::clamp(guess, -1.0f, static_cast<float>(samples))), 0, static_cast<int>(samples)));
+        while (k > 0 && sampleY(k - 1) >= y) --k;
+        while (k < samples && sampleY(k) < y) ++k;
+        return k;
+    };
+    // Each edge writes where it crosses the samples it spans: convex, so every sample has a left and a right.
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % count];
+        if (a.y == b.y) continue;
+        const float slope = (b.x - a.x) / (b.y - a.y);
+        const std::size_t from = firstFrom(std::min(a.y, b.y)), to = firstFrom(std::max(a.y, b.y));
+        for (std::size_t k = from; k < to; ++k) {
+            const float x = a.x + (sampleY(k) - a.y) * slope;
+            lefts[k] = std::min(lefts[k], x);
+            rights[k] = std::max(rights[k], x);
+        }
+    }
+    for (int row = firstRow; row < endRow; ++row) {
+        const std::size_t k0 = static_cast<std::size_t>((row - firstRow) * steps);
+        if (!smooth) {
+            if (rights[k0] <= lefts[k0]) continue;
+            const int from = Ceil(lefts[k0] - 0.5f);
+            Fill(target, {from, row, Ceil(rights[k0] - 0.5f) - from, 1}, color);
+            continue;
+        }
+        // Inside every sample the row is solid; towards the edges each pixel is as covered as the samples say.
+        float outerLeft = std::numeric_limits<float>::max(), innerLeft = std::numeric_limits<float>::lowest();
+        float outerRight = std::numeric_limits<float>::lowest(), innerRight = std::numeric_limits<float>::max();
+        for (int j = 0; j < steps; ++j) {
+            const float l = lefts[k0 + static_cast<std::size_t>(j)], r = rights[k0 + static_cast<std::size_t>(j)];
+            outerLeft = std::min(outerLeft, l), innerLeft = std::max(innerLeft, l);
+            outerRight = std::max(outerRight, r), innerRight = std::min(innerRight, r);
+        }
+        if (outerRight <= outerLeft) continue;
+        int solidFrom = Ceil(innerLeft), solidTo = Floor(innerRight);
+        if (innerLeft > innerRight || solidTo <= solidFrom) solidFrom = solidTo = Ceil(outerRight);
+        Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, color);
+        // Each run of edge pixels worked out first, then blended in one pass.
+        const float* const l = lefts + k0;
+        const float* const r = rights + k0;
+        const auto cover = [&](int from, int to) {
+            if (to <= from) return;
+            scratch.coverage.resize(static_cast<std::size_t>(to - from));
+            CoverRun(l, r, from, to, scratch.coverage.data());
+            CoverRow(target, from, row, color, scratch.coverage.data(), to - from);
+        };
+        const int edgeFrom = std::max(Floor(outerLeft), clip.x - 1);
+        const int edgeTo = std::min(Ceil(outerRight), clip.x + clip.width + 1);
+        cover(edgeFrom, std::min(solidFrom, edgeTo));
+        cover(std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom), edgeTo);
+    }
+}
+
+}  // namespace engine
