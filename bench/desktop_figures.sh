@@ -17,7 +17,10 @@ save=$(mktemp -d)
 trap 'rm -rf "$save"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
-  export DISPLAY=:87
+  # A display of its own: the first number no other server holds.
+  n=87
+  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+  export DISPLAY=:$n
   Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
   xvfb=$!
   sleep 1

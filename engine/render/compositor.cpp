@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/damage.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -36,9 +38,9 @@ void BlendPixels(const std::uint8_t* src, std::uint8_t* dst, int count, const st
 }
 
 #if defined(__SSE2__)
+// The same rounding as the scalar Div255: (t + (t >> 8)) >> 8 equals t * 257 >> 16, one multiply's high half.
 __m128i Div255(__m128i v) {
-    v = _mm_add_epi16(v, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(v, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // Two pixels as eight 16-bit channels, tinted, over two destination pixels.
@@ -105,22 +107,109 @@ float MapAxis(float d, int destLength, int sourceLength, int destBorder, int sou
     return sb + (d - db) * (sl - 2 * sb) / (dl - 2 * db);
 }
 
+// Weights in 256ths: two bytes weighted and summed stay within sixteen bits.
+constexpr std::uint32_t kWhole = 256;
+
 struct Taps {
     int first, second;
-    float weight;  // of the second
+    std::uint32_t weight;  // of the second, 0 ... kWhole
 };
 
-std::vector<Taps> AxisTaps(int destLength, int sourceLength, int destBorder, int sourceBorder) {
-    std::vector<Taps> taps(static_cast<std::size_t>(destLength));
-    for (int d = 0; d < destLength; ++d) {
-        const float s =
-            MapAxis(static_cast<float>(d) + 0.5f, destLength, sourceLength, destBorder, sourceBorder) - 0.5f;
-        const float base = std::floor(s);
-        const int i = static_cast<int>(base);
-        taps[static_cast<std::size_t>(d)] = {std::clamp(i, 0, sourceLength - 1), std::clamp(i + 1, 0, sourceLength - 1),
-                                             s - base};
-    }
+Taps TapsAt(int d, int destLength, int sourceLength, int destBorder, int sourceBorder) {
+    const float s = MapAxis(static_cast<float>(d) + 0.5f, destLength, sourceLength, destBorder, sourceBorder) - 0.5f;
+    const float base = std::floor(s);
+    const int i = static_cast<int>(base);
+    return {std::clamp(i, 0, sourceLength - 1), std::clamp(i + 1, 0, sourceLength - 1),
+            static_cast<std::uint32_t>((s - base) * static_cast<float>(kWhole) + 0.5f)};
+}
+
+// The taps of destination pixels from ... to of an axis destLength long.
+std::vector<Taps> AxisTaps(int from, int to, int destLength, int sourceLength, int destBorder, int sourceBorder) {
+    std::vector<Taps> taps;
+    taps.reserve(static_cast<std::size_t>(to - from));
+    for (int d = from; d < to; ++d) taps.push_back(TapsAt(d, destLength, sourceLength, destBorder, sourceBorder));
     return taps;
+}
+
+#if !defined(__SSE2__)
+// Two 0xAARRGGBB words weighted channel by channel, two channels a multiply, rounded.
+std::uint32_t Mixed(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+    const std::uint32_t keep = kWhole - weight;
+    const std::uint32_t rb = ((a & 0xff00ffu) * keep + (b & 0xff00ffu) * weight + 0x800080u) >> 8 & 0xff00ffu;
+    const std::uint32_t ag = ((a >> 8 & 0xff00ffu) * keep + (b >> 8 & 0xff00ffu) * weight + 0x800080u) >> 8 & 0xff00ffu;
+    return rb | ag << 8;
+}
+#endif
+
+// One row of the source resized: across by the column taps, between the two rows `rows` names. Mixed across
+// first, then between the rows, each rounded, the same with SSE2 as without.
+void SampleRow(const PixelImage& source, const Taps* columns, int count, Taps rows, std::uint32_t* out) {
+    const std::uint32_t* top = source.pixels.data() + static_cast<std::ptrdiff_t>(rows.first) * source.width;
+    const std::uint32_t* bottom = source.pixels.data() + static_cast<std::ptrdiff_t>(rows.second) * source.width;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), whole = _mm_set1_epi16(static_cast<short>(kWhole));
+    const __m128i down = _mm_set1_epi16(static_cast<short>(rows.weight));
+    const __m128i up = _mm_sub_epi16(whole, down);
+    // Two destination pixels at once, each register holding one source pixel for each: lanes 0-3 the first's,
+    // 4-7 the second's.
+    const auto pair = [&](const std::uint32_t* row, int a, int b) {
+        return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[a])),
+                                                    _mm_cvtsi32_si128(static_cast<int>(row[b]))),
+                                 zero);
+    };
+    const auto mix = [&](__m128i a, __m128i b, __m128i weight) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(whole, weight)), _mm_mullo_epi16(b, weight)),
+                          half),
+            8);
+    };
+    const auto two = [&](const Taps& t, const Taps& u) {
+        const __m128i across = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(t.weight)),
+                                                  _mm_set1_epi16(static_cast<short>(u.weight)));
+        const __m128i above = mix(pair(top, t.first, u.first), pair(top, t.second, u.second), across);
+        const __m128i below = mix(pair(bottom, t.first, u.first), pair(bottom, t.second, u.second), across);
+        const __m128i mixed = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(above, up), _mm_mullo_epi16(below, down)), half), 8);
+        return _mm_packus_epi16(mixed, zero);
+    };
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), two(columns[i], columns[i + 1]));
+    }
+    if (i < count) out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(two(columns[i], columns[i])));
+#else
+    for (int i = 0; i < count; ++i) {
+        const Taps t = columns[i];
+        out[i] = Mixed(Mixed(top[t.first], top[t.second], t.weight), Mixed(bottom[t.first], bottom[t.second], t.weight),
+                       rows.weight);
+    }
+#endif
+}
+
+// Premultiplied tinting: colours scale by tint and alpha, alpha by alpha.
+struct Multipliers {
+    std::uint16_t channel[4];
+    bool tinted;
+};
+
+Multipliers MultipliersOf(Tint tint) {
+    Multipliers m{};
+    m.channel[kR] = Times(tint.r, tint.a);
+    m.channel[kG] = Times(tint.g, tint.a);
+    m.channel[kB] = Times(tint.b, tint.a);
+    m.channel[kA] = tint.a;
+    m.tinted = IsTinted(tint);
+    return m;
+}
+
+void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int count, const Multipliers& m) {
+    const auto* from = reinterpret_cast<const std::uint8_t*>(src);
+    auto* to = reinterpret_cast<std::uint8_t*>(dst);
+    if (m.tinted) {
+        BlendRow<true>(from, to, count, m.channel);
+    } else {
+        BlendRow<false>(from, to, count, m.channel);
+    }
 }
 
 }  // namespace
@@ -149,27 +238,29 @@ std::vector<std::uint32_t> Straight(const PixelImage& image) {
 PixelImage Resample(const PixelImage& source, int width, int height, int sourceBorder, int destBorder) {
     PixelImage out{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(std::max(width * height, 0)))};
     if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return out;
-    const auto xs = AxisTaps(width, source.width, destBorder, sourceBorder);
-    const auto ys = AxisTaps(height, source.height, destBorder, sourceBorder);
-    const auto at = [&](int x, int y) { return source.pixels[static_cast<std::size_t>(y * source.width + x)]; };
+    const auto columns = AxisTaps(0, width, width, source.width, destBorder, sourceBorder);
     for (int y = 0; y < height; ++y) {
-        const Taps ty = ys[static_cast<std::size_t>(y)];
-        for (int x = 0; x < width; ++x) {
-            const Taps tx = xs[static_cast<std::size_t>(x)];
-            const std::uint32_t p00 = at(tx.first, ty.first), p10 = at(tx.second, ty.first);
-            const std::uint32_t p01 = at(tx.first, ty.second), p11 = at(tx.second, ty.second);
-            std::uint32_t result = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const float top =
-                    Lerp(static_cast<float>(Channel(p00, shift)), static_cast<float>(Channel(p10, shift)), tx.weight);
-                const float bottom =
-                    Lerp(static_cast<float>(Channel(p01, shift)), static_cast<float>(Channel(p11, shift)), tx.weight);
-                result |= static_cast<std::uint32_t>(Lerp(top, bottom, ty.weight) + 0.5f) << shift;
-            }
-            out.pixels[static_cast<std::size_t>(y * width + x)] = result;
-        }
+        SampleRow(source, columns.data(), width, TapsAt(y, height, source.height, destBorder, sourceBorder),
+                  out.pixels.data() + static_cast<std::ptrdiff_t>(y) * width);
     }
     return out;
+}
+
+void CompositeResampled(const PixelTarget& target, const PixelRect& rect, const PixelImage& source, Tint tint,
+                        int sourceBorder, int destBorder) {
+    if (tint.a == 0 || source.width <= 0 || source.height <= 0) return;
+    const PixelRect drawn = Intersection(rect, target.clip);
+    if (Empty(drawn)) return;
+    const auto columns =
+        AxisTaps(drawn.x - rect.x, drawn.x + drawn.width - rect.x, rect.width, source.width, destBorder, sourceBorder);
+    const Multipliers m = MultipliersOf(tint);
+    std::vector<std::uint32_t> sampled(static_cast<std::size_t>(drawn.width));
+    for (int row = drawn.y; row < drawn.y + drawn.height; ++row) {
+        SampleRow(source, columns.data(), drawn.width,
+                  TapsAt(row - rect.y, rect.height, source.height, destBorder, sourceBorder), sampled.data());
+        BlendRow(sampled.data(), target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride + drawn.x,
+                 drawn.width, m);
+    }
 }
 
 bool IsTinted(Tint tint) { return tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255; }
@@ -190,26 +281,12 @@ PixelImage Tinted(const PixelImage& image, Tint tint) {
 
 void Composite(const PixelTarget& target, int x, int y, const PixelImage& image, Tint tint) {
     if (tint.a == 0) return;
-    const int left = std::max(x, target.clip.x), right = std::min(x + image.width, target.clip.x + target.clip.width);
-    const int top = std::max(y, target.clip.y), bottom = std::min(y + image.height, target.clip.y + target.clip.height);
-    if (left >= right || top >= bottom) return;
-    // Premultiplied tinting: colours scale by tint and alpha, alpha by alpha.
-    std::uint16_t mul[4];
-    mul[kR] = Times(tint.r, tint.a);
-    mul[kG] = Times(tint.g, tint.a);
-    mul[kB] = Times(tint.b, tint.a);
-    mul[kA] = tint.a;
-    const bool tinted = IsTinted(tint);
-    for (int row = top; row < bottom; ++row) {
-        const auto* src = reinterpret_cast<const std::uint8_t*>(
-            image.pixels.data() + static_cast<std::size_t>((row - y) * image.width + (left - x)));
-        auto* dst =
-            reinterpret_cast<std::uint8_t*>(target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride + left);
-        if (tinted) {
-            BlendRow<true>(src, dst, right - left, mul);
-        } else {
-            BlendRow<false>(src, dst, right - left, mul);
-        }
+    const PixelRect drawn = Intersection({x, y, image.width, image.height}, target.clip);
+    if (Empty(drawn)) return;
+    const Multipliers m = MultipliersOf(tint);
+    for (int row = drawn.y; row < drawn.y + drawn.height; ++row) {
+        BlendRow(image.pixels.data() + static_cast<std::ptrdiff_t>(row - y) * image.width + (drawn.x - x),
+                 target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride + drawn.x, drawn.width, m);
     }
 }
 
@@ -273,6 +350,37 @@ void CoverRow(const PixelTarget& target, int x, int y, Tint color, const float* 
         premultiplied[kB] = Times(color.b, alpha);
         premultiplied[kA] = alpha;
         BlendSolidRow(row + 4 * at, 1, premultiplied, static_cast<std::uint16_t>(255 - alpha));
+#endif
+    }
+}
+
+void BlendColors(const PixelTarget& target, int x, int y, const Tint* colors, int count) {
+    const PixelRect& c = target.clip;
+    if (y < c.y || y >= c.y + c.height) return;
+    const int from = std::max(x, c.x), to = std::min(x + count, c.x + c.width);
+    auto* row = reinterpret_cast<std::uint8_t*>(target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride);
+    for (int at = from; at < to; ++at) {
+        const Tint color = colors[at - x];
+        if (color.a == 0) continue;
+#if defined(__SSE2__)
+        // The colour's channels with 255 for alpha, so one multiply by its alpha premultiplies all four.
+        const __m128i zero = _mm_setzero_si128();
+        std::uint32_t word = 0xffu << (8 * kA) | std::uint32_t{color.r} << (8 * kR) |
+                             std::uint32_t{color.g} << (8 * kG) | std::uint32_t{color.b} << (8 * kB);
+        const __m128i straight = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero);
+        const __m128i premultiplied = Div255(_mm_mullo_epi16(straight, _mm_set1_epi16(color.a)));
+        std::memcpy(&word, row + 4 * at, sizeof word);
+        const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero);
+        const __m128i out = _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(under, _mm_set1_epi16(255 - color.a))));
+        word = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero)));
+        std::memcpy(row + 4 * at, &word, sizeof word);
+#else
+        std::uint16_t premultiplied[4];
+        premultiplied[kR] = Times(color.r, color.a);
+        premultiplied[kG] = Times(color.g, color.a);
+        premultiplied[kB] = Times(color.b, color.a);
+        premultiplied[kA] = color.a;
+        BlendSolidRow(row + 4 * at, 1, premultiplied, static_cast<std::uint16_t>(255 - color.a));
 #endif
     }
 }

@@ -40,10 +40,16 @@ PixelImage Tinted(const PixelImage& image, Tint tint);
 bool IsTinted(Tint tint);
 // Draws the image with its top-left corner at (x, y), multiplied by the tint, over what the target holds.
 void Composite(const PixelTarget& target, int x, int y, const PixelImage& image, Tint tint);
+// Draws the source resized to the rect as Resample resizes it, in one pass and only where the clip lets it: what
+// Composite draws of the resampled copy, pixel for pixel, without making the copy.
+void CompositeResampled(const PixelTarget& target, const PixelRect& rect, const PixelImage& source, Tint tint,
+                        int sourceBorder = 0, int destBorder = 0);
 // Fills the rect with the colour, over what the target holds unless it is opaque.
 void Fill(const PixelTarget& target, const PixelRect& rect, Tint color);
 // Blends the colour over a run of pixels of one row, each by how much of it a shape covers (0 ... 1), those in
 // the clip.
 void CoverRow(const PixelTarget& target, int x, int y, Tint color, const float* coverage, int count);
+// Blends a run of straight colours over one row, a colour a pixel, those in the clip.
+void BlendColors(const PixelTarget& target, int x, int y, const Tint* colors, int count);
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/render/pictures.h"
+#include "engine/render/shaded_triangles.h"
 #include "engine/render/side_by_side.h"
 #include "engine/ui/image.h"
 #include "engine/ui/canvas.h"
@@ -472,6 +473,13 @@ void Painter::DrawPixels(const PixelImage& image, int x, int y, Tint tint) {
              [&](const PixelRect& clip) { Composite(Target(clip), x, y, image, tint); });
 }
 
+void Painter::DrawResampled(const PixelImage& image, const PixelRect& rect, Tint tint, int sourceBorder, int destBorder) {
+    Flush();
+    EachClip(rect, [&](const PixelRect& clip) {
+        CompositeResampled(Target(clip), rect, image, tint, sourceBorder, destBorder);
+    });
+}
+
 void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, Tint tint) {
     if (rect.width <= 0 || rect.height <= 0 || tint.a == 0) return;
     if (Noted(rect, Mix(Bits(&picture), ColorBits(tint)))) return;
@@ -489,13 +497,18 @@ void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, Tint tin
         RasterInClips(rect, [&] { raster_->DrawScaled(*texture, rect, tint); });
         return;
     }
-    LevelAt(picture, LevelToResample(picture.levels, rect.width, rect.height));
-    const PixelImage& sized = sized_.Get(&picture, picture.levels, rect.width, rect.height);
-    const PixelImage* tinted = IsTinted(tint) ? sized_.Tinted(&picture, sized, tint) : nullptr;
+    const PictureFit fit = FitFor(picture.levels, rect.width, rect.height);
+    const PictureLevel& level = LevelAt(picture, fit.level);
+    const PixelImage* sized = sized_.Get(&picture, picture.levels, rect.width, rect.height);
+    if (sized == nullptr) {
+        DrawResampled(level.image, rect, tint, fit.sourceBorder, fit.destBorder);
+        return;
+    }
+    const PixelImage* tinted = IsTinted(tint) ? sized_.Tinted(&picture, *sized, tint) : nullptr;
     if (tinted != nullptr) {
         DrawPixels(*tinted, rect.x, rect.y, Tint{});
     } else {
-        DrawPixels(sized, rect.x, rect.y, tint);
+        DrawPixels(*sized, rect.x, rect.y, tint);
     }
 }
 
@@ -524,36 +537,68 @@ void Painter::DrawPictureQuad(PictureEntry& picture, const Vec2 (&q)[4], Tint ti
     DrawGeometry(texture, vertices_, indices_);
 }
 
+namespace {
+
+// The pixels the triangles `from` ... `to` of the indices may touch.
+PixelRect AroundTriangles(const std::vector<RasterVertex>& vertices, std::vector<int>::const_iterator from,
+                          std::vector<int>::const_iterator to) {
+    float left = std::numeric_limits<float>::max(), top = left;
+    float right = std::numeric_limits<float>::lowest(), bottom = right;
+    for (auto v = from; v != to; ++v) {
+        const Vec2 p = vertices[static_cast<std::size_t>(*v)].position;
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    return Around(left, top, right, bottom);
+}
+
+// A ribbon's quads, six indices each, the last maybe fewer.
+template <class EachQuad>
+void Quads(const std::vector<int>& indices, const EachQuad& each) {
+    for (std::size_t i = 0; i < indices.size(); i += 6) {
+        each(indices.begin() + static_cast<std::ptrdiff_t>(i),
+             indices.begin() + static_cast<std::ptrdiff_t>(std::min(i + 6, indices.size())));
+    }
+}
+
+}  // namespace
+
+bool Painter::NotedGeometry(const RasterTexture* texture, const std::vector<RasterVertex>& vertices,
+                            const std::vector<int>& indices, PixelRect& bounds) {
+    bounds = AroundTriangles(vertices, indices.begin(), indices.end());
+    if (!recording_) return false;
+    std::uint64_t digest = Bits(texture);
+    for (const RasterVertex& v : vertices) {
+        digest = Mix(Mix(Mix(digest, PairBits(v.position.x, v.position.y)), ColorBits(v.color)),
+                     PairBits(v.uv.x, v.uv.y));
+    }
+    for (const int i : indices) digest = Mix(digest, static_cast<std::uint32_t>(i));
+    NoteDigest(bounds, digest);
+    // A long ribbon touches little of its bounds: its parts are its quads.
+    Quads(indices, [&](auto from, auto to) { NotePart(AroundTriangles(vertices, from, to)); });
+    return true;
+}
+
 void Painter::DrawGeometry(RasterTexture* texture, const std::vector<RasterVertex>& vertices,
                            const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
-    const auto around = [&](auto from, auto to) {
-        float left = std::numeric_limits<float>::max(), top = left;
-        float right = std::numeric_limits<float>::lowest(), bottom = right;
-        for (auto v = from; v != to; ++v) {
-            const Vec2 p = vertices[static_cast<std::size_t>(*v)].position;
-            left = std::min(left, p.x), right = std::max(right, p.x);
-            top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-        }
-        return Around(left, top, right, bottom);
-    };
-    const PixelRect bounds = around(indices.begin(), indices.end());
-    if (recording_) {
-        std::uint64_t digest = Bits(texture);
-        for (const RasterVertex& v : vertices) {
-            digest = Mix(Mix(Mix(digest, PairBits(v.position.x, v.position.y)), ColorBits(v.color)),
-                         PairBits(v.uv.x, v.uv.y));
-        }
-        for (const int i : indices) digest = Mix(digest, static_cast<std::uint32_t>(i));
-        NoteDigest(bounds, digest);
-        // A long ribbon touches little of its bounds: its parts are its quads.
-        for (std::size_t i = 0; i < indices.size(); i += 6) {
-            NotePart(around(indices.begin() + static_cast<std::ptrdiff_t>(i),
-                            indices.begin() + static_cast<std::ptrdiff_t>(std::min(i + 6, indices.size()))));
-        }
-        return;
-    }
+    PixelRect bounds;
+    if (NotedGeometry(texture, vertices, indices, bounds)) return;
     RasterInClips(bounds, [&] { raster_->DrawTriangles(texture, vertices, indices); });
+}
+
+// Our own fill, quad by quad into the rects each touches: SDL's software renderer blends each triangle through a
+// copy of the rect around it.
+void Painter::FillShaded(const std::vector<RasterVertex>& vertices, const std::vector<int>& indices) {
+    if (vertices.empty() || indices.empty()) return;
+    PixelRect bounds;
+    if (NotedGeometry(nullptr, vertices, indices, bounds) || !Redrawn(bounds)) return;
+    Flush();
+    Quads(indices, [&](auto from, auto to) {
+        EachClip(AroundTriangles(vertices, from, to), [&](const PixelRect& clip) {
+            FillShadedTriangles(Target(clip), vertices, &*from, static_cast<std::size_t>(to - from));
+        });
+    });
 }
 
 // Each call into the raster costs far more than its pixels here: it draws once into the rect around the redrawn

@@ -166,8 +166,15 @@ private:
     // Corners in order top-left, top-right, bottom-right, bottom-left.
     void DrawPictureQuad(PictureEntry& picture, const Vec2 (&corners)[4], Tint tint);
     void DrawPixels(const PixelImage& image, int x, int y, Tint tint);
+    // The image resized to the rect as it is drawn, without a resized copy.
+    void DrawResampled(const PixelImage& image, const PixelRect& rect, Tint tint, int sourceBorder = 0,
+                       int destBorder = 0);
     // Triangles, textured when a texture is given, else filled with their vertex colours.
     void DrawGeometry(RasterTexture* texture, const std::vector<RasterVertex>& vertices, const std::vector<int>& indices);
+    // Untextured triangles in their vertex colours, drawn by our own code straight into the frame.
+    void FillShaded(const std::vector<RasterVertex>& vertices, const std::vector<int>& indices);
+    bool NotedGeometry(const RasterTexture* texture, const std::vector<RasterVertex>& vertices,
+                       const std::vector<int>& indices, PixelRect& bounds);
     // Runs what the raster has queued, before drawing into the frame directly.
     void Flush();
     PixelTarget Target(const PixelRect& clip) const { return {frame_.pixels, frame_.stride, clip}; }

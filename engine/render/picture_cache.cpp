@@ -14,10 +14,18 @@ const PictureLevel& LevelFor(const std::vector<PictureLevel>& levels, float pixe
 }
 
 // Into a rect of other proportions the frame keeps the size it has when the picture fills the smaller side.
-std::size_t LevelToResample(const std::vector<PictureLevel>& levels, int width, int height) {
-    const bool sliced = levels.front().border > 0 && width != height;
+PictureFit FitFor(const std::vector<PictureLevel>& levels, int width, int height) {
+    const PictureLevel& largest = levels.front();
+    const bool sliced = largest.border > 0 && width != height;
     const int across = sliced ? std::min(width, height) : std::max(width, height);
-    return static_cast<std::size_t>(&LevelFor(levels, static_cast<float>(across)) - levels.data());
+    const PictureLevel& level = LevelFor(levels, static_cast<float>(across));
+    PictureFit fit{static_cast<std::size_t>(&level - levels.data()), 0, 0};
+    if (sliced) {
+        fit.sourceBorder = level.border;
+        fit.destBorder = static_cast<int>(std::lround(static_cast<float>(across) * static_cast<float>(largest.border) /
+                                                      static_cast<float>(largest.image.width)));
+    }
+    return fit;
 }
 
 std::size_t PictureCache::KeyHash::operator()(const Key& k) const {
@@ -30,6 +38,8 @@ namespace {
 // Tinted copies of the resampled pictures: about one full screen's worth, and as many tints noted but not yet kept.
 constexpr std::size_t kTintedPixelBudget = 1u << 19;
 constexpr std::size_t kTintsNoted = 4096;
+// Sizes asked for once, noted until this many are.
+constexpr std::size_t kSizesNoted = 4096;
 
 }  // namespace
 
@@ -58,21 +68,17 @@ const PixelImage* PictureCache::Tinted(const void* owner, const PixelImage& size
     return &entry.image;
 }
 
-const PixelImage& PictureCache::Get(const void* owner, const std::vector<PictureLevel>& levels, int width, int height) {
+const PixelImage* PictureCache::Get(const void* owner, const std::vector<PictureLevel>& levels, int width, int height) {
     const Key key{owner, width, height};
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
-        return entries_.front().second;
+        return &entries_.front().second;
     }
-    const PictureLevel& largest = levels.front();
-    const bool sliced = largest.border > 0 && width != height;
-    const int shorter = std::min(width, height);
-    const PictureLevel& level = levels[LevelToResample(levels, width, height)];
-    const int border =
-        sliced ? static_cast<int>(std::lround(static_cast<float>(shorter) * static_cast<float>(largest.border) /
-                                              static_cast<float>(largest.image.width)))
-               : 0;
-    entries_.emplace_front(key, Resample(level.image, width, height, sliced ? level.border : 0, border));
+    if (asked_.size() >= kSizesNoted && asked_.find(key) == asked_.end()) asked_.clear();
+    if (asked_.insert(key).second) return nullptr;
+    asked_.erase(key);
+    const PictureFit fit = FitFor(levels, width, height);
+    entries_.emplace_front(key, Resample(levels[fit.level].image, width, height, fit.sourceBorder, fit.destBorder));
     index_.emplace(key, entries_.begin());
     pixels_ += entries_.front().second.pixels.size();
     // The newest stays even when it alone passes the budget.
@@ -81,7 +87,7 @@ const PixelImage& PictureCache::Get(const void* owner, const std::vector<Picture
         index_.erase(entries_.back().first);
         entries_.pop_back();
     }
-    return entries_.front().second;
+    return &entries_.front().second;
 }
 
 }  // namespace engine

@@ -161,7 +161,7 @@ void Painter::DrawText(const Text& text, float alpha) {
     if (w == picture->width && h == picture->height) {
         DrawPixels(*picture, x0, y0, tint);
     } else {
-        DrawPixels(Resample(*picture, w, h), x0, y0, tint);
+        DrawResampled(*picture, {x0, y0, w, h}, tint);
     }
 }
 

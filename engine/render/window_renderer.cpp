@@ -17,6 +17,7 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window* window, std::
     std::unique_ptr<WindowRenderer> target(new WindowRenderer());
     target->window_ = window;
     target->options_ = options;
+    target->sdlFrames_ = frames == nullptr;
     target->frames_ = frames != nullptr ? std::move(frames) : SdlWindowFrames(window);
     if (!target->Fit(error)) return nullptr;
     return target;
@@ -30,6 +31,14 @@ WindowRenderer::~WindowRenderer() {
 
 bool WindowRenderer::Fit(std::string& error) {
     SDL_Surface* shown = frames_->Surface(error);
+    if (shown == nullptr && !sdlFrames_) {
+        // Frames of the platform's own (shared with a display server across a network, say) that cannot be had
+        // leave the window to SDL's surface rather than without a picture.
+        frames_ = SdlWindowFrames(window_);
+        sdlFrames_ = true;
+        error.clear();
+        shown = frames_->Surface(error);
+    }
     if (shown == nullptr) return false;
     if (painter_ && shown == shown_ && shown->pixels == shownPixels_ && shown->w == width_ && shown->h == height_) {
         return true;

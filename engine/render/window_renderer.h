@@ -20,7 +20,8 @@ class Scene;
 class WindowRenderer {
 public:
     // Null, with the reason in `error`, when the window has no surface to show or the fonts cannot be had. The
-    // frames are drawn where `frames` keeps them, by default in SDL's surface of the window.
+    // frames are drawn where `frames` keeps them, by default and whenever those give no surface in SDL's surface
+    // of the window.
     static std::unique_ptr<WindowRenderer> Create(SDL_Window* window, std::string& error,
                                                   const RendererOptions& options = {},
                                                   std::unique_ptr<WindowFrames> frames = nullptr);
@@ -45,6 +46,7 @@ private:
     SDL_Window* window_ = nullptr;
     RendererOptions options_;
     std::unique_ptr<WindowFrames> frames_;
+    bool sdlFrames_ = false;        // frames_ is SDL's surface of the window, the last resort
     SDL_Surface* shown_ = nullptr;  // the window's surface the painter was made for
     void* shownPixels_ = nullptr;   // its pixels then: a new surface may come at the old one's address
     int width_ = 0, height_ = 0;    // the surface's pixels, as the painter was made for them

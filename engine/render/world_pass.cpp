@@ -483,7 +483,7 @@ void Painter::DrawTrail(const Trail& trail, const Projection& camera) {
             indices_.insert(indices_.end(), {k - 2, k - 1, k, k - 1, k + 1, k});
         }
     }
-    DrawGeometry(nullptr, vertices_, indices_);
+    FillShaded(vertices_, indices_);
 }
 
 }  // namespace engine

@@ -98,17 +98,75 @@ TEST(Resample, KeepsABorderedPicturesCornersWhenStretched) {
     EXPECT_EQ(alpha(199, 39), 0);
 }
 
-TEST(PictureCache, KeepsOneResampledCopyPerSizeWithinItsBudget) {
+TEST(PictureCache, KeepsOneResampledCopyPerSizeAskedForTwiceWithinItsBudget) {
     const std::vector<PictureLevel> levels{{Premultiplied(DrawPicture("circle", 64)), 0},
                                            {Premultiplied(DrawPicture("circle", 32)), 0}};
     PictureCache cache(2800);
-    const PixelImage& first = cache.Get(&levels, levels, 40, 40);
-    EXPECT_EQ(&cache.Get(&levels, levels, 40, 40), &first);
-    EXPECT_EQ(first.width, 40);
+    EXPECT_EQ(cache.Get(&levels, levels, 40, 40), nullptr);  // once: sampled straight into the frame
+    EXPECT_EQ(cache.pixels(), 0u);
+    const PixelImage* first = cache.Get(&levels, levels, 40, 40);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.Get(&levels, levels, 40, 40), first);
+    EXPECT_EQ(first->width, 40);
     EXPECT_EQ(cache.pixels(), 1600u);
-    cache.Get(&levels, levels, 30, 30);  // 2500 pixels in all, within 2800
-    cache.Get(&levels, levels, 20, 20);  // passes the budget: the 40 x 40 goes
+    EXPECT_EQ(cache.Get(&levels, levels, 41, 40), nullptr);  // another size is one more first time
+    for (const int side : {30, 20}) {
+        cache.Get(&levels, levels, side, side);
+        cache.Get(&levels, levels, side, side);
+    }
+    // 30 x 30 brought 2500 pixels in all, within 2800; 20 x 20 passed the budget and the 40 x 40 went.
     EXPECT_EQ(cache.pixels(), 1300u);
+    EXPECT_EQ(cache.Get(&levels, levels, 40, 40), nullptr);
+}
+
+// Sampled straight into the frame, a picture lands as its resampled copy composited there would, pixel for
+// pixel, whatever part of it the clip lets through and whatever the tint.
+TEST(CompositeResampled, DrawsWhatTheResampledCopyDraws) {
+    const PixelImage rounded = Premultiplied(DrawPicture("rounded", 64));
+    const PixelImage ring = Premultiplied(DrawPicture("circle", 32));
+    struct Case {
+        const PixelImage* source;
+        PixelRect rect, clip;
+        int sourceBorder, destBorder;
+        Tint tint;
+    };
+    const Case cases[] = {
+        {&ring, {3, 5, 45, 45}, {0, 0, 64, 64}, 0, 0, {}},                        // enlarged, wholly inside
+        {&ring, {-7, 10, 21, 19}, {0, 0, 64, 64}, 0, 0, {255, 128, 0, 200}},     // shrunk, cut by the left edge
+        {&rounded, {2, 2, 60, 24}, {10, 4, 17, 13}, 16, 9, {}},                  // bordered, a clip inside it
+        {&rounded, {0, 30, 64, 30}, {0, 40, 64, 24}, 16, 12, {90, 200, 255, 128}},
+        {&ring, {50, 50, 30, 30}, {0, 0, 64, 64}, 0, 0, {}},                      // running off the bottom right
+    };
+    for (const Case& c : cases) {
+        Canvas direct(64, 64, Argb(255, 20, 40, 200)), copied(64, 64, Argb(255, 20, 40, 200));
+        CompositeResampled(direct.Target(c.clip), c.rect, *c.source, c.tint, c.sourceBorder, c.destBorder);
+        Composite(copied.Target(c.clip), c.rect.x, c.rect.y,
+                  Resample(*c.source, c.rect.width, c.rect.height, c.sourceBorder, c.destBorder), c.tint);
+        EXPECT_EQ(direct.pixels, copied.pixels) << c.rect.x << "," << c.rect.y;
+    }
+}
+
+// Bilinear between the four nearest pixels, within a level of the exact weighting.
+TEST(Resample, WeighsTheFourNearestPixels) {
+    const PixelImage checks{2, 2, {Argb(255, 0, 0, 0), Argb(255, 255, 255, 255), Argb(255, 255, 0, 0),
+                                   Argb(128, 0, 128, 64)}};
+    const PixelImage big = Resample(checks, 4, 4);
+    const auto exact = [&](int x, int y, int shift) {
+        // The centres of pixels 1 and 2 lie a quarter of the way from the source's two centres.
+        const float wx = x == 1 ? 0.25f : 0.75f, wy = y == 1 ? 0.25f : 0.75f;
+        const auto c = [&](int i) { return static_cast<float>(Ch(checks.pixels[static_cast<std::size_t>(i)], shift)); };
+        return (c(0) * (1 - wx) + c(1) * wx) * (1 - wy) + (c(2) * (1 - wx) + c(3) * wx) * wy;
+    };
+    for (int y = 1; y <= 2; ++y) {
+        for (int x = 1; x <= 2; ++x) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                EXPECT_NEAR(Ch(big.pixels[static_cast<std::size_t>(y * 4 + x)], shift), exact(x, y, shift), 1.0)
+                    << x << "," << y << " channel " << shift;
+            }
+        }
+    }
+    EXPECT_EQ(big.pixels[0], checks.pixels[0]);  // the corners hold their own pixel
+    EXPECT_EQ(big.pixels[15], checks.pixels[3]);
 }
 
 }  // namespace

@@ -115,5 +115,38 @@ TEST_F(WindowTarget, DrawsPresentsAndMapsWindowPointsToScreenPoints) {
     EXPECT_NEAR(lowerLeft.y, 0, 5);
 }
 
+// Frames that can never give a surface, as shared memory with a display server across a network.
+class RefusingFrames : public WindowFrames {
+public:
+    explicit RefusingFrames(int& asked) : asked_(asked) {}
+    SDL_Surface* Surface(std::string& error) override {
+        ++asked_;
+        error = "no shared memory";
+        return nullptr;
+    }
+    void Show(const std::vector<SDL_Rect>&) override { ADD_FAILURE() << "nothing to show"; }
+
+private:
+    int& asked_;
+};
+
+TEST_F(WindowTarget, FramesThatGiveNoSurfaceLeaveTheWindowToSdlsOwn) {
+    int asked = 0;
+    std::string error;
+    auto renderer = WindowRenderer::Create(window, error, {}, std::make_unique<RefusingFrames>(asked));
+    ASSERT_TRUE(renderer) << error;
+    Scene scene;
+    scene.screenSize = {1080, 1920};
+    renderer->Draw(scene);
+    renderer->Present();
+    renderer->Draw(scene);
+    EXPECT_EQ(asked, 1) << "asked once, then never again";
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr);
+    const auto pixel = [&](int x, int y) { return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x]; };
+    // SDL's surface starts as zeros; the painter writes its screen opaque.
+    EXPECT_EQ(pixel(200, 200), 0xff000000u);
+}
+
 }  // namespace
 }  // namespace engine
