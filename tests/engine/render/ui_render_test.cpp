@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -57,6 +58,36 @@ TEST_F(UiRender, OnlyTheOverlayLayerOfTheWorldDrawsOverTheUi) {
     renderer->Draw(scene);
     EXPECT_TRUE(Near(PixelAtWorld({-2, 0, 0}), kRed));
     EXPECT_TRUE(Near(PixelAtWorld({2, 0, 0}), kBlue));
+}
+
+// A world sprite sliding under a plain image, opaque or see-through: each frame redrawn where it changed shows what
+// drawing all of it shows, and the sprite shows through only the see-through plate.
+TEST_F(UiRender, APlainImageHidesWhatSlidesUnderItOnlyWhenOpaque) {
+    Node& canvas = AddCanvas();
+    Image& plate = AddImage(canvas, {540, 960}, {600, 600}, kRed);
+    Node& under = scene.root().CreateChild("under");
+    auto& sprite = under.AddComponent<SpriteRenderer>();
+    sprite.sprite = "square";
+    sprite.color = kBlue;
+    std::string error;
+    auto whole = OffscreenRenderer::Create(270, 480, error);
+    ASSERT_TRUE(whole) << error;
+    for (const float alpha : {1.0f, 0.5f}) {
+        SCOPED_TRACE(alpha);
+        plate.color.a = alpha;
+        for (int frame = 0; frame < 10; ++frame) {
+            SCOPED_TRACE(frame);
+            const float x = -2.5f + 0.5f * static_cast<float>(frame);
+            under.localPosition = {x, 0, 0};
+            renderer->Draw(scene);
+            whole->Invalidate();
+            whole->Draw(scene);
+            EXPECT_EQ(renderer->FirstDifferingRow(*whole), -1);
+            if (frame == 5) {
+                EXPECT_TRUE(Near(PixelAtScreen({540, 960}), Lerp(kBlue, kRed, alpha), 2.5f / 255));
+            }
+        }
+    }
 }
 
 TEST_F(UiRender, AnImageFillsItsRectWithItsColourAndAGroupAtAlphaZeroHidesIt) {
