@@ -14,12 +14,22 @@ namespace {
 // Samples per pixel row along smooth edges.
 constexpr int kSubRows = 4;
 
-// std::floor and std::ceil to a whole number without their library calls, for coordinates well within an int.
+// Far past any frame, yet the difference of two such stays within an int: a shape reaching past the camera's
+// reach (a backdrop quad, a sample no edge crossed) is held there before it becomes a pixel column.
+constexpr float kFar = 1 << 29;
+float Held(float v) {
+    if (!(v > -kFar)) return -kFar;  // NaN too
+    return v < kFar ? v : kFar;
+}
+
+// std::floor and std::ceil to a whole number without their library calls.
 int Floor(float v) {
+    v = Held(v);
     const auto i = static_cast<int>(v);
     return i - (v < static_cast<float>(i) ? 1 : 0);
 }
 int Ceil(float v) {
+    v = Held(v);
     const auto i = static_cast<int>(v);
     return i + (v > static_cast<float>(i) ? 1 : 0);
 }

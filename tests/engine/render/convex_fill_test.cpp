@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -101,6 +102,22 @@ TEST(FillConvex, ASmoothEdgeBlendsByCoverageAndAHardOneByPixelCentres) {
     EXPECT_EQ(at(smooth, 20, 4), kGround);
     EXPECT_EQ(at(hard, 10, 10), 0xfff0c828u) << "its centre lies inside";
     EXPECT_EQ(at(hard, 40, 10), kGround) << "the right edge holds no centre of column 40";
+}
+
+// A quad reaching far past the frame, as a backdrop does, fills what of it the clip holds, and nothing wraps; one
+// at infinity has edges of no slope and may draw nothing, but never outside its clip.
+TEST(FillConvex, AShapeReachingFarPastTheFrameFillsTheClip) {
+    const auto quad = [](float far) { return std::vector<Vec2>{{-far, -far}, {far, -far}, {far, far}, {-far, far}}; };
+    const auto at = [](const std::vector<std::uint32_t>& p, int x, int y) { return p[static_cast<std::size_t>(y * kSide + x)]; };
+    for (const bool smooth : {true, false}) {
+        const auto far = Drawn(quad(3e9f), smooth, {{8, 8, 40, 40}});
+        EXPECT_EQ(at(far, 8, 8), 0xfff0c828u) << (smooth ? "smooth" : "hard");
+        EXPECT_EQ(at(far, 47, 47), 0xfff0c828u);
+        EXPECT_EQ(at(far, 48, 48), kGround);
+        const auto endless = Drawn(quad(std::numeric_limits<float>::infinity()), smooth, {{8, 8, 40, 40}});
+        EXPECT_EQ(at(endless, 7, 7), kGround);
+        EXPECT_EQ(at(endless, 48, 48), kGround);
+    }
 }
 
 }  // namespace
