@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/bench_game.h"
 #include "engine/render/offscreen_renderer.h"
@@ -26,6 +27,30 @@ game::PlayerData LevelTwo() {
     return profile;
 }
 
+// Level 2 in a 540 x 960 offscreen window, stepped a frame at a time as the window steps it: Play tapped at 0.5 s,
+// the group at 3 s.
+struct LevelTwoWindow {
+    bench::BenchGame play{"turnstone-move-bench", LevelTwo(), 1, kNow};
+    std::string error;
+    std::unique_ptr<engine::OffscreenRenderer> renderer;
+    int frame = 0;
+
+    LevelTwoWindow() {
+        play.game->FitScreen(540, 960);
+        renderer = engine::OffscreenRenderer::Create(540, 960, error);
+    }
+    float time() const { return static_cast<float>(frame) * kFrame; }
+    // The rects the frame drew.
+    std::vector<engine::PixelRect> Step() {
+        const float end = static_cast<float>(++frame) * kFrame;
+        engine::Scene& scene = play.game->scene();
+        if (end >= kPlayAt && end - kFrame < kPlayAt) scene.input.Tap(kPlay);
+        if (end >= kMoveAt && end - kFrame < kMoveAt) scene.input.Tap(kGroup);
+        play.game->Frame(kFrame);
+        return renderer->Draw(scene);
+    }
+};
+
 // One move's show in a 540 x 960 window, every frame stepped and drawn as the window draws it (presenting aside):
 // an iteration is the whole show, from the tap to its end. Paced, the frames stand a 60th of a second apart, as in
 // a window, so each starts with the caches as the rest of the machine left them.
@@ -34,27 +59,15 @@ void MoveShow(benchmark::State& state) {
     double pixels = 0, frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bench::BenchGame play("turnstone-move-bench", LevelTwo(), 1, kNow);
-        play.game->FitScreen(540, 960);
-        std::string error;
-        auto renderer = engine::OffscreenRenderer::Create(540, 960, error);
-        if (!renderer) {
-            state.SkipWithError(error.c_str());
+        LevelTwoWindow window;
+        if (!window.renderer) {
+            state.SkipWithError(window.error.c_str());
             return;
         }
-        engine::Scene& scene = play.game->scene();
-        int frame = 0;
-        const auto step = [&] {
-            const float end = static_cast<float>(++frame) * kFrame;
-            if (end >= kPlayAt && end - kFrame < kPlayAt) scene.input.Tap(kPlay);
-            if (end >= kMoveAt && end - kFrame < kMoveAt) scene.input.Tap(kGroup);
-            play.game->Frame(kFrame);
-            return renderer->Draw(scene);
-        };
-        while (static_cast<float>(frame + 1) * kFrame < kMoveAt) step();
+        while (window.time() + kFrame < kMoveAt) window.Step();
         state.ResumeTiming();
-        while (static_cast<float>(frame) * kFrame < kShowEnd) {
-            for (const engine::PixelRect& r : step()) pixels += static_cast<double>(r.width) * r.height;
+        while (window.time() < kShowEnd) {
+            for (const engine::PixelRect& r : window.Step()) pixels += static_cast<double>(r.width) * r.height;
             ++frames;
             if constexpr (kPaced) {
                 state.PauseTiming();
@@ -74,27 +87,15 @@ BENCHMARK(MoveShow<true>)->Name("BM_MoveShowPaced")->Unit(benchmark::kMillisecon
 // A frame of the board at rest, between the level's opening and the move (1.5 to 2.5 s): most frames redraw
 // nothing, so what they cost is the frame's fixed cost, stepping the scene and finding nothing changed.
 void BM_BoardAtRest(benchmark::State& state) {
-    bench::BenchGame play("turnstone-move-bench", LevelTwo(), 1, kNow);
-    play.game->FitScreen(540, 960);
-    std::string error;
-    auto renderer = engine::OffscreenRenderer::Create(540, 960, error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
+    LevelTwoWindow window;
+    if (!window.renderer) {
+        state.SkipWithError(window.error.c_str());
         return;
     }
-    engine::Scene& scene = play.game->scene();
-    int frame = 0;
-    const auto step = [&] {
-        if (static_cast<float>(++frame) * kFrame >= kPlayAt && static_cast<float>(frame - 1) * kFrame < kPlayAt) {
-            scene.input.Tap(kPlay);
-        }
-        play.game->Frame(kFrame);
-        return renderer->Draw(scene);
-    };
-    while (static_cast<float>(frame) * kFrame < 1.5f) step();
+    while (window.time() < 1.5f) window.Step();
     double pixels = 0;
     for (auto _ : state) {
-        for (const engine::PixelRect& r : step()) pixels += static_cast<double>(r.width) * r.height;
+        for (const engine::PixelRect& r : window.Step()) pixels += static_cast<double>(r.width) * r.height;
     }
     state.counters["pixels_a_frame"] = pixels / static_cast<double>(state.iterations());
 }
