@@ -25,8 +25,12 @@ constexpr int kPictureSize = 256;
 constexpr int kLargestPictureSize = 1024;
 constexpr int kSmallestLevel = 16;
 constexpr std::size_t kTextCapacity = 256;
-// About four full screens of resampled pictures.
-constexpr std::size_t kSizedPixelBudget = 8u << 20;
+// Copies of the pictures on screen, resampled and tinted, hold at most half as many pixels as the frame, none
+// more than a quarter of them.
+PictureCache SizedPictures(const FrameBuffer& frame) {
+    const std::size_t pixels = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
+    return PictureCache(pixels / 2, pixels / 4);
+}
 
 // std::lround's halves away from zero without its call: the fraction of a value this small is exact.
 std::uint8_t ToByte(float channel) {
@@ -67,7 +71,7 @@ Painter::Painter(FrameBuffer frame, std::unique_ptr<Raster> raster, std::unique_
       raster_(std::move(raster)),
       text_(std::move(text)),
       texts_(*text_, kTextCapacity),
-      sized_(kSizedPixelBudget),
+      sized_(SizedPictures(frame)),
       stones_(DiscPixels(frame)) {}
 
 Painter::~Painter() { ReleasePictures(); }
@@ -75,7 +79,7 @@ Painter::~Painter() { ReleasePictures(); }
 void Painter::ReleasePictures() {
     pictures_.clear();
     picturesAhead_ = true;
-    sized_ = PictureCache(kSizedPixelBudget);
+    sized_ = SizedPictures(frame_);
 }
 
 // Each picture is drawn the first time it is needed, and each of its sizes a draw uses is kept for the painter's
@@ -164,6 +168,7 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     lastKeys_.swap(keys_);
     lastOpaque_.swap(opaque_);
     stones_.Sweep();
+    sized_.EndFrame();
     whole_ = false;
     if (drawnPictures_) {
         for (auto& [name, picture] : pictures_) picture.drawn = {};
@@ -482,6 +487,7 @@ void Painter::DrawResampled(const PixelImage& image, const PixelRect& rect, Tint
 
 void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, Tint tint) {
     if (rect.width <= 0 || rect.height <= 0 || tint.a == 0) return;
+    if (recording_) sized_.See(&picture, rect.width, rect.height, tint);
     if (Noted(rect, Mix(Bits(&picture), ColorBits(tint)))) return;
     if (picture.solid) {
         FillRect(rect, tint);
@@ -499,17 +505,12 @@ void Painter::DrawPicture(PictureEntry& picture, const PixelRect& rect, Tint tin
     }
     const PictureFit fit = FitFor(picture.levels, rect.width, rect.height);
     const PictureLevel& level = LevelAt(picture, fit.level);
-    const PixelImage* sized = sized_.Get(&picture, picture.levels, rect.width, rect.height);
-    if (sized == nullptr) {
+    const SizedCopy copy = sized_.Get(&picture, picture.levels, rect.width, rect.height, tint);
+    if (copy.image == nullptr) {
         DrawResampled(level.image, rect, tint, fit.sourceBorder, fit.destBorder);
         return;
     }
-    const PixelImage* tinted = IsTinted(tint) ? sized_.Tinted(&picture, *sized, tint) : nullptr;
-    if (tinted != nullptr) {
-        DrawPixels(*tinted, rect.x, rect.y, Tint{});
-    } else {
-        DrawPixels(*sized, rect.x, rect.y, tint);
-    }
+    DrawPixels(*copy.image, rect.x, rect.y, copy.tinted ? Tint{} : tint);
 }
 
 void Painter::DrawPictureQuad(PictureEntry& picture, const Vec2 (&q)[4], Tint tint) {

@@ -101,22 +101,72 @@ TEST(Resample, KeepsABorderedPicturesCornersWhenStretched) {
 TEST(PictureCache, KeepsOneResampledCopyPerSizeAskedForTwiceWithinItsBudget) {
     const std::vector<PictureLevel> levels{{Premultiplied(DrawPicture("circle", 64)), 0},
                                            {Premultiplied(DrawPicture("circle", 32)), 0}};
-    PictureCache cache(2800);
-    EXPECT_EQ(cache.Get(&levels, levels, 40, 40), nullptr);  // once: sampled straight into the frame
+    PictureCache cache(2800, 2000);
+    const auto get = [&](int width, int height) { return cache.Get(&levels, levels, width, height, Tint{}).image; };
+    EXPECT_EQ(get(40, 40), nullptr);  // once: sampled straight into the frame
     EXPECT_EQ(cache.pixels(), 0u);
-    const PixelImage* first = cache.Get(&levels, levels, 40, 40);
+    const PixelImage* first = get(40, 40);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(cache.Get(&levels, levels, 40, 40), first);
+    EXPECT_EQ(get(40, 40), first);
     EXPECT_EQ(first->width, 40);
+    EXPECT_EQ(first->pixels, Resample(levels[0].image, 40, 40).pixels);  // from the smallest level as large
     EXPECT_EQ(cache.pixels(), 1600u);
-    EXPECT_EQ(cache.Get(&levels, levels, 41, 40), nullptr);  // another size is one more first time
+    EXPECT_EQ(get(41, 40), nullptr);  // another size is one more first time
     for (const int side : {30, 20}) {
-        cache.Get(&levels, levels, side, side);
-        cache.Get(&levels, levels, side, side);
+        get(side, side);
+        get(side, side);
     }
     // 30 x 30 brought 2500 pixels in all, within 2800; 20 x 20 passed the budget and the 40 x 40 went.
     EXPECT_EQ(cache.pixels(), 1300u);
-    EXPECT_EQ(cache.Get(&levels, levels, 40, 40), nullptr);
+    EXPECT_EQ(get(40, 40), nullptr);
+    // Past the largest copy, never kept however often asked.
+    for (int ask = 0; ask < 3; ++ask) EXPECT_EQ(get(50, 41), nullptr);
+}
+
+// A tint drawn twice is kept in a copy of its own, composited untinted; before, the untinted copy of the size
+// serves with the tint.
+TEST(PictureCache, KeepsATintDrawnTwiceInItsOwnCopy) {
+    const std::vector<PictureLevel> levels{{Premultiplied(DrawPicture("circle", 64)), 0}};
+    const Tint orange{255, 128, 0, 255}, blue{0, 90, 255, 200};
+    PictureCache cache(100000, 8000);
+    const auto get = [&](Tint tint) { return cache.Get(&levels, levels, 30, 30, tint); };
+    EXPECT_EQ(get(orange).image, nullptr);
+    const SizedCopy orangeCopy = get(orange);
+    ASSERT_NE(orangeCopy.image, nullptr);
+    EXPECT_TRUE(orangeCopy.tinted);
+    EXPECT_EQ(orangeCopy.image->pixels, Tinted(Resample(levels[0].image, 30, 30), orange).pixels);
+    EXPECT_EQ(cache.pixels(), 900u) << "no untinted copy beside it";
+    EXPECT_EQ(get(Tint{}).image, nullptr);
+    const PixelImage* plain = get(Tint{}).image;
+    ASSERT_NE(plain, nullptr);
+    const SizedCopy blueOnce = get(blue);
+    EXPECT_EQ(blueOnce.image, plain);
+    EXPECT_FALSE(blueOnce.tinted);
+    EXPECT_EQ(get(blue).image->pixels, Tinted(*plain, blue).pixels);
+}
+
+// A copy stays while its picture is on screen, drawn or only seen, and goes a few frames after it is not.
+TEST(PictureCache, KeepsCopiesOnlyWhileTheirPicturesAreOnScreen) {
+    const std::vector<PictureLevel> levels{{Premultiplied(DrawPicture("circle", 64)), 0}};
+    const Tint orange{255, 128, 0, 255};
+    PictureCache cache(100000, 8000);
+    const auto kept = [&](int side, Tint tint) {
+        cache.Get(&levels, levels, side, side, tint);
+        return cache.Get(&levels, levels, side, side, tint).image;
+    };
+    const PixelImage* seen = kept(20, orange);
+    const PixelImage* drawn = kept(30, Tint{});
+    ASSERT_NE(kept(10, Tint{}), nullptr);
+    for (int frame = 0; frame < 30; ++frame) {
+        cache.See(&levels, 20, 20, orange);
+        EXPECT_EQ(cache.Get(&levels, levels, 30, 30, Tint{}).image, drawn);
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.pixels(), 20u * 20 + 30 * 30) << "the 10 x 10 went";
+    cache.See(&levels, 20, 20, orange);
+    EXPECT_EQ(cache.Get(&levels, levels, 20, 20, orange).image, seen);
+    for (int frame = 0; frame < 30; ++frame) cache.EndFrame();
+    EXPECT_EQ(cache.pixels(), 0u);
 }
 
 // Sampled straight into the frame, a picture lands as its resampled copy composited there would, pixel for
