@@ -8,19 +8,26 @@ FontSet::FontSet(std::string regularPath, std::string boldPath)
     : ttfOpen_(TTF_Init() == 0), paths_{std::move(regularPath), std::move(boldPath)} {}
 
 FontSet::~FontSet() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (TTF_Font* font : fonts_) {
+        if (font != nullptr) TTF_CloseFont(font);
+    }
     if (ttfOpen_) TTF_Quit();
 }
 
 TTF_Font* FontSet::Get(int pixelSize, bool bold, std::string& error) {
-    const auto key = std::make_pair(pixelSize, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(Path(bold).c_str(), pixelSize);
+    TTF_Font*& font = fonts_[bold ? 1 : 0];
+    int& size = sizes_[bold ? 1 : 0];
     if (font == nullptr) {
+        font = TTF_OpenFont(Path(bold).c_str(), pixelSize);
+        if (font == nullptr) {
+            error = TTF_GetError();
+            return nullptr;
+        }
+    } else if (size != pixelSize && TTF_SetFontSize(font, pixelSize) != 0) {
         error = TTF_GetError();
         return nullptr;
     }
-    fonts_.emplace(key, font);
+    size = pixelSize;
     return font;
 }
 

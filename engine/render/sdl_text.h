@@ -2,7 +2,6 @@
 
 #include <SDL_ttf.h>
 
-#include <map>
 #include <string>
 #include <utility>
 
@@ -10,7 +9,8 @@
 
 namespace engine {
 
-// The two font files, each opened once per pixel size. Holds SDL_ttf open while it lives.
+// The two font files, each opened once and set to the pixel size each text asks for: a face opened per size
+// would hold its own tables and caches. Holds SDL_ttf open while it lives.
 class FontSet {
 public:
     FontSet(std::string regularPath, std::string boldPath);
@@ -25,7 +25,8 @@ public:
 private:
     bool ttfOpen_;
     std::string paths_[2];
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    TTF_Font* fonts_[2] = {nullptr, nullptr};
+    int sizes_[2] = {0, 0};  // what each is set to
 };
 
 // Text by SDL_ttf, wrapped and aligned as it lays it out.
