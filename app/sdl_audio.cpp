@@ -1,6 +1,7 @@
 #include "app/sdl_audio.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <span>
 
@@ -19,6 +20,17 @@ void QuietAlsa() {
     if (alsa == nullptr) return;
     auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
     if (setHandler != nullptr) setHandler(&IgnoreAlsaMessage);
+}
+
+// Without a device nothing of the attempt is needed again: ALSA's parsed configuration, which it keeps, and what
+// the attempt left free on the heaps go back.
+void LetGoOfTheAttempt() {
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD)) {
+        auto* freeConfig = reinterpret_cast<int (*)()>(dlsym(alsa, "snd_config_update_free_global"));
+        if (freeConfig != nullptr) freeConfig();
+        dlclose(alsa);
+    }
+    malloc_trim(0);
 }
 
 }  // namespace
@@ -65,7 +77,10 @@ void SdlAudioOut::Open() {
     answered_.notify_all();
     // The audio layer keeps a thread that polls for new cards: without a device it would wake the game for
     // nothing, and its end takes a while, here off the game's own thread.
-    if (device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        LetGoOfTheAttempt();
+    }
 }
 
 void SdlAudioOut::Play(const engine::Sound& sound) {
