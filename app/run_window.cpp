@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <future>
 #include <limits>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -226,7 +227,10 @@ int RunWindow(const Options& options, const game::GameConfig& config, const Cont
                 ++frames;
                 if (options.frames && frames >= *options.frames) break;
                 // A run of a set number of frames never sleeps for want of something due: it would never end.
-                wasActive = !activity.Idle() || !taps.Done() || autoplay.has_value() || options.frames.has_value();
+                const bool active = !activity.Idle() || !taps.Done() || autoplay.has_value() || options.frames.has_value();
+                // A screen come to rest hands back the pages what it let go of left free on the heaps.
+                if (wasActive && !active) malloc_trim(0);
+                wasActive = active;
                 if (wasActive) {
                     const auto frameTime = std::chrono::duration<double>(1.0 / std::max(1, scene.targetFrameRate));
                     const auto left = now + std::chrono::duration_cast<SteadyClock::duration>(frameTime) - SteadyClock::now();
