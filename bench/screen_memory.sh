@@ -5,7 +5,9 @@
 # Usage: bench/screen_memory.sh [BUILD_DIR] [RUNS]   (Xvfb when there is no display)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-export BUILD="$top/${1:-build}"
+build=${1:-build}
+[[ "$build" == /* ]] || build=$top/$build
+export BUILD=$build
 runs=${2:-3}
 game="$BUILD/turnstone"
 work=$(mktemp -d)

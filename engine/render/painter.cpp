@@ -169,6 +169,7 @@ std::vector<PixelRect> Painter::Draw(Scene& scene) {
     lastOpaque_.swap(opaque_);
     stones_.Sweep();
     sized_.EndFrame();
+    texts_.EndFrame();
     whole_ = false;
     if (drawnPictures_) {
         for (auto& [name, picture] : pictures_) picture.drawn = {};

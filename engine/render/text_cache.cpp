@@ -15,19 +15,35 @@ std::size_t TextCache::KeyHash::operator()(const TextKey& k) const {
     return h;
 }
 
+namespace {
+
+// A text is asked for every frame it is on screen: one not asked for in this many has gone from it.
+constexpr std::uint64_t kUnaskedFrames = 10;
+
+}  // namespace
+
 const PixelImage* TextCache::Get(const TextKey& key) {
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
+        entries_.front().asked = frame_;
     } else {
-        entries_.emplace_front(key, raster_.Render(key));
+        entries_.push_front({key, raster_.Render(key), frame_});
         index_.emplace(key, entries_.begin());
         while (entries_.size() > capacity_) {
-            index_.erase(entries_.back().first);
+            index_.erase(entries_.back().key);
             entries_.pop_back();
         }
     }
-    const PixelImage& image = entries_.front().second;
+    const PixelImage& image = entries_.front().image;
     return image.pixels.empty() ? nullptr : &image;
+}
+
+void TextCache::EndFrame() {
+    while (!entries_.empty() && entries_.back().asked + kUnaskedFrames < frame_) {
+        index_.erase(entries_.back().key);
+        entries_.pop_back();
+    }
+    ++frame_;
 }
 
 FittedText FitText(TextCache& texts, TextKey key, int boxHeight) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
-#include <utility>
 
 #include "engine/render/compositor.h"
 #include "engine/ui/text.h"
@@ -29,23 +29,30 @@ public:
 };
 
 // Text pictures by key, white on transparent so one picture serves every colour, the least recently used
-// dropped beyond `capacity`.
+// dropped beyond `capacity`, and those not asked for in the last few frames, the texts of a screen left behind,
+// at the end of a frame.
 class TextCache {
 public:
     TextCache(TextRaster& raster, std::size_t capacity) : raster_(raster), capacity_(capacity) {}
 
     // Null when the text draws nothing (empty, or the font failed).
     const PixelImage* Get(const TextKey& key);
+    void EndFrame();
     std::size_t size() const { return entries_.size(); }
 
 private:
     struct KeyHash {
         std::size_t operator()(const TextKey& k) const;
     };
-    using Entry = std::pair<TextKey, PixelImage>;
+    struct Entry {
+        TextKey key;
+        PixelImage image;
+        std::uint64_t asked;  // the frame it was last asked for in
+    };
 
     TextRaster& raster_;
     std::size_t capacity_;
+    std::uint64_t frame_ = 0;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<TextKey, std::list<Entry>::iterator, KeyHash> index_;
 };
