@@ -4,15 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <xmmintrin.h>
-#endif
+#include "engine/render/edge_coverage.h"
 
 namespace engine {
 namespace {
-
-// Samples per pixel row along smooth edges.
-constexpr int kSubRows = 4;
 
 // Far past any frame, yet the difference of two such stays within an int: a shape reaching past the camera's
 // reach (a backdrop quad, a sample no edge crossed) is held there before it becomes a pixel column.
@@ -34,29 +29,6 @@ int Ceil(float v) {
     return i + (v > static_cast<float>(i) ? 1 : 0);
 }
 
-// How much of each pixel from `from` to `to` a row's four samples, spanning l[j] to r[j], cover (0 ... 1). Summed
-// in the same order either way, so every platform draws the same.
-void CoverRun(const float* l, const float* r, int from, int to, float* covered) {
-#if defined(__SSE2__)
-    const __m128 lefts = _mm_loadu_ps(l), rights = _mm_loadu_ps(r);
-    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
-    for (int x = from; x < to; ++x) {
-        const __m128 x0 = _mm_set1_ps(static_cast<float>(x)), x1 = _mm_add_ps(x0, one);
-        __m128 c = _mm_min_ps(_mm_max_ps(_mm_sub_ps(_mm_min_ps(x1, rights), _mm_max_ps(x0, lefts)), zero), one);
-        c = _mm_add_ps(c, _mm_movehl_ps(c, c));
-        c = _mm_add_ss(c, _mm_shuffle_ps(c, c, 1));
-        covered[x - from] = _mm_cvtss_f32(c) * (1.0f / kSubRows);
-    }
-#else
-    for (int x = from; x < to; ++x) {
-        const auto x0 = static_cast<float>(x), x1 = static_cast<float>(x + 1);
-        float c[kSubRows];
-        for (int j = 0; j < kSubRows; ++j) c[j] = std::clamp(std::min(x1, r[j]) - std::max(x0, l[j]), 0.0f, 1.0f);
-        covered[x - from] = ((c[0] + c[2]) + (c[1] + c[3])) * (1.0f / kSubRows);
-    }
-#endif
-}
-
 }  // namespace
 
 void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count, Tint color, bool smooth,
@@ -69,7 +41,7 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
     }
     const PixelRect& clip = target.clip;
     // Sampled on rows a 1/steps of a pixel apart: one per pixel row (its centre), or four for smooth edges.
-    const int steps = smooth ? kSubRows : 1;
+    const int steps = smooth ? kEdgeSamples : 1;
     const auto step = 1.0f / static_cast<float>(steps);
     const int firstRow = std::max(Floor(top), clip.y);
     const int endRow = std::min(Ceil(bottom), clip.y + clip.height);
@@ -124,17 +96,12 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
         int solidFrom = Ceil(innerLeft), solidTo = Floor(innerRight);
         if (innerLeft > innerRight || solidTo <= solidFrom) solidFrom = solidTo = Ceil(outerRight);
         Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, color);
-        // Each run of edge pixels worked out first, then blended in one pass.
-        const float* const l = lefts + k0;
-        const float* const r = rights + k0;
+        std::uint32_t* const pixels = target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride;
         const auto cover = [&](int from, int to) {
-            if (to <= from) return;
-            scratch.coverage.resize(static_cast<std::size_t>(to - from));
-            CoverRun(l, r, from, to, scratch.coverage.data());
-            CoverRow(target, from, row, color, scratch.coverage.data(), to - from);
+            if (to > from) CoverEdgePixels(pixels, lefts + k0, rights + k0, from, to, color);
         };
-        const int edgeFrom = std::max(Floor(outerLeft), clip.x - 1);
-        const int edgeTo = std::min(Ceil(outerRight), clip.x + clip.width + 1);
+        const int edgeFrom = std::max(Floor(outerLeft), clip.x);
+        const int edgeTo = std::min(Ceil(outerRight), clip.x + clip.width);
         cover(edgeFrom, std::min(solidFrom, edgeTo));
         cover(std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom), edgeTo);
     }
