@@ -6,6 +6,10 @@
 
 #include "engine/render/edge_coverage.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -64,13 +68,31 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
         while (k < samples && sampleY(k) < y) ++k;
         return k;
     };
-    // Each edge writes where it crosses the samples it spans: convex, so every sample has a left and a right.
+    // Each edge writes where it crosses the samples it spans: convex, so every sample has a left and a right. An edge
+    // spans the samples from its upper corner's first to its lower corner's.
+    scratch.firsts.resize(count);
+    for (std::size_t i = 0; i < count; ++i) scratch.firsts[i] = firstFrom(points[i].y);
     for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 a = points[i], b = points[(i + 1) % count];
+        const std::size_t j = (i + 1) % count;
+        const Vec2 a = points[i], b = points[j];
         if (a.y == b.y) continue;
         const float slope = (b.x - a.x) / (b.y - a.y);
-        const std::size_t from = firstFrom(std::min(a.y, b.y)), to = firstFrom(std::max(a.y, b.y));
-        for (std::size_t k = from; k < to; ++k) {
+        const std::size_t from = std::min(scratch.firsts[i], scratch.firsts[j]);
+        const std::size_t to = std::max(scratch.firsts[i], scratch.firsts[j]);
+        std::size_t k = from;
+#if defined(__SSE2__)
+        // Four samples at a time, each worked out as one alone would be.
+        const __m128 base = _mm_set1_ps(static_cast<float>(firstRow)), ay = _mm_set1_ps(a.y), ax = _mm_set1_ps(a.x);
+        const __m128 slopes = _mm_set1_ps(slope), steps4 = _mm_set1_ps(step), halves = _mm_set1_ps(0.5f);
+        for (; k + 4 <= to; k += 4) {
+            const __m128 index = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(static_cast<int>(k)), _mm_set_epi32(3, 2, 1, 0)));
+            const __m128 y = _mm_add_ps(base, _mm_mul_ps(_mm_add_ps(index, halves), steps4));
+            const __m128 x = _mm_add_ps(ax, _mm_mul_ps(_mm_sub_ps(y, ay), slopes));
+            _mm_storeu_ps(lefts + k, _mm_min_ps(x, _mm_loadu_ps(lefts + k)));
+            _mm_storeu_ps(rights + k, _mm_max_ps(x, _mm_loadu_ps(rights + k)));
+        }
+#endif
+        for (; k < to; ++k) {
             const float x = a.x + (sampleY(k) - a.y) * slope;
             lefts[k] = std::min(lefts[k], x);
             rights[k] = std::max(rights[k], x);
