@@ -85,7 +85,8 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
         const __m128 base = _mm_set1_ps(static_cast<float>(firstRow)), ay = _mm_set1_ps(a.y), ax = _mm_set1_ps(a.x);
         const __m128 slopes = _mm_set1_ps(slope), steps4 = _mm_set1_ps(step), halves = _mm_set1_ps(0.5f);
         for (; k + 4 <= to; k += 4) {
-            const __m128 index = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(static_cast<int>(k)), _mm_set_epi32(3, 2, 1, 0)));
+            const __m128i ks = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(k)), _mm_set_epi32(3, 2, 1, 0));
+            const __m128 index = _mm_cvtepi32_ps(ks);
             const __m128 y = _mm_add_ps(base, _mm_mul_ps(_mm_add_ps(index, halves), steps4));
             const __m128 x = _mm_add_ps(ax, _mm_mul_ps(_mm_sub_ps(y, ay), slopes));
             _mm_storeu_ps(lefts + k, _mm_min_ps(x, _mm_loadu_ps(lefts + k)));
@@ -118,14 +119,12 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
         int solidFrom = Ceil(innerLeft), solidTo = Floor(innerRight);
         if (innerLeft > innerRight || solidTo <= solidFrom) solidFrom = solidTo = Ceil(outerRight);
         Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, color);
-        std::uint32_t* const pixels = target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride;
-        const auto cover = [&](int from, int to) {
-            if (to > from) CoverEdgePixels(pixels, lefts + k0, rights + k0, from, to, color);
-        };
         const int edgeFrom = std::max(Floor(outerLeft), clip.x);
         const int edgeTo = std::min(Ceil(outerRight), clip.x + clip.width);
-        cover(edgeFrom, std::min(solidFrom, edgeTo));
-        cover(std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom), edgeTo);
+        const int rightFrom = std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom);
+        const EdgeRuns runs{edgeFrom, std::min(solidFrom, edgeTo), rightFrom, edgeTo};
+        CoverEdgePixels(target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride, lefts + k0, rights + k0, runs,
+                        color);
     }
 }
 
