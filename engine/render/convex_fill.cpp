@@ -33,6 +33,53 @@ int Ceil(float v) {
     return i + (v > static_cast<float>(i) ? 1 : 0);
 }
 
+// What a row's samples span: outermost and innermost, and the pixel columns those reach (outerFrom is
+// Floor(outerLeft), innerFrom Ceil(innerLeft), innerTo Floor(innerRight), outerTo Ceil(outerRight)).
+struct RowSpan {
+    float outerLeft, innerLeft, outerRight, innerRight;
+    int outerFrom, innerFrom, innerTo, outerTo;
+};
+
+#if defined(__SSE2__)
+RowSpan SpanOf(const float* l, const float* r) {
+    // Each lane the least or the most of the four.
+    const auto least = [](__m128 v) {
+        v = _mm_min_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 3, 2)));
+        return _mm_min_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)));
+    };
+    const auto most = [](__m128 v) {
+        v = _mm_max_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 3, 2)));
+        return _mm_max_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)));
+    };
+    const __m128 lefts = _mm_loadu_ps(l), rights = _mm_loadu_ps(r);
+    // outerLeft, innerLeft, innerRight, outerRight, held as Held holds them and rounded as Floor and Ceil round.
+    const __m128 edges = _mm_movelh_ps(_mm_unpacklo_ps(least(lefts), most(lefts)),
+                                       _mm_unpacklo_ps(least(rights), most(rights)));
+    const __m128 held = _mm_min_ps(_mm_max_ps(edges, _mm_set1_ps(-kFar)), _mm_set1_ps(kFar));
+    const __m128i whole = _mm_cvttps_epi32(held);
+    const __m128 back = _mm_cvtepi32_ps(whole);
+    const __m128i floors = _mm_add_epi32(whole, _mm_castps_si128(_mm_cmplt_ps(held, back)));
+    const __m128i ceils = _mm_sub_epi32(whole, _mm_castps_si128(_mm_cmpgt_ps(held, back)));
+    float f[4];
+    int down[4], up[4];
+    _mm_storeu_ps(f, edges);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(down), floors);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(up), ceils);
+    return {f[0], f[1], f[3], f[2], down[0], up[1], down[2], up[3]};
+}
+#else
+RowSpan SpanOf(const float* l, const float* r) {
+    float outerLeft = std::numeric_limits<float>::max(), innerLeft = std::numeric_limits<float>::lowest();
+    float outerRight = std::numeric_limits<float>::lowest(), innerRight = std::numeric_limits<float>::max();
+    for (int j = 0; j < kEdgeSamples; ++j) {
+        outerLeft = std::min(outerLeft, l[j]), innerLeft = std::max(innerLeft, l[j]);
+        outerRight = std::max(outerRight, r[j]), innerRight = std::min(innerRight, r[j]);
+    }
+    return {outerLeft, innerLeft, outerRight, innerRight, Floor(outerLeft), Ceil(innerLeft), Floor(innerRight),
+            Ceil(outerRight)};
+}
+#endif
+
 }  // namespace
 
 void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count, Tint color, bool smooth,
@@ -108,19 +155,13 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
             continue;
         }
         // Inside every sample the row is solid; towards the edges each pixel is as covered as the samples say.
-        float outerLeft = std::numeric_limits<float>::max(), innerLeft = std::numeric_limits<float>::lowest();
-        float outerRight = std::numeric_limits<float>::lowest(), innerRight = std::numeric_limits<float>::max();
-        for (int j = 0; j < steps; ++j) {
-            const float l = lefts[k0 + static_cast<std::size_t>(j)], r = rights[k0 + static_cast<std::size_t>(j)];
-            outerLeft = std::min(outerLeft, l), innerLeft = std::max(innerLeft, l);
-            outerRight = std::max(outerRight, r), innerRight = std::min(innerRight, r);
-        }
-        if (outerRight <= outerLeft) continue;
-        int solidFrom = Ceil(innerLeft), solidTo = Floor(innerRight);
-        if (innerLeft > innerRight || solidTo <= solidFrom) solidFrom = solidTo = Ceil(outerRight);
+        const RowSpan span = SpanOf(lefts + k0, rights + k0);
+        if (span.outerRight <= span.outerLeft) continue;
+        int solidFrom = span.innerFrom, solidTo = span.innerTo;
+        if (span.innerLeft > span.innerRight || solidTo <= solidFrom) solidFrom = solidTo = span.outerTo;
         Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, color);
-        const int edgeFrom = std::max(Floor(outerLeft), clip.x);
-        const int edgeTo = std::min(Ceil(outerRight), clip.x + clip.width);
+        const int edgeFrom = std::max(span.outerFrom, clip.x);
+        const int edgeTo = std::min(span.outerTo, clip.x + clip.width);
         const int rightFrom = std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom);
         const EdgeRuns runs{edgeFrom, std::min(solidFrom, edgeTo), rightFrom, edgeTo};
         CoverEdgePixels(target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride, lefts + k0, rights + k0, runs,
