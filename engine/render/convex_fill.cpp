@@ -102,6 +102,17 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
     scratch.rights.assign(samples, std::numeric_limits<float>::lowest());
     float* const lefts = scratch.lefts.data();
     float* const rights = scratch.rights.data();
+    // A row's whole pixels from ... to; an opaque colour is written straight, one word for all.
+    const std::uint32_t word = 0xffu << 24 | std::uint32_t{color.r} << 16 | std::uint32_t{color.g} << 8 | color.b;
+    const auto fillRow = [&](int row, int from, int to) {
+        if (color.a != 255) {
+            Fill(target, {from, row, to - from, 1}, color);
+            return;
+        }
+        from = std::max(from, clip.x), to = std::min(to, clip.x + clip.width);
+        if (to <= from) return;
+        std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride + from, to - from, word);
+    };
     // Exact whatever the first row: a row's samples lie where they would for any clip.
     const auto sampleY = [&](std::size_t k) {
         return static_cast<float>(firstRow) + (static_cast<float>(k) + 0.5f) * step;
@@ -151,7 +162,7 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
         if (!smooth) {
             if (rights[k0] <= lefts[k0]) continue;
             const int from = Ceil(lefts[k0] - 0.5f);
-            Fill(target, {from, row, Ceil(rights[k0] - 0.5f) - from, 1}, color);
+            fillRow(row, from, Ceil(rights[k0] - 0.5f));
             continue;
         }
         // Inside every sample the row is solid; towards the edges each pixel is as covered as the samples say.
@@ -159,7 +170,7 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
         if (span.outerRight <= span.outerLeft) continue;
         int solidFrom = span.innerFrom, solidTo = span.innerTo;
         if (span.innerLeft > span.innerRight || solidTo <= solidFrom) solidFrom = solidTo = span.outerTo;
-        Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, color);
+        fillRow(row, solidFrom, solidTo);
         const int edgeFrom = std::max(span.outerFrom, clip.x);
         const int edgeTo = std::min(span.outerTo, clip.x + clip.width);
         const int rightFrom = std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom);
