@@ -174,7 +174,7 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
         const int edgeFrom = std::max(span.outerFrom, clip.x);
         const int edgeTo = std::min(span.outerTo, clip.x + clip.width);
         const int rightFrom = std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom);
-        const EdgeRuns runs{edgeFrom, std::min(solidFrom, edgeTo), rightFrom, edgeTo};
+        const EdgeRuns runs{edgeFrom, std::min(solidFrom, edgeTo), rightFrom, edgeTo, clip.x + clip.width};
         CoverEdgePixels(target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride, lefts + k0, rights + k0, runs,
                         color);
     }

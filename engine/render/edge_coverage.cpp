@@ -91,7 +91,7 @@ void CoverEdgePixels(std::uint32_t* row, const float* l, const float* r, EdgeRun
         static_cast<short>(channels[3]), static_cast<short>(channels[2]), static_cast<short>(channels[1]),
         static_cast<short>(channels[0]), static_cast<short>(channels[3]), static_cast<short>(channels[2]),
         static_cast<short>(channels[1]), static_cast<short>(channels[0]));
-    const __m128i none = _mm_setzero_si128();
+    const __m128i none = _mm_setzero_si128(), lanes = _mm_set_epi32(3, 2, 1, 0);
     const auto cover = [&](int from, int to) {
         for (int x = from; x < to; x += 4) {
             const __m128 x0 = _mm_add_ps(_mm_set1_ps(static_cast<float>(x)), steps), x1 = _mm_add_ps(x0, one);
@@ -102,12 +102,15 @@ void CoverEdgePixels(std::uint32_t* row, const float* l, const float* r, EdgeRun
             }
             const __m128 sum = _mm_add_ps(_mm_add_ps(c[0], c[2]), _mm_add_ps(c[1], c[3]));
             const __m128 covered = _mm_mul_ps(sum, _mm_set1_ps(1.0f / kEdgeSamples));
-            const __m128i alphas = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(opacity, _mm_min_ps(covered, one)), half));
+            const __m128i inRun = _mm_cmplt_epi32(lanes, _mm_set1_epi32(to - x));
+            const __m128i alphas = _mm_and_si128(
+                inRun, _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(opacity, _mm_min_ps(covered, one)), half)));
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, none)) == 0xffff) continue;
             // Each pixel's alpha in all four of its channels: pixels 0 and 1, then 2 and 3.
             const __m128i spread = _mm_unpacklo_epi16(_mm_packs_epi32(alphas, alphas), _mm_packs_epi32(alphas, alphas));
             const __m128i first = _mm_unpacklo_epi32(spread, spread), second = _mm_unpackhi_epi32(spread, spread);
-            const int count = std::min(to - x, 4);
+            // Four pixels at once where the row allows, those past the run blended by nothing, so left as they were.
+            const int count = x + 4 <= runs.end ? 4 : std::min(to - x, 4);
             const __m128i under = Load(row + x, count);
             const __m128i low = Covered(_mm_unpacklo_epi8(under, none), colour, first);
             const __m128i high = Covered(_mm_unpackhi_epi8(under, none), colour, second);

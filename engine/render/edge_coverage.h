@@ -9,9 +9,10 @@ namespace engine {
 // Samples a smooth edge takes per pixel row.
 inline constexpr int kEdgeSamples = 4;
 
-// A row's two runs of edge pixels, each from ... to.
+// A row's two runs of edge pixels, each from ... to, and the end of what may be read and written back as it was.
 struct EdgeRuns {
     int leftFrom, leftTo, rightFrom, rightTo;
+    int end;
 };
 
 // Blends the colour over the runs' pixels of a row, each by how much of it the row's samples cover: sample j spans
