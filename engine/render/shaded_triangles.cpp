@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -35,7 +39,26 @@ struct Corner {
     Tint color;
 };
 
-void FillTriangle(const PixelTarget& target, Corner a, Corner b, Corner c, std::vector<Tint>& run) {
+// floor(value / divisor) for a value stepping by a fixed amount, kept exact from step to step without dividing.
+struct SteppedQuotient {
+    std::int64_t quotient = 0, remainder = 0;  // value = quotient * divisor + remainder, 0 <= remainder < divisor
+    std::int64_t divisor = 1, stepQuotient = 0, stepRemainder = 0;
+
+    SteppedQuotient() = default;
+    SteppedQuotient(std::int64_t value, std::int64_t d, std::int64_t step)
+        : quotient(FloorDiv(value, d)), remainder(value - quotient * d), divisor(d), stepQuotient(FloorDiv(step, d)),
+          stepRemainder(step - stepQuotient * d) {}
+    void Step() {
+        quotient += stepQuotient;
+        remainder += stepRemainder;
+        // Without a branch: which way it goes is as good as random from row to row.
+        const bool carry = remainder >= divisor;
+        remainder -= carry ? divisor : 0;
+        quotient += carry ? 1 : 0;
+    }
+};
+
+void FillTriangle(const PixelTarget& target, Corner a, Corner b, Corner c) {
     std::int64_t area = Edge(a.at, b.at, c.at);
     if (area < 0) {
         std::swap(b, c);
@@ -43,65 +66,72 @@ void FillTriangle(const PixelTarget& target, Corner a, Corner b, Corner c, std::
     }
     if (area == 0) return;
     // The pixels whose centres lie between the lowest and highest corner, along each axis, within the clip.
-    const auto span = [](std::int64_t low, std::int64_t high, int clipFrom, int clipTo) {
+    const auto span = [](std::int64_t low, std::int64_t high) {
         const auto centre = [](std::int64_t v) { return static_cast<double>(v - kSub / 2) / kSub; };
-        return std::pair{std::max(static_cast<int>(std::ceil(centre(low))), clipFrom),
-                         std::min(static_cast<int>(std::floor(centre(high))) + 1, clipTo)};
+        return std::pair{static_cast<int>(std::ceil(centre(low))), static_cast<int>(std::floor(centre(high))) + 1};
     };
-    const auto [x0, x1] = span(std::min({a.at.x, b.at.x, c.at.x}), std::max({a.at.x, b.at.x, c.at.x}), target.clip.x,
-                               target.clip.x + target.clip.width);
-    const auto [y0, y1] = span(std::min({a.at.y, b.at.y, c.at.y}), std::max({a.at.y, b.at.y, c.at.y}), target.clip.y,
-                               target.clip.y + target.clip.height);
+    const auto [left, right] = span(std::min({a.at.x, b.at.x, c.at.x}), std::max({a.at.x, b.at.x, c.at.x}));
+    const auto [up, down] = span(std::min({a.at.y, b.at.y, c.at.y}), std::max({a.at.y, b.at.y, c.at.y}));
+    const int x0 = std::max(left, target.clip.x), x1 = std::min(right, target.clip.x + target.clip.width);
+    const int y0 = std::max(up, target.clip.y), y1 = std::min(down, target.clip.y + target.clip.height);
     if (x0 >= x1 || y0 >= y1) return;
-    // Each edge function, its step along a row and down a column, and the bias that leaves out right and bottom
-    // edges.
+    // Each edge function at the first row's first pixel, and its step along a row and down a column. A row's pixels
+    // from x0 + first to x0 + last - 1 pass all three edge tests, each solved exactly: with the bias that leaves out
+    // right and bottom edges, first = -floor(value / stepX) where the edge rises along the row, last =
+    // floor(value / -stepX) + 1 where it falls, and all or none where it lies level with the rows.
     const Point corners[3][2] = {{b.at, c.at}, {c.at, a.at}, {a.at, b.at}};
-    std::int64_t start[3], stepX[3], stepY[3], bias[3];
     const Point first{static_cast<std::int64_t>(x0) * kSub + kSub / 2, static_cast<std::int64_t>(y0) * kSub + kSub / 2};
+    std::int64_t start[3], stepX[3], stepY[3];
+    SteppedQuotient rising[3], falling[3];
+    std::int64_t level = 0, levelStep = 0;
+    int rises = 0, falls = 0;
+    bool levelled = false;
     for (int k = 0; k < 3; ++k) {
         const Point p = corners[k][0], q = corners[k][1];
         start[k] = Edge(p, q, first);
         stepX[k] = -(q.y - p.y) * kSub;
         stepY[k] = (q.x - p.x) * kSub;
-        bias[k] = TopLeft(p, q) ? 0 : -1;
+        const std::int64_t value = start[k] + (TopLeft(p, q) ? 0 : -1);
+        if (stepX[k] > 0) {
+            rising[rises++] = SteppedQuotient(value, stepX[k], stepY[k]);
+        } else if (stepX[k] < 0) {
+            falling[falls++] = SteppedQuotient(value, -stepX[k], stepY[k]);
+        } else {
+            levelled = true, level = value, levelStep = stepY[k];
+        }
     }
-    const float inverse = 1.0f / static_cast<float>(area);
-    const auto channels = [](Tint t) {
-        return std::array<float, 4>{static_cast<float>(t.r), static_cast<float>(t.g), static_cast<float>(t.b),
-                                    static_cast<float>(t.a)};
-    };
-    // Each channel as c's plus a's and b's weights times their differences from it.
-    const auto ca = channels(a.color), cb = channels(b.color), cc = channels(c.color);
-    std::array<float, 4> fromA{}, fromB{};
-    for (std::size_t k = 0; k < 4; ++k) fromA[k] = ca[k] - cc[k], fromB[k] = cb[k] - cc[k];
-    run.resize(static_cast<std::size_t>(x1 - x0));
+    // Each channel as c's plus a's and b's weights times their differences from it; the weights are worked out
+    // at the triangle's own first column, whatever the clip, so every clip gives a pixel the same colour.
+    const double inverse = 1.0 / static_cast<double>(area);
+    const Tint ta = a.color, tb = b.color, tc = c.color;
+    const float cc[4] = {static_cast<float>(tc.r), static_cast<float>(tc.g), static_cast<float>(tc.b),
+                         static_cast<float>(tc.a)};
+    const float fromA[4] = {static_cast<float>(ta.r - tc.r), static_cast<float>(ta.g - tc.g),
+                            static_cast<float>(ta.b - tc.b), static_cast<float>(ta.a - tc.a)};
+    const float fromB[4] = {static_cast<float>(tb.r - tc.r), static_cast<float>(tb.g - tc.g),
+                            static_cast<float>(tb.b - tc.b), static_cast<float>(tb.a - tc.a)};
+    const auto stepA = static_cast<float>(static_cast<double>(stepX[0]) * inverse);
+    const auto stepB = static_cast<float>(static_cast<double>(stepX[1]) * inverse);
+    float step[4];
+    for (int k = 0; k < 4; ++k) step[k] = stepA * fromA[k] + stepB * fromB[k];
+    std::int64_t weightA = start[0] - (x0 - left) * stepX[0], weightB = start[1] - (x0 - left) * stepX[1];
     for (int y = y0; y < y1; ++y) {
-        // The row's pixels from x0 + first to x0 + last - 1 pass all three edge tests: each solved exactly.
-        std::int64_t first = 0, last = x1 - x0;
-        for (int k = 0; k < 3; ++k) {
-            const std::int64_t value = start[k] + bias[k];
-            if (stepX[k] > 0) {
-                first = std::max(first, -FloorDiv(value, stepX[k]));
-            } else if (stepX[k] < 0) {
-                last = std::min(last, FloorDiv(value, -stepX[k]) + 1);
-            } else if (value < 0) {
-                last = 0;
-            }
+        std::int64_t from = 0, to = x1 - x0;
+        for (int k = 0; k < rises; ++k) from = std::max(from, -rising[k].quotient), rising[k].Step();
+        for (int k = 0; k < falls; ++k) to = std::min(to, falling[k].quotient + 1), falling[k].Step();
+        if (levelled) {
+            if (level < 0) to = 0;
+            level += levelStep;
         }
-        for (std::int64_t i = first; i < last; ++i) {
-            const float la = static_cast<float>(start[0] + i * stepX[0]) * inverse;
-            const float lb = static_cast<float>(start[1] + i * stepX[1]) * inverse;
-            std::uint8_t channel[4];
-            for (std::size_t k = 0; k < 4; ++k) {
-                const float value = cc[k] + la * fromA[k] + lb * fromB[k] + 0.5f;
-                channel[k] = static_cast<std::uint8_t>(std::min(std::max(value, 0.0f), 255.0f));
-            }
-            run[static_cast<std::size_t>(i)] = {channel[0], channel[1], channel[2], channel[3]};
+        if (from < to) {
+            const auto wa = static_cast<float>(static_cast<double>(weightA) * inverse);
+            const auto wb = static_cast<float>(static_cast<double>(weightB) * inverse);
+            float at[4];
+            for (int k = 0; k < 4; ++k) at[k] = cc[k] + wa * fromA[k] + wb * fromB[k];
+            BlendRamp(target, x0 + static_cast<int>(from), y, static_cast<int>(to - from), left, at, step);
         }
-        if (first < last) {
-            BlendColors(target, x0 + static_cast<int>(first), y, run.data() + first, static_cast<int>(last - first));
-        }
-        for (int k = 0; k < 3; ++k) start[k] += stepY[k];
+        weightA += stepY[0];
+        weightB += stepY[1];
     }
 }
 
@@ -109,13 +139,12 @@ void FillTriangle(const PixelTarget& target, Corner a, Corner b, Corner c, std::
 
 void FillShadedTriangles(const PixelTarget& target, const std::vector<RasterVertex>& vertices, const int* indices,
                          std::size_t count) {
-    std::vector<Tint> run;
     for (std::size_t i = 0; i + 2 < count; i += 3) {
         const auto at = [&](std::size_t k) {
             const RasterVertex& v = vertices[static_cast<std::size_t>(indices[i + k])];
             return Corner{Snapped(v.position), v.color};
         };
-        FillTriangle(target, at(0), at(1), at(2), run);
+        FillTriangle(target, at(0), at(1), at(2));
     }
 }
 
