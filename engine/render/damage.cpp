@@ -58,14 +58,14 @@ struct Tiles {
         int bandTop = firstRow, bandRows = 0;
         long long bandTiles = 0;  // marked in the band's union
         int bandRuns = 0;
+        // Marks are 0 or 1: a run starts wherever one is above the one before it, which the compiler does in bulk.
         const auto tilesAndRuns = [&](const std::uint8_t* m) {
-            long long tiles = 0;
-            int runs = 0;
-            for (std::size_t i = 0; i < width; ++i) {
+            int tiles = m[0], runs = m[0];
+            for (std::size_t i = 1; i < width; ++i) {
                 tiles += m[i];
-                runs += m[i] != 0 && (i == 0 || m[i - 1] == 0);
+                runs += m[i] > m[i - 1] ? 1 : 0;
             }
-            return std::pair{tiles, runs};
+            return std::pair{static_cast<long long>(tiles), runs};
         };
         const auto emit = [&] {
             if (bandRows == 0) return;
