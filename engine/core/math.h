@@ -79,7 +79,11 @@ struct Mat4 {
     static Mat4 Rotation(Vec3 eulerDegrees);
     static Mat4 Trs(Vec3 t, Vec3 eulerDegrees, Vec3 s);
 
-    Vec3 TransformPoint(Vec3 p) const;
+    // Inline: a frame puts many points through it.
+    Vec3 TransformPoint(Vec3 p) const {
+        return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+    }
     Vec3 TransformDirection(Vec3 d) const;
     Mat4 AffineInverse() const;
     friend Mat4 operator*(const Mat4& a, const Mat4& b);

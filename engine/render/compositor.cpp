@@ -317,43 +317,6 @@ void Fill(const PixelTarget& target, const PixelRect& rect, Tint color) {
     }
 }
 
-void CoverRow(const PixelTarget& target, int x, int y, Tint color, const float* coverage, int count) {
-    const PixelRect& c = target.clip;
-    if (y < c.y || y >= c.y + c.height) return;
-    const int from = std::max(x, c.x), to = std::min(x + count, c.x + c.width);
-    auto* row = reinterpret_cast<std::uint8_t*>(target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride);
-#if defined(__SSE2__)
-    // The colour's channels with 255 for alpha, so one multiply by the pixel's alpha premultiplies all four.
-    std::uint16_t channels[4];
-    channels[kR] = color.r, channels[kG] = color.g, channels[kB] = color.b, channels[kA] = 255;
-    const __m128i colour = _mm_set_epi16(0, 0, 0, 0, static_cast<short>(channels[3]), static_cast<short>(channels[2]),
-                                         static_cast<short>(channels[1]), static_cast<short>(channels[0]));
-    const __m128i zero = _mm_setzero_si128();
-#endif
-    for (int at = from; at < to; ++at) {
-        const float covered = coverage[at - x];
-        if (covered <= 0) continue;
-        const auto alpha = static_cast<std::uint16_t>(static_cast<float>(color.a) * std::min(covered, 1.0f) + 0.5f);
-#if defined(__SSE2__)
-        const __m128i premultiplied = Div255(_mm_mullo_epi16(colour, _mm_set1_epi16(static_cast<short>(alpha))));
-        const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - alpha));
-        std::uint32_t word = 0;
-        std::memcpy(&word, row + 4 * at, sizeof word);
-        const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero);
-        const __m128i out = _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(d, keep)));
-        word = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero)));
-        std::memcpy(row + 4 * at, &word, sizeof word);
-#else
-        std::uint16_t premultiplied[4];
-        premultiplied[kR] = Times(color.r, alpha);
-        premultiplied[kG] = Times(color.g, alpha);
-        premultiplied[kB] = Times(color.b, alpha);
-        premultiplied[kA] = alpha;
-        BlendSolidRow(row + 4 * at, 1, premultiplied, static_cast<std::uint16_t>(255 - alpha));
-#endif
-    }
-}
-
 void BlendColors(const PixelTarget& target, int x, int y, const Tint* colors, int count) {
     const PixelRect& c = target.clip;
     if (y < c.y || y >= c.y + c.height) return;

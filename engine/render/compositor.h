@@ -46,9 +46,6 @@ void CompositeResampled(const PixelTarget& target, const PixelRect& rect, const 
                         int sourceBorder = 0, int destBorder = 0);
 // Fills the rect with the colour, over what the target holds unless it is opaque.
 void Fill(const PixelTarget& target, const PixelRect& rect, Tint color);
-// Blends the colour over a run of pixels of one row, each by how much of it a shape covers (0 ... 1), those in
-// the clip.
-void CoverRow(const PixelTarget& target, int x, int y, Tint color, const float* coverage, int count);
 // Blends a run of straight colours over one row, a colour a pixel, those in the clip.
 void BlendColors(const PixelTarget& target, int x, int y, const Tint* colors, int count);
 

@@ -4,15 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/edge_coverage.h"
+
 #if defined(__SSE2__)
-#include <xmmintrin.h>
+#include <emmintrin.h>
 #endif
 
 namespace engine {
 namespace {
-
-// Samples per pixel row along smooth edges.
-constexpr int kSubRows = 4;
 
 // Far past any frame, yet the difference of two such stays within an int: a shape reaching past the camera's
 // reach (a backdrop quad, a sample no edge crossed) is held there before it becomes a pixel column.
@@ -34,28 +33,52 @@ int Ceil(float v) {
     return i + (v > static_cast<float>(i) ? 1 : 0);
 }
 
-// How much of each pixel from `from` to `to` a row's four samples, spanning l[j] to r[j], cover (0 ... 1). Summed
-// in the same order either way, so every platform draws the same.
-void CoverRun(const float* l, const float* r, int from, int to, float* covered) {
+// What a row's samples span: outermost and innermost, and the pixel columns those reach (outerFrom is
+// Floor(outerLeft), innerFrom Ceil(innerLeft), innerTo Floor(innerRight), outerTo Ceil(outerRight)).
+struct RowSpan {
+    float outerLeft, innerLeft, outerRight, innerRight;
+    int outerFrom, innerFrom, innerTo, outerTo;
+};
+
 #if defined(__SSE2__)
+RowSpan SpanOf(const float* l, const float* r) {
+    // Each lane the least or the most of the four.
+    const auto least = [](__m128 v) {
+        v = _mm_min_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 3, 2)));
+        return _mm_min_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)));
+    };
+    const auto most = [](__m128 v) {
+        v = _mm_max_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 3, 2)));
+        return _mm_max_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)));
+    };
     const __m128 lefts = _mm_loadu_ps(l), rights = _mm_loadu_ps(r);
-    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
-    for (int x = from; x < to; ++x) {
-        const __m128 x0 = _mm_set1_ps(static_cast<float>(x)), x1 = _mm_add_ps(x0, one);
-        __m128 c = _mm_min_ps(_mm_max_ps(_mm_sub_ps(_mm_min_ps(x1, rights), _mm_max_ps(x0, lefts)), zero), one);
-        c = _mm_add_ps(c, _mm_movehl_ps(c, c));
-        c = _mm_add_ss(c, _mm_shuffle_ps(c, c, 1));
-        covered[x - from] = _mm_cvtss_f32(c) * (1.0f / kSubRows);
-    }
-#else
-    for (int x = from; x < to; ++x) {
-        const auto x0 = static_cast<float>(x), x1 = static_cast<float>(x + 1);
-        float c[kSubRows];
-        for (int j = 0; j < kSubRows; ++j) c[j] = std::clamp(std::min(x1, r[j]) - std::max(x0, l[j]), 0.0f, 1.0f);
-        covered[x - from] = ((c[0] + c[2]) + (c[1] + c[3])) * (1.0f / kSubRows);
-    }
-#endif
+    // outerLeft, innerLeft, innerRight, outerRight, held as Held holds them and rounded as Floor and Ceil round.
+    const __m128 edges = _mm_movelh_ps(_mm_unpacklo_ps(least(lefts), most(lefts)),
+                                       _mm_unpacklo_ps(least(rights), most(rights)));
+    const __m128 held = _mm_min_ps(_mm_max_ps(edges, _mm_set1_ps(-kFar)), _mm_set1_ps(kFar));
+    const __m128i whole = _mm_cvttps_epi32(held);
+    const __m128 back = _mm_cvtepi32_ps(whole);
+    const __m128i floors = _mm_add_epi32(whole, _mm_castps_si128(_mm_cmplt_ps(held, back)));
+    const __m128i ceils = _mm_sub_epi32(whole, _mm_castps_si128(_mm_cmpgt_ps(held, back)));
+    float f[4];
+    int down[4], up[4];
+    _mm_storeu_ps(f, edges);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(down), floors);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(up), ceils);
+    return {f[0], f[1], f[3], f[2], down[0], up[1], down[2], up[3]};
 }
+#else
+RowSpan SpanOf(const float* l, const float* r) {
+    float outerLeft = std::numeric_limits<float>::max(), innerLeft = std::numeric_limits<float>::lowest();
+    float outerRight = std::numeric_limits<float>::lowest(), innerRight = std::numeric_limits<float>::max();
+    for (int j = 0; j < kEdgeSamples; ++j) {
+        outerLeft = std::min(outerLeft, l[j]), innerLeft = std::max(innerLeft, l[j]);
+        outerRight = std::max(outerRight, r[j]), innerRight = std::min(innerRight, r[j]);
+    }
+    return {outerLeft, innerLeft, outerRight, innerRight, Floor(outerLeft), Ceil(innerLeft), Floor(innerRight),
+            Ceil(outerRight)};
+}
+#endif
 
 }  // namespace
 
@@ -69,7 +92,7 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
     }
     const PixelRect& clip = target.clip;
     // Sampled on rows a 1/steps of a pixel apart: one per pixel row (its centre), or four for smooth edges.
-    const int steps = smooth ? kSubRows : 1;
+    const int steps = smooth ? kEdgeSamples : 1;
     const auto step = 1.0f / static_cast<float>(steps);
     const int firstRow = std::max(Floor(top), clip.y);
     const int endRow = std::min(Ceil(bottom), clip.y + clip.height);
@@ -79,6 +102,17 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
     scratch.rights.assign(samples, std::numeric_limits<float>::lowest());
     float* const lefts = scratch.lefts.data();
     float* const rights = scratch.rights.data();
+    // A row's whole pixels from ... to; an opaque colour is written straight, one word for all.
+    const std::uint32_t word = 0xffu << 24 | std::uint32_t{color.r} << 16 | std::uint32_t{color.g} << 8 | color.b;
+    const auto fillRow = [&](int row, int from, int to) {
+        if (color.a != 255) {
+            Fill(target, {from, row, to - from, 1}, color);
+            return;
+        }
+        from = std::max(from, clip.x), to = std::min(to, clip.x + clip.width);
+        if (to <= from) return;
+        std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride + from, to - from, word);
+    };
     // Exact whatever the first row: a row's samples lie where they would for any clip.
     const auto sampleY = [&](std::size_t k) {
         return static_cast<float>(firstRow) + (static_cast<float>(k) + 0.5f) * step;
@@ -92,13 +126,32 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
         while (k < samples && sampleY(k) < y) ++k;
         return k;
     };
-    // Each edge writes where it crosses the samples it spans: convex, so every sample has a left and a right.
+    // Each edge writes where it crosses the samples it spans: convex, so every sample has a left and a right. An edge
+    // spans the samples from its upper corner's first to its lower corner's.
+    scratch.firsts.resize(count);
+    for (std::size_t i = 0; i < count; ++i) scratch.firsts[i] = firstFrom(points[i].y);
     for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 a = points[i], b = points[(i + 1) % count];
+        const std::size_t j = (i + 1) % count;
+        const Vec2 a = points[i], b = points[j];
         if (a.y == b.y) continue;
         const float slope = (b.x - a.x) / (b.y - a.y);
-        const std::size_t from = firstFrom(std::min(a.y, b.y)), to = firstFrom(std::max(a.y, b.y));
-        for (std::size_t k = from; k < to; ++k) {
+        const std::size_t from = std::min(scratch.firsts[i], scratch.firsts[j]);
+        const std::size_t to = std::max(scratch.firsts[i], scratch.firsts[j]);
+        std::size_t k = from;
+#if defined(__SSE2__)
+        // Four samples at a time, each worked out as one alone would be.
+        const __m128 base = _mm_set1_ps(static_cast<float>(firstRow)), ay = _mm_set1_ps(a.y), ax = _mm_set1_ps(a.x);
+        const __m128 slopes = _mm_set1_ps(slope), steps4 = _mm_set1_ps(step), halves = _mm_set1_ps(0.5f);
+        for (; k + 4 <= to; k += 4) {
+            const __m128i ks = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(k)), _mm_set_epi32(3, 2, 1, 0));
+            const __m128 index = _mm_cvtepi32_ps(ks);
+            const __m128 y = _mm_add_ps(base, _mm_mul_ps(_mm_add_ps(index, halves), steps4));
+            const __m128 x = _mm_add_ps(ax, _mm_mul_ps(_mm_sub_ps(y, ay), slopes));
+            _mm_storeu_ps(lefts + k, _mm_min_ps(x, _mm_loadu_ps(lefts + k)));
+            _mm_storeu_ps(rights + k, _mm_max_ps(x, _mm_loadu_ps(rights + k)));
+        }
+#endif
+        for (; k < to; ++k) {
             const float x = a.x + (sampleY(k) - a.y) * slope;
             lefts[k] = std::min(lefts[k], x);
             rights[k] = std::max(rights[k], x);
@@ -109,34 +162,21 @@ void FillConvex(const PixelTarget& target, const Vec2* points, std::size_t count
         if (!smooth) {
             if (rights[k0] <= lefts[k0]) continue;
             const int from = Ceil(lefts[k0] - 0.5f);
-            Fill(target, {from, row, Ceil(rights[k0] - 0.5f) - from, 1}, color);
+            fillRow(row, from, Ceil(rights[k0] - 0.5f));
             continue;
         }
         // Inside every sample the row is solid; towards the edges each pixel is as covered as the samples say.
-        float outerLeft = std::numeric_limits<float>::max(), innerLeft = std::numeric_limits<float>::lowest();
-        float outerRight = std::numeric_limits<float>::lowest(), innerRight = std::numeric_limits<float>::max();
-        for (int j = 0; j < steps; ++j) {
-            const float l = lefts[k0 + static_cast<std::size_t>(j)], r = rights[k0 + static_cast<std::size_t>(j)];
-            outerLeft = std::min(outerLeft, l), innerLeft = std::max(innerLeft, l);
-            outerRight = std::max(outerRight, r), innerRight = std::min(innerRight, r);
-        }
-        if (outerRight <= outerLeft) continue;
-        int solidFrom = Ceil(innerLeft), solidTo = Floor(innerRight);
-        if (innerLeft > innerRight || solidTo <= solidFrom) solidFrom = solidTo = Ceil(outerRight);
-        Fill(target, {solidFrom, row, solidTo - solidFrom, 1}, color);
-        // Each run of edge pixels worked out first, then blended in one pass.
-        const float* const l = lefts + k0;
-        const float* const r = rights + k0;
-        const auto cover = [&](int from, int to) {
-            if (to <= from) return;
-            scratch.coverage.resize(static_cast<std::size_t>(to - from));
-            CoverRun(l, r, from, to, scratch.coverage.data());
-            CoverRow(target, from, row, color, scratch.coverage.data(), to - from);
-        };
-        const int edgeFrom = std::max(Floor(outerLeft), clip.x - 1);
-        const int edgeTo = std::min(Ceil(outerRight), clip.x + clip.width + 1);
-        cover(edgeFrom, std::min(solidFrom, edgeTo));
-        cover(std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom), edgeTo);
+        const RowSpan span = SpanOf(lefts + k0, rights + k0);
+        if (span.outerRight <= span.outerLeft) continue;
+        int solidFrom = span.innerFrom, solidTo = span.innerTo;
+        if (span.innerLeft > span.innerRight || solidTo <= solidFrom) solidFrom = solidTo = span.outerTo;
+        fillRow(row, solidFrom, solidTo);
+        const int edgeFrom = std::max(span.outerFrom, clip.x);
+        const int edgeTo = std::min(span.outerTo, clip.x + clip.width);
+        const int rightFrom = std::max(solidTo, solidFrom == solidTo ? edgeTo : edgeFrom);
+        const EdgeRuns runs{edgeFrom, std::min(solidFrom, edgeTo), rightFrom, edgeTo, clip.x + clip.width};
+        CoverEdgePixels(target.pixels + static_cast<std::ptrdiff_t>(row) * target.stride, lefts + k0, rights + k0, runs,
+                        color);
     }
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 
 // The rows a convex fill works in, kept from one fill to the next so that filling allocates nothing.
 struct ConvexScratch {
-    std::vector<float> lefts, rights, coverage;
+    std::vector<float> lefts, rights;
+    std::vector<std::size_t> firsts;  // each corner's first sample at or below it
 };
 
 // A convex polygon in pixels over what the target holds, within its clip. Smooth edges blend by how much of each
