@@ -72,7 +72,7 @@ void Scene::CollectActive(Node& node) {
     for (const auto& child : node.children_) CollectActive(*child);
 }
 
-const Scene::FrameLists& Scene::ActiveComponents() {
+void Scene::GatherActive() {
     if (collected_ != structure_) {
         frameLists_.starting.clear();
         frameLists_.updating.clear();
@@ -82,7 +82,6 @@ const Scene::FrameLists& Scene::ActiveComponents() {
         CollectActive(*root_);
         collected_ = structure_;
     }
-    return frameLists_;
 }
 
 namespace {
@@ -106,7 +105,7 @@ Activity Scene::Frame(float dt) {
 
     // Gathered at the start, and not again until the frame's end: what its own hooks add or switch on waits for
     // the next frame, and destruction for the end of this one, so every pointer stays good until then.
-    ActiveComponents();
+    GatherActive();
     FrameLists& lists = frameLists_;
     const auto live = [](const Component* c) { return c->enabled && c->node_->activeInHierarchy(); };
     const auto uses = [](std::uint8_t hook) {
@@ -152,7 +151,7 @@ Activity Scene::Frame(float dt) {
     input.EndFrame();
 
     Activity activity;
-    ActiveComponents();
+    GatherActive();
     EachKept(
         lists.reporting, [&](Component* c) { c->ReportActivity(activity); }, uses(Component::kNoReport));
     for (Component* c : lists.sequenced) c->sequences_->ReportActivity(activity);

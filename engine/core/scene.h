@@ -66,7 +66,7 @@ private:
     struct FrameLists {
         std::vector<Component*> starting, updating, sequenced, lateUpdating, reporting;
     };
-    const FrameLists& ActiveComponents();
+    void GatherActive();
     void CollectActive(Node& node);
 
     std::unique_ptr<Node> root_;
