@@ -317,35 +317,61 @@ void Fill(const PixelTarget& target, const PixelRect& rect, Tint color) {
     }
 }
 
-void BlendColors(const PixelTarget& target, int x, int y, const Tint* colors, int count) {
+void BlendRamp(const PixelTarget& target, int x, int y, int count, int origin, const float (&at)[4],
+               const float (&step)[4]) {
     const PixelRect& c = target.clip;
     if (y < c.y || y >= c.y + c.height) return;
     const int from = std::max(x, c.x), to = std::min(x + count, c.x + c.width);
-    auto* row = reinterpret_cast<std::uint8_t*>(target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride);
-    for (int at = from; at < to; ++at) {
-        const Tint color = colors[at - x];
-        if (color.a == 0) continue;
+    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;
 #if defined(__SSE2__)
-        // The colour's channels with 255 for alpha, so one multiply by its alpha premultiplies all four.
-        const __m128i zero = _mm_setzero_si128();
-        std::uint32_t word = 0xffu << (8 * kA) | std::uint32_t{color.r} << (8 * kR) |
-                             std::uint32_t{color.g} << (8 * kG) | std::uint32_t{color.b} << (8 * kB);
-        const __m128i straight = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero);
-        const __m128i premultiplied = Div255(_mm_mullo_epi16(straight, _mm_set1_epi16(color.a)));
-        std::memcpy(&word, row + 4 * at, sizeof word);
-        const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero);
-        const __m128i out = _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(under, _mm_set1_epi16(255 - color.a))));
-        word = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero)));
-        std::memcpy(row + 4 * at, &word, sizeof word);
-#else
-        std::uint16_t premultiplied[4];
-        premultiplied[kR] = Times(color.r, color.a);
-        premultiplied[kG] = Times(color.g, color.a);
-        premultiplied[kB] = Times(color.b, color.a);
-        premultiplied[kA] = color.a;
-        BlendSolidRow(row + 4 * at, 1, premultiplied, static_cast<std::uint16_t>(255 - color.a));
-#endif
+    // Each pixel's four channels in one register, laid out as the frame's bytes; its colour follows from its own
+    // column alone, worked out the same whichever pixel it is paired with.
+    float start[4], slope[4];
+    start[kR] = at[0] + 0.5f, start[kG] = at[1] + 0.5f, start[kB] = at[2] + 0.5f, start[kA] = at[3] + 0.5f;
+    slope[kR] = step[0], slope[kG] = step[1], slope[kB] = step[2], slope[kA] = step[3];
+    const __m128 base = _mm_loadu_ps(start), rise = _mm_loadu_ps(slope);
+    const __m128 zero = _mm_setzero_ps(), top = _mm_set1_ps(255.0f);
+    const __m128i bytes = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    static_assert(kA == 3, "alpha is each pixel's fourth channel");
+    const __m128i opaque = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const auto colour = [&](int at) {
+        const __m128 v = _mm_add_ps(base, _mm_mul_ps(_mm_set1_ps(static_cast<float>(at - origin)), rise));
+        return _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(v, zero), top));
+    };
+    // Two pixels over what lies under them, as eight 16-bit channels.
+    const auto over = [&](__m128i straight, __m128i under) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(straight, 0xff), 0xff);
+        const __m128i lit = _mm_or_si128(straight, opaque);
+        return _mm_add_epi16(Div255(_mm_mullo_epi16(lit, alpha)),
+                             Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(under, bytes), _mm_sub_epi16(full, alpha))));
+    };
+    int i = from;
+    for (; i + 2 <= to; i += 2) {
+        __m128i* out = reinterpret_cast<__m128i*>(row + i);
+        const __m128i blended = over(_mm_packs_epi32(colour(i), colour(i + 1)), _mm_loadl_epi64(out));
+        _mm_storel_epi64(out, _mm_packus_epi16(blended, bytes));
     }
+    if (i < to) {
+        const __m128i straight = _mm_packs_epi32(colour(i), colour(i));
+        const __m128i blended = over(straight, _mm_cvtsi32_si128(static_cast<int>(row[i])));
+        row[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(blended, bytes)));
+    }
+#else
+    for (int i = from; i < to; ++i) {
+        std::uint16_t channel[4];
+        for (int k = 0; k < 4; ++k) {
+            const float v = at[k] + static_cast<float>(i - origin) * step[k] + 0.5f;
+            channel[k] = static_cast<std::uint16_t>(std::min(std::max(v, 0.0f), 255.0f));
+        }
+        const std::uint16_t alpha = channel[3];
+        std::uint16_t premultiplied[4];
+        premultiplied[kR] = Times(channel[0], alpha);
+        premultiplied[kG] = Times(channel[1], alpha);
+        premultiplied[kB] = Times(channel[2], alpha);
+        premultiplied[kA] = alpha;
+        BlendSolidRow(reinterpret_cast<std::uint8_t*>(row + i), 1, premultiplied, static_cast<std::uint16_t>(255 - alpha));
+    }
+#endif
 }
 
 }  // namespace engine

@@ -46,7 +46,9 @@ void CompositeResampled(const PixelTarget& target, const PixelRect& rect, const 
                         int sourceBorder = 0, int destBorder = 0);
 // Fills the rect with the colour, over what the target holds unless it is opaque.
 void Fill(const PixelTarget& target, const PixelRect& rect, Tint color);
-// Blends a run of straight colours over one row, a colour a pixel, those in the clip.
-void BlendColors(const PixelTarget& target, int x, int y, const Tint* colors, int count);
+// Blends straight colours over a run of `count` pixels of one row from column x, those in the clip: at column i each
+// channel (red, green, blue, alpha, 0 ... 255) is at[k] + (i - origin) * step[k], rounded.
+void BlendRamp(const PixelTarget& target, int x, int y, int count, int origin, const float (&at)[4],
+               const float (&step)[4]);
 
 }  // namespace engine

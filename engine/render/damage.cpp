@@ -10,6 +10,11 @@ namespace {
 
 long long Area(const PixelRect& r) { return static_cast<long long>(r.width) * r.height; }
 
+constexpr long long kTilePixels = kDamageTile * kDamageTile;
+// One rect more costs about what this many pixels more do: every drawable over it is set up again there, clipped
+// and walked (measured on the flying tokens of a move, many small rects).
+constexpr long long kRectCost = 1024;
+
 // Which tiles of the screen are to be redrawn, a byte each, row by row.
 struct Tiles {
     PixelRect screen;
@@ -43,37 +48,75 @@ struct Tiles {
         }
     }
 
-    // Runs of marked tiles in each row; rows whose runs match the row above make one band with it.
+    // Bands of tile rows, each drawn as the runs of the tiles marked in any of its rows. A row joins the band above
+    // when the tiles that adds unmarked cost less than the rects it would take on its own; within a band, runs a
+    // short gap apart are one rect.
     std::vector<PixelRect> Rects() const {
         std::vector<PixelRect> rects;
-        std::size_t band = 0;  // where the band above begins in `rects`
-        for (int row = firstRow; row < endRow; ++row) {
-            const std::uint8_t* line = marked.data() + static_cast<std::ptrdiff_t>(row) * columns;
-            const int y = screen.y + row * kDamageTile;
-            const std::size_t begin = rects.size();
-            for (int column = firstColumn; column < endColumn;) {
-                if (line[column] == 0) {
-                    ++column;
+        const auto width = static_cast<std::size_t>(endColumn - firstColumn);
+        std::vector<std::uint8_t> band(width), joined(width);
+        int bandTop = firstRow, bandRows = 0;
+        long long bandTiles = 0;  // marked in the band's union
+        int bandRuns = 0;
+        // Marks are 0 or 1: a run starts wherever one is above the one before it, which the compiler does in bulk.
+        const auto tilesAndRuns = [&](const std::uint8_t* m) {
+            int tiles = m[0], runs = m[0];
+            for (std::size_t i = 1; i < width; ++i) {
+                tiles += m[i];
+                runs += m[i] > m[i - 1] ? 1 : 0;
+            }
+            return std::pair{static_cast<long long>(tiles), runs};
+        };
+        const auto emit = [&] {
+            if (bandRows == 0) return;
+            const int y = screen.y + bandTop * kDamageTile, height = bandRows * kDamageTile;
+            // A gap this many tiles wide costs less drawn over than drawn around.
+            const auto bridged = static_cast<std::size_t>(kRectCost / (static_cast<long long>(bandRows) * kTilePixels));
+            for (std::size_t i = 0; i < width;) {
+                if (band[i] == 0) {
+                    ++i;
                     continue;
                 }
-                const int from = column;
-                while (column < endColumn && line[column] != 0) ++column;
-                const int x = screen.x + from * kDamageTile;
-                rects.push_back(Intersection({x, y, column * kDamageTile + screen.x - x, kDamageTile}, around));
+                const std::size_t from = i;
+                std::size_t to = i;
+                while (i < width) {
+                    while (i < width && band[i] != 0) ++i;
+                    to = i;
+                    std::size_t gap = i;
+                    while (gap < width && band[gap] == 0) ++gap;
+                    if (gap == width || gap - i > bridged) break;
+                    i = gap;
+                }
+                const int x = screen.x + (firstColumn + static_cast<int>(from)) * kDamageTile;
+                rects.push_back(Intersection({x, y, static_cast<int>(to - from) * kDamageTile, height}, around));
             }
-            const std::size_t count = rects.size() - begin;
-            const bool same = band < begin && begin - band == count && rects[band].y + rects[band].height == y &&
-                              std::equal(rects.begin() + static_cast<std::ptrdiff_t>(band),
-                                         rects.begin() + static_cast<std::ptrdiff_t>(begin),
-                                         rects.begin() + static_cast<std::ptrdiff_t>(begin),
-                                         [](const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.width == b.width; });
-            if (same) {
-                for (std::size_t i = band; i < begin; ++i) rects[i].height += rects[begin + (i - band)].height;
-                rects.resize(begin);
-            } else {
-                band = begin;
+            bandRows = 0;
+        };
+        for (int row = firstRow; row < endRow; ++row) {
+            const std::uint8_t* line = marked.data() + static_cast<std::ptrdiff_t>(row) * columns + firstColumn;
+            const auto [tiles, runs] = tilesAndRuns(line);
+            if (tiles == 0) {
+                emit();
+                continue;
             }
+            if (bandRows > 0) {
+                for (std::size_t i = 0; i < width; ++i) joined[i] = band[i] | line[i];
+                const auto [union_, unionRuns] = tilesAndRuns(joined.data());
+                // What joining draws that neither draws now: the new columns down the band, and this row's gaps.
+                const long long waste = (union_ - bandTiles) * bandRows + (union_ - tiles);
+                if (waste * kTilePixels + static_cast<long long>(unionRuns - bandRuns) * kRectCost <=
+                    static_cast<long long>(runs) * kRectCost) {
+                    band.swap(joined);
+                    bandTiles = union_, bandRuns = unionRuns;
+                    ++bandRows;
+                    continue;
+                }
+                emit();
+            }
+            std::copy_n(line, width, band.begin());
+            bandTop = row, bandRows = 1, bandTiles = tiles, bandRuns = runs;
         }
+        emit();
         return rects;
     }
 };

@@ -127,6 +127,8 @@ private:
     void TraceDisc(const MeshRenderer& mesh, const Projection& camera, const Mat4& world, Vec2 origin,
                    const Filling& fill);
     void DrawQuad(const MeshRenderer& mesh, const Projection& camera, const Mat4& world);
+    // A quad standing as a rect does on screen, corners as QuadCorners gives them, in one colour.
+    void DrawUprightQuad(const Vec2 (&p)[4], Tint color);
     // A quad's corners on screen, wound about -z: bottom-left, top-left, top-right, bottom-right; false when it
     // faces away or reaches the near plane.
     bool QuadCorners(const MeshRenderer& mesh, const Projection& camera, const Mat4& world, Vec2 (&p)[4]) const;

@@ -30,64 +30,63 @@ PictureFit FitFor(const std::vector<PictureLevel>& levels, int width, int height
 
 std::size_t PictureCache::KeyHash::operator()(const Key& k) const {
     return std::hash<const void*>{}(k.owner) ^ (static_cast<std::size_t>(k.width) * 73856093u) ^
-           (static_cast<std::size_t>(k.height) * 19349663u);
+           (static_cast<std::size_t>(k.height) * 19349663u) ^ (static_cast<std::size_t>(k.tint) * 83492791u);
 }
 
 namespace {
 
-// Tinted copies of the resampled pictures: about one full screen's worth, and as many tints noted but not yet kept.
+// Tinted copies of the resampled pictures: about one full screen's worth.
 constexpr std::size_t kTintedPixelBudget = 1u << 19;
-constexpr std::size_t kTintsNoted = 4096;
-// Sizes asked for once, noted until this many are.
-constexpr std::size_t kSizesNoted = 4096;
+// Sizes and tints asked for once, noted until this many are.
+constexpr std::size_t kAsksNoted = 4096;
 
 }  // namespace
 
-std::size_t PictureCache::TintKeyHash::operator()(const TintKey& k) const {
-    return std::hash<const void*>{}(k.owner) ^ (static_cast<std::size_t>(k.width) * 73856093u) ^
-           (static_cast<std::size_t>(k.height) * 19349663u) ^ (static_cast<std::size_t>(k.tint) * 83492791u);
+PictureCache::PictureCache(std::size_t pixelBudget)
+    : sized_{pixelBudget, kAsksNoted, 0, {}, {}, {}}, tinted_{kTintedPixelBudget, kAsksNoted, 0, {}, {}, {}} {}
+
+const PixelImage* PictureCache::Kept::Find(const Key& key) {
+    const auto it = index.find(key);
+    if (it == index.end()) return nullptr;
+    entries.splice(entries.begin(), entries, it->second);
+    return &entries.front().second;
+}
+
+bool PictureCache::Kept::AskedAgain(const Key& key) {
+    if (asked.size() >= noted && asked.find(key) == asked.end()) asked.clear();
+    if (asked.insert(key).second) return false;
+    asked.erase(key);
+    return true;
+}
+
+const PixelImage& PictureCache::Kept::Keep(const Key& key, PixelImage image) {
+    pixels += image.pixels.size();
+    entries.emplace_front(key, std::move(image));
+    index.emplace(key, entries.begin());
+    while (pixels > budget && entries.size() > 1) {
+        pixels -= entries.back().second.pixels.size();
+        index.erase(entries.back().first);
+        entries.pop_back();
+    }
+    return entries.front().second;
 }
 
 const PixelImage* PictureCache::Tinted(const void* owner, const PixelImage& sized, Tint tint) {
-    const TintKey key{owner, sized.width, sized.height,
-                      std::uint32_t{tint.r} | std::uint32_t{tint.g} << 8 | std::uint32_t{tint.b} << 16 |
-                          std::uint32_t{tint.a} << 24};
-    if (tinted_.size() >= kTintsNoted && tinted_.find(key) == tinted_.end()) {
-        tinted_.clear();
-        tintedPixels_ = 0;
-    }
-    TintedEntry& entry = tinted_[key];
-    if (!entry.image.pixels.empty()) return &entry.image;
-    if (!entry.seen) {
-        entry.seen = true;
-        return nullptr;
-    }
-    if (tintedPixels_ + sized.pixels.size() > kTintedPixelBudget) return nullptr;
-    entry.image = engine::Tinted(sized, tint);
-    tintedPixels_ += entry.image.pixels.size();
-    return &entry.image;
+    const Key key{owner, sized.width, sized.height,
+                  std::uint32_t{tint.r} | std::uint32_t{tint.g} << 8 | std::uint32_t{tint.b} << 16 |
+                      std::uint32_t{tint.a} << 24};
+    if (const PixelImage* kept = tinted_.Find(key)) return kept;
+    // Larger than the whole budget: never kept, so it pushes nothing out.
+    if (!tinted_.AskedAgain(key) || sized.pixels.size() > tinted_.budget) return nullptr;
+    return &tinted_.Keep(key, engine::Tinted(sized, tint));
 }
 
 const PixelImage* PictureCache::Get(const void* owner, const std::vector<PictureLevel>& levels, int width, int height) {
-    const Key key{owner, width, height};
-    if (auto it = index_.find(key); it != index_.end()) {
-        entries_.splice(entries_.begin(), entries_, it->second);
-        return &entries_.front().second;
-    }
-    if (asked_.size() >= kSizesNoted && asked_.find(key) == asked_.end()) asked_.clear();
-    if (asked_.insert(key).second) return nullptr;
-    asked_.erase(key);
+    const Key key{owner, width, height, 0};
+    if (const PixelImage* kept = sized_.Find(key)) return kept;
+    if (!sized_.AskedAgain(key)) return nullptr;
     const PictureFit fit = FitFor(levels, width, height);
-    entries_.emplace_front(key, Resample(levels[fit.level].image, width, height, fit.sourceBorder, fit.destBorder));
-    index_.emplace(key, entries_.begin());
-    pixels_ += entries_.front().second.pixels.size();
-    // The newest stays even when it alone passes the budget.
-    while (pixels_ > budget_ && entries_.size() > 1) {
-        pixels_ -= entries_.back().second.pixels.size();
-        index_.erase(entries_.back().first);
-        entries_.pop_back();
-    }
-    return &entries_.front().second;
+    return &sized_.Keep(key, Resample(levels[fit.level].image, width, height, fit.sourceBorder, fit.destBorder));
 }
 
 }  // namespace engine

@@ -27,7 +27,7 @@ struct PictureFit {
 // recently used go once the kept pixels pass the budget.
 class PictureCache {
 public:
-    explicit PictureCache(std::size_t pixelBudget) : budget_(pixelBudget) {}
+    explicit PictureCache(std::size_t pixelBudget);
 
     // The picture resampled to width x height once it is asked for at that size a second time; null before, so a
     // size that changes every frame (a pop, a pulse) is sampled straight into the frame and kept nowhere, while
@@ -35,42 +35,39 @@ public:
     // pixels; `owner` tells pictures apart.
     const PixelImage* Get(const void* owner, const std::vector<PictureLevel>& levels, int width, int height);
     // The picture Get gave as `sized`, tinted, once it is drawn with that tint a second time; null before, so a
-    // tint that changes every frame (a fade) is applied while compositing and kept nowhere.
+    // tint that changes every frame (a fade) is applied while compositing and kept nowhere. The least recently
+    // used tinted copies go once they pass their own budget, so those of the moment stay.
     const PixelImage* Tinted(const void* owner, const PixelImage& sized, Tint tint);
-    std::size_t pixels() const { return pixels_; }
+    std::size_t pixels() const { return sized_.pixels; }
 
 private:
     struct Key {
         const void* owner;
         int width, height;
+        std::uint32_t tint;  // 0 for the untinted copy
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    using Entry = std::pair<Key, PixelImage>;
+    // Images kept most recently used first, the least recently used going once they pass the budget; and the keys
+    // asked for once, not yet kept, up to `noted` of them.
+    struct Kept {
+        using Entry = std::pair<Key, PixelImage>;
+        std::size_t budget, noted;
+        std::size_t pixels = 0;
+        std::list<Entry> entries;
+        std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index;
+        std::unordered_set<Key, KeyHash> asked;
 
-    std::size_t budget_;
-    std::size_t pixels_ = 0;
-    std::list<Entry> entries_;  // most recently used first
-    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
-    std::unordered_set<Key, KeyHash> asked_;  // sizes asked for once, not yet kept
+        const PixelImage* Find(const Key& key);
+        // Notes the ask; true when the key was asked for before.
+        bool AskedAgain(const Key& key);
+        // The newest stays even when it alone passes the budget.
+        const PixelImage& Keep(const Key& key, PixelImage image);
+    };
 
-    struct TintKey {
-        const void* owner;
-        int width, height;
-        std::uint32_t tint;
-        friend bool operator==(const TintKey&, const TintKey&) = default;
-    };
-    struct TintKeyHash {
-        std::size_t operator()(const TintKey& k) const;
-    };
-    struct TintedEntry {
-        bool seen = false;
-        PixelImage image;
-    };
-    std::size_t tintedPixels_ = 0;
-    std::unordered_map<TintKey, TintedEntry, TintKeyHash> tinted_;
+    Kept sized_, tinted_;
 };
 
 // The smallest level at least `pixels` across, or the largest.

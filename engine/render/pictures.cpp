@@ -541,6 +541,13 @@ Picture DrawPicture(std::string_view name, int size) {
     return canvas.ToPicture(static_cast<int>(std::lround(drawing->border * static_cast<float>(size))));
 }
 
+namespace {
+
+// std::lround of a value at least 0, without its library call: a float and a half add exactly in a double.
+std::uint32_t Rounded(float v) { return static_cast<std::uint32_t>(static_cast<double>(v) + 0.5); }
+
+}  // namespace
+
 Picture Halve(const Picture& picture) {
     const int size = (picture.size + 1) / 2;
     Picture half{size, picture.border / 2, std::vector<std::uint32_t>(static_cast<std::size_t>(size * size))};
@@ -557,11 +564,9 @@ Picture Halve(const Picture& picture) {
                 g += pa * static_cast<float>(p >> 8 & 0xff);
                 b += pa * static_cast<float>(p & 0xff);
             }
-            const auto channel = [&](float sum) {
-                return a > 0 ? static_cast<std::uint32_t>(std::lround(sum / a)) : 255u;
-            };
+            const auto channel = [&](float sum) { return a > 0 ? Rounded(sum / a) : 255u; };
             half.pixels[static_cast<std::size_t>(y * size + x)] =
-                static_cast<std::uint32_t>(std::lround(a / 4)) << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
+                Rounded(a / 4) << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
         }
     }
     return half;

@@ -375,7 +375,11 @@ void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera, const
     Vec2 p[4];
     if (!QuadCorners(mesh, camera, world, p)) return;
     if (!Gradient(mesh)) {
-        FillConvex(p, 4, ToTint(SlotColor(mesh, 0)));
+        if (Upright(p)) {
+            DrawUprightQuad(p, ToTint(SlotColor(mesh, 0)));
+        } else {
+            FillConvex(p, 4, ToTint(SlotColor(mesh, 0)));
+        }
         return;
     }
     const Color topColor = SlotColor(mesh, 0, "_Color1"), bottomColor = SlotColor(mesh, 0, "_Color2");
@@ -404,6 +408,32 @@ void Painter::DrawQuad(const MeshRenderer& mesh, const Projection& camera, const
     for (int i = 0; i < 4; ++i) vertices_.push_back({{p[i].x, p[i].y}, colors[i], {0, 0}});
     indices_.assign({0, 1, 2, 0, 2, 3});
     DrawGeometry(nullptr, vertices_, indices_);
+}
+
+// Its middle a plain fill, which costs a partial redraw little however it is cut up; only its smooth edges are
+// filled as a polygon, drawn as they would be in the polygon whole.
+void Painter::DrawUprightQuad(const Vec2 (&p)[4], Tint color) {
+    const float left = std::min(p[0].x, p[2].x), right = std::max(p[0].x, p[2].x);
+    const float top = std::min(p[0].y, p[1].y), bottom = std::max(p[0].y, p[1].y);
+    // A pixel clear of every edge, its samples all inside.
+    const int x0 = static_cast<int>(std::ceil(left)) + 1, x1 = static_cast<int>(std::floor(right)) - 1;
+    const int y0 = static_cast<int>(std::ceil(top)) + 1, y1 = static_cast<int>(std::floor(bottom)) - 1;
+    if (x1 <= x0 || y1 <= y0) {
+        FillConvex(p, 4, color);
+        return;
+    }
+    FillRect({x0, y0, x1 - x0, y1 - y0}, color);
+    const PixelRect around = Around(left, top, right, bottom);
+    const int aroundRight = around.x + around.width, aroundBottom = around.y + around.height;
+    const PixelRect edges[4] = {{around.x, around.y, around.width, y0 - around.y},
+                                {around.x, y1, around.width, aroundBottom - y1},
+                                {around.x, y0, x0 - around.x, y1 - y0},
+                                {x1, y0, aroundRight - x1, y1 - y0}};
+    for (const PixelRect& edge : edges) {
+        SetClip(&edge);
+        FillConvex(p, 4, color);
+    }
+    SetClip(nullptr);
 }
 
 void Painter::DrawBox(const MeshRenderer& mesh, const Projection& camera, const Mat4& world) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -85,6 +86,47 @@ TEST(Fill, WritesOpaqueColoursExactlyAndBlendsTranslucentOnes) {
     EXPECT_EQ(canvas.At(4, 0), Argb(255, 0, 0, 200));
     EXPECT_NEAR(Ch(canvas.At(7, 1), 16), 128, 1);
     EXPECT_NEAR(Ch(canvas.At(7, 1), 0), 228, 1);
+}
+
+// Each pixel of a ramp takes the colour its own column gives, blended over what lies under it as the plain formula
+// does, however the run is cut up by the clip or by the calls: pairs and single pixels alike.
+TEST(BlendRamp, ColoursEachPixelByItsColumnWhateverTheClip) {
+    const std::uint32_t background = Argb(255, 20, 40, 200);
+    const float at[4] = {250, 10, 128, 40}, step[4] = {-9.5f, 7.25f, 0, 21.5f};
+    constexpr int kOrigin = 2, kWidth = 16;
+    Canvas whole(kWidth, 1, background);
+    BlendRamp(whole.Target({0, 0, kWidth, 1}), 3, 0, 11, kOrigin, at, step);
+    for (int x = 0; x < kWidth; ++x) {
+        const std::uint32_t got = whole.At(x, 0);
+        if (x < 3 || x >= 14) {
+            EXPECT_EQ(got, background) << x;
+            continue;
+        }
+        const auto channel = [&](int k) {
+            return std::clamp(static_cast<int>(at[k] + static_cast<float>(x - kOrigin) * step[k] + 0.5f), 0, 255);
+        };
+        const int a = channel(3);
+        const std::uint32_t premultiplied = Argb(a, channel(0) * a / 255, channel(1) * a / 255, channel(2) * a / 255);
+        const std::uint32_t want = Expected(premultiplied, background, {});
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(Ch(got, 8 * k), Ch(want, 8 * k), 1) << x;
+    }
+    struct Cut {
+        PixelRect clip;
+        int x, count;  // the run given to one call; the calls together give it all
+    };
+    const Cut cuts[][3] = {
+        {{{0, 0, 4, 1}, 3, 11}, {{4, 0, 12, 1}, 3, 11}, {{0, 0, 0, 0}, 0, 0}},   // a clip a pixel in
+        {{{0, 0, 9, 1}, 3, 11}, {{9, 0, 1, 1}, 3, 11}, {{10, 0, 6, 1}, 3, 11}},  // odd pieces
+        {{{0, 0, 16, 1}, 3, 4}, {{0, 0, 16, 1}, 7, 1}, {{0, 0, 16, 1}, 8, 6}},   // the run cut up
+    };
+    for (const auto& pieces : cuts) {
+        Canvas parts(kWidth, 1, background);
+        for (const Cut& cut : pieces) BlendRamp(parts.Target(cut.clip), cut.x, 0, cut.count, kOrigin, at, step);
+        EXPECT_EQ(parts.pixels, whole.pixels);
+    }
+    Canvas outside(kWidth, 1, background);
+    BlendRamp(outside.Target({0, 0, kWidth, 1}), 3, 1, 11, kOrigin, at, step);  // a row beyond the clip
+    EXPECT_EQ(outside.pixels, std::vector<std::uint32_t>(kWidth, background));
 }
 
 TEST(Resample, KeepsABorderedPicturesCornersWhenStretched) {

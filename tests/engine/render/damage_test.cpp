@@ -35,8 +35,13 @@ TEST(Damage, OldAndNewPartsOfWhatChangedClippedToTheScreen) {
         {"moved apart: both places", {a, b}, {a, {&kB, {80, 160, 16, 16}, 2}}, {b.bounds, {80, 160, 16, 16}}},
         {"moved a little: one rect around both", {a}, {{&kA, {13, 12, 8, 8}, 1}}, {{8, 8, 13, 12}}},
         {"off the screen's edge", {}, {{&kC, {90, -5, 20, 10}, 1}}, {{90, 0, 10, 5}}},
-        {"side by side in a band: a rect each", {}, {{&kA, {0, 0, 8, 16}, 1}, {&kB, {42, 2, 6, 12}, 1}},
-         {{0, 0, 8, 16}, {40, 0, 8, 16}}},
+        {"far apart in a band: a rect each", {}, {{&kA, {0, 0, 8, 16}, 1}, {&kB, {82, 2, 6, 12}, 1}},
+         {{0, 0, 8, 16}, {80, 0, 8, 16}}},
+        {"a short gap in a band: one rect over it", {}, {{&kA, {0, 0, 8, 16}, 1}, {&kB, {26, 2, 6, 12}, 1}},
+         {{0, 0, 32, 16}}},
+        {"a little wider below: one band", {}, {{&kA, {0, 0, 16, 8}, 1}, {&kB, {0, 8, 24, 8}, 1}}, {{0, 0, 24, 16}}},
+        {"far apart below: a band each", {}, {{&kA, {0, 0, 8, 8}, 1}, {&kB, {80, 8, 8, 8}, 1}},
+         {{0, 0, 8, 8}, {80, 8, 8, 8}}},
         {"most of the screen: all of it", {}, {{&kC, {0, 0, 100, 150}, 1}}, {kScreen}},
     };
     for (const Case& c : cases) {
@@ -50,7 +55,7 @@ TEST(Damage, ADrawableRedrawsItsPartsNotTheirBounds) {
     const DrawList before{{{&kA, {0, 0, 100, 200}, 1, 0, 2}}, {{0, 0, 4, 4}, {96, 196, 4, 4}}};
     const DrawList after{{{&kA, {0, 0, 100, 200}, 2, 0, 2}}, {{2, 2, 4, 4}, {90, 190, 4, 4}}};
     const std::vector<PixelRect> damage = Damage(before, after, kScreen, 0.6f);
-    EXPECT_EQ(damage, (std::vector<PixelRect>{{0, 0, 8, 8}, {88, 184, 8, 8}, {88, 192, 12, 8}}));
+    EXPECT_EQ(damage, (std::vector<PixelRect>{{0, 0, 8, 8}, {88, 184, 12, 16}}));
 }
 
 TEST(Damage, ManyScatteredChangesAreDisjointRectsInBandsCoveringThemAll) {

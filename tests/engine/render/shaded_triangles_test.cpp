@@ -66,6 +66,37 @@ TEST(FillShadedTriangles, TrianglesSharingAnEdgeCoverEachPixelOnce) {
     }
 }
 
+// Two triangles making a quad, as a ribbon's are, are drawn in one pass: pixel for pixel what the two draw one after
+// the other, each in its own corners' colours, in a clip or not; a pair that makes no convex quad is drawn as two.
+TEST(FillShadedTriangles, AQuadOfTwoDrawsAsItsTrianglesDo) {
+    struct Case {
+        const char* name;
+        Vec2 corners[4];
+    };
+    const Case cases[] = {
+        {"a ribbon's piece", {{3.2f, 4.1f}, {9.7f, 2.2f}, {27.5f, 20.8f}, {21.1f, 26.3f}}},
+        {"upright", {{2, 2}, {30, 2}, {30, 30}, {2, 30}}},
+        {"thin and steep", {{14.3f, 0.4f}, {16.9f, 0.7f}, {17.2f, 31.1f}, {15.1f, 31.6f}}},
+        {"bent in: no convex quad", {{2, 2}, {30, 2}, {12, 12}, {2, 30}}},
+    };
+    const Tint colors[4] = {{255, 40, 40, 200}, {255, 40, 40, 200}, {40, 90, 255, 30}, {40, 90, 255, 30}};
+    const PixelRect clips[] = {{0, 0, 32, 32}, {5, 7, 13, 11}};
+    for (const Case& c : cases) {
+        for (const PixelRect& clip : clips) {
+            SCOPED_TRACE(c.name);
+            std::vector<RasterVertex> vertices;
+            for (int i = 0; i < 4; ++i) vertices.push_back({c.corners[i], colors[i], {0, 0}});
+            const std::vector<int> quad{0, 1, 2, 0, 2, 3};
+            Frame together(32), apart(32);
+            FillShadedTriangles(together.Target(clip), vertices, quad.data(), quad.size());
+            FillShadedTriangles(apart.Target(clip), vertices, quad.data(), 3);
+            FillShadedTriangles(apart.Target(clip), vertices, quad.data() + 3, 3);
+            EXPECT_EQ(together.pixels, apart.pixels);
+            EXPECT_NE(together.pixels, Frame(32).pixels);
+        }
+    }
+}
+
 TEST(FillShadedTriangles, BlendsTheCornersColoursAcrossAndKeepsToTheClip) {
     Frame frame(32);
     const std::vector<RasterVertex> vertices{{{0, 0}, {255, 0, 0, 255}, {0, 0}},
