@@ -139,6 +139,9 @@ int RunWindow(const Options& options, const game::GameConfig& config, const Cont
     // The game takes no typed text, so X's input method needs no table of compose sequences: reading it was a
     // fifth of the start's CPU. A table the player names is still read.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // SDL connects to the session bus as it starts; where no bus is named (a bare X server), D-Bus would spawn
+    // dbus-launch to look for one and wait for it. The game needs nothing of the bus.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     // Fontconfig reads its whole configuration to find the fonts: it does so while SDL connects to the display.
     engine::RendererOptions rendererOptions;
     std::future<FoundFonts> fonts = std::async(std::launch::async, FindFonts, rendererOptions);

@@ -5,7 +5,10 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
+
+#include <thread>
 
 namespace app {
 namespace {
@@ -47,6 +50,7 @@ public:
 
     SDL_Surface* Surface(std::string& error) override {
         WaitShown();
+        if (populating_.joinable()) populating_.join();
         int width = 0, height = 0;
         SDL_GetWindowSizeInPixels(window_, &width, &height);
         if (surface_ != nullptr && width == surface_->w && height == surface_->h) return surface_;
@@ -107,13 +111,25 @@ private:
         XSetErrorHandler(previous);
         if (!attached || attachFailed) return false;
         attached_ = true;
+        Populate(memory, static_cast<std::size_t>(image_->bytes_per_line) * image_->height);
         surface_ = SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, image_->bytes_per_line,
                                                       SDL_PIXELFORMAT_RGB888);
         return surface_ != nullptr;
     }
 
+    // The first frame writes every pixel: the segment's pages are made on a thread of their own while the game
+    // gets ready, rather than one fault at a time as the frame is drawn.
+    void Populate(void* memory, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+        populating_ = std::thread([memory, bytes] { madvise(memory, bytes, MADV_POPULATE_WRITE); });
+#else
+        (void)memory, (void)bytes;
+#endif
+    }
+
     void Release() {
         WaitShown();
+        if (populating_.joinable()) populating_.join();
         if (surface_ != nullptr) SDL_FreeSurface(surface_);
         surface_ = nullptr;
         if (attached_) {
@@ -142,6 +158,7 @@ private:
     bool attached_ = false;
     SDL_Surface* surface_ = nullptr;  // over the segment's pixels
     bool pending_ = false;            // a put the server may still be reading
+    std::thread populating_;          // making the segment's pages, done before it is drawn into
 };
 
 }  // namespace

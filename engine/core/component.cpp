@@ -9,7 +9,10 @@ Scene& Component::scene() const { return node_->scene(); }
 
 SequenceId Component::StartSequence(Sequence sequence) {
     if (!node_->activeInHierarchy()) return 0;
-    if (!sequences_) sequences_ = std::make_unique<SequenceRunner>();
+    if (!sequences_) {
+        sequences_ = std::make_unique<SequenceRunner>();
+        scene().StructureChanged();  // the scene ticks the components that have sequences
+    }
     return sequences_->Start(std::move(sequence), scene().frameCount());
 }
 

@@ -14,7 +14,7 @@ class Scene;
 // The kinds of component the painter draws or reads on every frame, told apart by a call instead of a cast: each
 // such class is final and names its kind as kKind.
 enum class ComponentKind : std::uint8_t {
-    Other, Mesh, Sprite, Particles, Trail, Canvas, Image, Text, CanvasGroup, ScrollRect, RectTransform, BoxCollider
+    Other, Mesh, Sprite, Particles, Trail, Canvas, Image, Text, CanvasGroup, ScrollRect, RectTransform, BoxCollider, RigidBody
 };
 
 // Behaviour attached to a node. The scene calls the hooks; a component never calls its own.
@@ -33,12 +33,14 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
-    virtual void LateUpdate(float /*dt*/) {}  // after every Update and every sequence of the frame
+    // The per-frame hooks left as they are here tell the scene so the first time they run: it calls them no more.
+    virtual void Update(float /*dt*/) { unusedHooks_ |= kNoUpdate; }
+    // After every Update and every sequence of the frame.
+    virtual void LateUpdate(float /*dt*/) { unusedHooks_ |= kNoLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Anything still moving asks for the next frame, so an idle scene can sleep.
-    virtual void ReportActivity(Activity& /*activity*/) const {}
+    virtual void ReportActivity(Activity& /*activity*/) const { unusedHooks_ |= kNoReport; }
     virtual ComponentKind kind() const { return ComponentKind::Other; }
 
     // Runs the sequence at once until its first wait. Refused (0) while the node is inactive.
@@ -50,9 +52,11 @@ public:
 private:
     friend class Node;
     friend class Scene;
+    enum : std::uint8_t { kNoUpdate = 1, kNoLateUpdate = 2, kNoReport = 4 };
     Node* node_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
+    mutable std::uint8_t unusedHooks_ = 0;  // the kNo bits of the hooks this class leaves as they are
     std::unique_ptr<SequenceRunner> sequences_;
 };
 

@@ -61,18 +61,43 @@ void Scene::NodeDestroyRequested(Node& node) { pendingDestroy_.push_back(&node);
 
 void Scene::CollectActive(Node& node) {
     if (!node.activeInHierarchy()) return;
-    for (const auto& c : node.components_) frameComponents_.push_back(c.get());
+    for (const auto& owned : node.components_) {
+        Component* c = owned.get();
+        if (!c->started_) frameLists_.starting.push_back(c);
+        if ((c->unusedHooks_ & Component::kNoUpdate) == 0) frameLists_.updating.push_back(c);
+        if (c->sequences_) frameLists_.sequenced.push_back(c);
+        if ((c->unusedHooks_ & Component::kNoLateUpdate) == 0) frameLists_.lateUpdating.push_back(c);
+        if ((c->unusedHooks_ & Component::kNoReport) == 0) frameLists_.reporting.push_back(c);
+    }
     for (const auto& child : node.children_) CollectActive(*child);
 }
 
-const std::vector<Component*>& Scene::ActiveComponents() {
+void Scene::GatherActive() {
     if (collected_ != structure_) {
-        frameComponents_.clear();
+        frameLists_.starting.clear();
+        frameLists_.updating.clear();
+        frameLists_.sequenced.clear();
+        frameLists_.lateUpdating.clear();
+        frameLists_.reporting.clear();
         CollectActive(*root_);
         collected_ = structure_;
     }
-    return frameComponents_;
 }
+
+namespace {
+
+// Calls the hook on each component of the list in order, keeping only those that may still need it.
+template <class Call, class Keep>
+void EachKept(std::vector<Component*>& list, const Call& call, const Keep& keep) {
+    std::size_t kept = 0;
+    for (Component* c : list) {
+        call(c);
+        if (keep(c)) list[kept++] = c;
+    }
+    list.resize(kept);
+}
+
+}  // namespace
 
 Activity Scene::Frame(float dt) {
     ++frame_;
@@ -80,15 +105,22 @@ Activity Scene::Frame(float dt) {
 
     // Gathered at the start, and not again until the frame's end: what its own hooks add or switch on waits for
     // the next frame, and destruction for the end of this one, so every pointer stays good until then.
-    const std::vector<Component*>& components = ActiveComponents();
+    GatherActive();
+    FrameLists& lists = frameLists_;
     const auto live = [](const Component* c) { return c->enabled && c->node_->activeInHierarchy(); };
+    const auto uses = [](std::uint8_t hook) {
+        return [hook](const Component* c) { return (c->unusedHooks_ & hook) == 0; };
+    };
 
-    for (Component* c : components) {
-        if (c->awoken_ && !c->started_ && live(c)) {
-            c->started_ = true;
-            c->Start();
-        }
-    }
+    EachKept(
+        lists.starting,
+        [&](Component* c) {
+            if (c->awoken_ && !c->started_ && live(c)) {
+                c->started_ = true;
+                c->Start();
+            }
+        },
+        [](const Component* c) { return !c->started_; });
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->EarlyUpdate(dt);
 
     fixedAccumulator_ += dt;
@@ -100,23 +132,29 @@ Activity Scene::Frame(float dt) {
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
 
-    for (Component* c : components) {
-        if (c->started_ && live(c)) c->Update(dt);
+    EachKept(
+        lists.updating,
+        [&](Component* c) {
+            if (c->started_ && live(c)) c->Update(dt);
+        },
+        uses(Component::kNoUpdate));
+    for (Component* c : lists.sequenced) {
+        if (c->node_->activeInHierarchy()) c->sequences_->Tick(frame_, dt);
     }
-    for (Component* c : components) {
-        if (c->sequences_ && c->node_->activeInHierarchy()) c->sequences_->Tick(frame_, dt);
-    }
-    for (Component* c : components) {
-        if (c->started_ && live(c)) c->LateUpdate(dt);
-    }
+    EachKept(
+        lists.lateUpdating,
+        [&](Component* c) {
+            if (c->started_ && live(c)) c->LateUpdate(dt);
+        },
+        uses(Component::kNoLateUpdate));
     FlushDestroyed();
     input.EndFrame();
 
     Activity activity;
-    for (Component* c : ActiveComponents()) {
-        c->ReportActivity(activity);
-        if (c->sequences_) c->sequences_->ReportActivity(activity);
-    }
+    GatherActive();
+    EachKept(
+        lists.reporting, [&](Component* c) { c->ReportActivity(activity); }, uses(Component::kNoReport));
+    for (Component* c : lists.sequenced) c->sequences_->ReportActivity(activity);
     for (const auto& [type, system] : systems_) system->ReportActivity(activity);
     return activity;
 }

@@ -61,15 +61,19 @@ private:
     void NodeDestroyRequested(Node& node);
     // A node or component came, went, or was switched on or off: the components of active nodes are gathered anew.
     void StructureChanged() { ++structure_; }
-    // The components of active nodes in walk order, gathered again only when the structure changed since.
-    const std::vector<Component*>& ActiveComponents();
+    // The components of active nodes in walk order, gathered again only when the structure changed since, each
+    // in the lists of the hooks it may need: a pass over a list drops those it found to need the hook no more.
+    struct FrameLists {
+        std::vector<Component*> starting, updating, sequenced, lateUpdating, reporting;
+    };
+    void GatherActive();
     void CollectActive(Node& node);
 
     std::unique_ptr<Node> root_;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
     std::vector<Component*> pendingAwake_;
     std::vector<Node*> pendingDestroy_;
-    std::vector<Component*> frameComponents_;
+    FrameLists frameLists_;
     std::uint64_t structure_ = 0;
     std::uint64_t collected_ = ~std::uint64_t{0};  // the structure frameComponents_ was gathered for
     int building_ = 0;

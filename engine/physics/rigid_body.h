@@ -9,8 +9,11 @@ class BoxCollider;
 
 // A block of the board that falls in its column. Its extent is the enabled BoxCollider on the same node; without
 // one the body is left alone. Physics only ever changes the node's y position.
-class RigidBody : public Component {
+class RigidBody final : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::RigidBody;
+    ComponentKind kind() const override { return kKind; }
+
     bool isKinematic = false;  // held where code puts it, and a support for the bodies above
     bool useGravity = true;
     Vec3 velocity;  // world units per second; only y is used

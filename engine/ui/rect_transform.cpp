@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <vector>
+
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
@@ -14,8 +16,11 @@ const RectTransform* ParentRect(const Node& node) {
 }  // namespace
 
 Rect RectTransform::CanvasRect() const {
-    Rect parent{0, 0, scene().screenSize.x, scene().screenSize.y};
-    if (const RectTransform* p = ParentRect(node())) parent = p->CanvasRect();
+    const RectTransform* p = ParentRect(node());
+    return Within(p != nullptr ? p->CanvasRect() : Rect{0, 0, scene().screenSize.x, scene().screenSize.y});
+}
+
+Rect RectTransform::Within(const Rect& parent) const {
     const Vec2 min{parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height};
     const Vec2 max{parent.x + anchorMax.x * parent.width, parent.y + anchorMax.y * parent.height};
     const Vec2 size{max.x - min.x + sizeDelta.x, max.y - min.y + sizeDelta.y};
@@ -32,18 +37,21 @@ Vec2 RectTransform::CanvasScale() const {
 }
 
 Rect RectTransform::DrawnRect() const {
+    // The chain of rects up to the first node without one, each worked out once from its parent's, outermost
+    // first: the painter asks this of every image and text each frame.
+    std::vector<const RectTransform*> chain;
+    for (const RectTransform* rt = this; rt != nullptr; rt = ParentRect(rt->node())) chain.push_back(rt);
+    std::vector<Rect> own(chain.size());
+    Rect parent{0, 0, scene().screenSize.x, scene().screenSize.y};
+    for (std::size_t i = chain.size(); i-- > 0;) parent = own[i] = chain[i]->Within(parent);
     // Each ancestor scales about its own pivot: map the corners through the chain, innermost first.
-    Rect r = CanvasRect();
-    const Node* n = &node();
-    while (n != nullptr) {
-        const RectTransform* rt = n->GetComponent<RectTransform>();
-        if (rt == nullptr) break;
-        const Rect own = rt->CanvasRect();
-        const Vec2 pivotPoint{own.x + rt->pivot.x * own.width, own.y + rt->pivot.y * own.height};
-        const Vec2 s{n->localScale.x, n->localScale.y};
+    Rect r = own[0];
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const RectTransform& rt = *chain[i];
+        const Vec2 pivotPoint{own[i].x + rt.pivot.x * own[i].width, own[i].y + rt.pivot.y * own[i].height};
+        const Vec2 s{rt.node().localScale.x, rt.node().localScale.y};
         r = {pivotPoint.x + (r.x - pivotPoint.x) * s.x, pivotPoint.y + (r.y - pivotPoint.y) * s.y, r.width * s.x,
              r.height * s.y};
-        n = n->parent();
     }
     return r;
 }

@@ -23,6 +23,10 @@ public:
     Vec2 CanvasScale() const;
     // The rect as drawn and hit: CanvasRect scaled about the pivot by the accumulated scale.
     Rect DrawnRect() const;
+
+private:
+    // The rect in canvas units before scale, within its parent's.
+    Rect Within(const Rect& parent) const;
 };
 
 }  // namespace engine

@@ -110,6 +110,52 @@ TEST(Scene, ASecondManagerDestroysItsOwnNodeAndTheSceneClearsTheInstance) {
     EXPECT_EQ(Manager::instance, nullptr);
 }
 
+// Counts its own per-frame hooks; a plain component beside it has none of its own.
+struct Counts : Component {
+    int updates = 0, lateUpdates = 0;
+    bool busy = true;
+    void Update(float) override { ++updates; }
+    void LateUpdate(float) override { ++lateUpdates; }
+    void ReportActivity(Activity& activity) const override {
+        if (busy) activity.RequestFrame();
+    }
+};
+
+Sequence WaitFrames(int frames, int& resumed) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame();
+    ++resumed;
+}
+
+// The scene stops calling the hooks a component leaves as they are, but never those it has, nor a sequence a
+// component starts long after its first frames.
+TEST(Scene, HooksAComponentHasRunEveryFrameAndALateFirstSequenceToo) {
+    Scene scene;
+    Node& node = scene.root().CreateChild("node");
+    Component& plain = node.AddComponent<Component>();
+    Counts& counts = node.AddComponent<Counts>();
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(scene.Frame(kFrame).Idle());
+    EXPECT_EQ(counts.updates, 5);
+    EXPECT_EQ(counts.lateUpdates, 5);
+    counts.busy = false;
+    EXPECT_TRUE(scene.Frame(kFrame).Idle());
+
+    int resumed = 0;
+    plain.StartSequence(WaitFrames(2, resumed));
+    EXPECT_FALSE(scene.Frame(kFrame).Idle());
+    EXPECT_EQ(resumed, 0);
+    EXPECT_TRUE(scene.Frame(kFrame).Idle());
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(counts.updates, 8);
+
+    // Switched off and on again, the node's components are gathered anew with what they were found to have.
+    node.SetActive(false);
+    scene.Frame(kFrame);
+    node.SetActive(true);
+    counts.busy = true;
+    EXPECT_FALSE(scene.Frame(kFrame).Idle());
+    EXPECT_EQ(counts.updates, 9);
+}
+
 TEST(Scene, WorldPositionsFollowTheParents) {
     Scene scene;
     Node& parent = scene.root().CreateChild("parent");
