@@ -16,15 +16,9 @@ game="$BUILD/turnstone"
 save=$(mktemp -d)
 trap 'rm -rf "$save"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-  # A display of its own: the first number no other server holds.
-  n=87
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  export DISPLAY=:$n
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-  xvfb=$!
-  sleep 1
-fi
+# shellcheck source=bench/figures_common.sh
+. "$top/bench/figures_common.sh"
+own_display
 
 "$top/scripts/deps.sh" sgt-puzzles swell-foop xdotool libxdamage-dev libx11-dev
 first_frame="$save/first_frame"
@@ -33,7 +27,6 @@ flip=/usr/games/sgt-flip
 foop=/usr/games/swell-foop
 export NO_AT_BRIDGE=1  # no accessibility bus to wait for under Xvfb
 
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", a / b}'; }
 # cpu_ns PID: CPU time of every thread of the process so far, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
@@ -56,19 +49,11 @@ ff_flip=$(median <"$save/ff.flip"); ff_foop=$(median <"$save/ff.foop")
 echo "first frame: Turnstone median ${ff_t} ms, slowest of 20 ${ff_worst} ms; Flip ${ff_flip} ms; Swell Foop ${ff_foop} ms;" \
   "ratio to Flip $(ratio "$ff_t" "$ff_flip") (slowest $(ratio "$ff_worst" "$ff_flip"))"
 
-# pss_after COMMAND...: proportional memory 3 s after start.
-pss_after() {
-  "$@" >/dev/null 2>&1 &
-  local pid=$!
-  sleep 3
-  awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup"
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-}
 : >"$save/pss.t" && : >"$save/pss.flip" && : >"$save/pss.foop"
 for _ in 1 2 3; do
-  fresh && pss_after "$game" --save-dir "$save/peer" >>"$save/pss.t"
-  pss_after "$flip" >>"$save/pss.flip"
-  pss_after "$foop" >>"$save/pss.foop"
+  fresh && pss_after 3 "$game" --save-dir "$save/peer" >>"$save/pss.t"
+  pss_after 3 "$flip" >>"$save/pss.flip"
+  pss_after 3 "$foop" >>"$save/pss.foop"
 done
 pss_t=$(median <"$save/pss.t"); pss_flip=$(median <"$save/pss.flip"); pss_foop=$(median <"$save/pss.foop")
 echo "memory 3 s after start (PSS, the first level's board): Turnstone ${pss_t} kB; Flip ${pss_flip} kB;" \

@@ -13,28 +13,11 @@ game="$BUILD/turnstone"
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-  n=87
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  export DISPLAY=:$n
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-  xvfb=$!
-  sleep 1
-fi
+# shellcheck source=bench/figures_common.sh
+. "$top/bench/figures_common.sh"
+own_display
 "$top/scripts/deps.sh" sgt-puzzles
 export NO_AT_BRIDGE=1
-
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-# pss_after SECONDS COMMAND...: PSS in kB that long after start.
-pss_after() {
-  local wait=$1
-  shift
-  "$@" >/dev/null 2>&1 &
-  local pid=$!
-  sleep "$wait"
-  awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup"
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-}
 
 flip=$(for _ in $(seq "$runs"); do pss_after 3 /usr/games/sgt-flip; done | median)
 printf '%-34s %8s %7s %6s\n' screen "PSS kB" ratio goal

@@ -75,7 +75,7 @@ private:
     std::vector<Node*> pendingDestroy_;
     FrameLists frameLists_;
     std::uint64_t structure_ = 0;
-    std::uint64_t collected_ = ~std::uint64_t{0};  // the structure frameComponents_ was gathered for
+    std::uint64_t collected_ = ~std::uint64_t{0};  // the structure frameLists_ was gathered for
     int building_ = 0;
     std::int64_t frame_ = 0;
     float fixedAccumulator_ = 0;

@@ -1,11 +1,11 @@
 #include "engine/render/compositor.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
 #include "engine/render/damage.h"
+#include "engine/render/pixel_math.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -14,17 +14,7 @@
 namespace engine {
 namespace {
 
-// Byte positions of the channels of a 0xAARRGGBB word in memory.
-constexpr bool kLittle = std::endian::native == std::endian::little;
-constexpr int kB = kLittle ? 0 : 3, kG = kLittle ? 1 : 2, kR = kLittle ? 2 : 1, kA = kLittle ? 3 : 0;
-
-// x / 255 rounded, exact for every product of two bytes; sixteen bits suffice, so many pixels go at once.
-inline std::uint16_t Div255(std::uint16_t v) {
-    v = static_cast<std::uint16_t>(v + 128);
-    return static_cast<std::uint16_t>((v + (v >> 8)) >> 8);
-}
-
-inline std::uint16_t Times(std::uint16_t a, std::uint16_t b) { return Div255(static_cast<std::uint16_t>(a * b)); }
+using pixel::Div255, pixel::Times, pixel::kR, pixel::kG, pixel::kB, pixel::kA;
 
 // Premultiplied "over", one pixel at a time: the tail of a row, and everything on processors without SSE2.
 template <bool kTinted>
@@ -38,11 +28,6 @@ void BlendPixels(const std::uint8_t* src, std::uint8_t* dst, int count, const st
 }
 
 #if defined(__SSE2__)
-// The same rounding as the scalar Div255: (t + (t >> 8)) >> 8 equals t * 257 >> 16, one multiply's high half.
-__m128i Div255(__m128i v) {
-    return _mm_mulhi_epu16(_mm_add_epi16(v, _mm_set1_epi16(128)), _mm_set1_epi16(257));
-}
-
 // Two pixels as eight 16-bit channels, tinted, over two destination pixels.
 template <bool kTinted>
 __m128i Over(__m128i s, __m128i d, __m128i mul) {

@@ -1,7 +1,8 @@
 #include "engine/render/edge_coverage.h"
 
 #include <algorithm>
-#include <bit>
+
+#include "engine/render/pixel_math.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,15 +13,7 @@ namespace {
 
 static_assert(kEdgeSamples == 4, "a pixel's samples are summed in pairs");
 
-// Byte positions of the channels of a 0xAARRGGBB word in memory.
-constexpr bool kLittle = std::endian::native == std::endian::little;
-constexpr int kB = kLittle ? 0 : 3, kG = kLittle ? 1 : 2, kR = kLittle ? 2 : 1, kA = kLittle ? 3 : 0;
-
-// x / 255 rounded, exact for every product of two bytes.
-std::uint8_t Times(std::uint32_t a, std::uint32_t b) {
-    const std::uint32_t v = a * b + 128;
-    return static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
-}
+using pixel::Times, pixel::kR, pixel::kG, pixel::kB, pixel::kA;
 
 }  // namespace
 
@@ -35,8 +28,8 @@ void CoverEdgePixelsPlain(std::uint32_t* row, const float* l, const float* r, Ed
             }
             const float covered = ((c[0] + c[2]) + (c[1] + c[3])) * (1.0f / kEdgeSamples);
             if (covered <= 0) continue;
-            const auto alpha = static_cast<std::uint32_t>(static_cast<float>(color.a) * std::min(covered, 1.0f) + 0.5f);
-            const std::uint32_t keep = 255 - alpha;
+            const auto alpha = static_cast<std::uint16_t>(static_cast<float>(color.a) * std::min(covered, 1.0f) + 0.5f);
+            const auto keep = static_cast<std::uint16_t>(255 - alpha);
             std::uint8_t* p = bytes + 4 * x;
             p[kR] = static_cast<std::uint8_t>(Times(color.r, alpha) + Times(p[kR], keep));
             p[kG] = static_cast<std::uint8_t>(Times(color.g, alpha) + Times(p[kG], keep));
@@ -51,8 +44,7 @@ void CoverEdgePixelsPlain(std::uint32_t* row, const float* l, const float* r, Ed
 #if defined(__SSE2__)
 namespace {
 
-// The same rounding as Times: (t + (t >> 8)) >> 8 equals t * 257 >> 16, one multiply's high half.
-__m128i Div255(__m128i v) { return _mm_mulhi_epu16(_mm_add_epi16(v, _mm_set1_epi16(128)), _mm_set1_epi16(257)); }
+using pixel::Div255;
 
 // Two pixels as eight 16-bit channels with the colour over them, each by its own alpha (lanes 0-3 the first's,
 // 4-7 the second's).
